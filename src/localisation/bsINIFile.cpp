@@ -1,0 +1,343 @@
+#include "localisation/bsINIFile.h"
+
+#include "localisation/bsPolyglotConst.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Format.h"
+#include "runtime/LoadResString.h"
+#include "runtime/ResStrings.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/QtText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr QStringView kLineEnd = u"\r\n";
+constexpr QStringView kSectionEnd = u"]\r\n";
+
+// The key under which the index files a name: every code point replaced by its simple case
+// folding, which is the per-character folding QString::compare applies with
+// Qt::CaseInsensitive. Two names compare equal ignoring case exactly when their keys are
+// equal, so the index finds what a scan with QString::compare would find.
+QString FoldedKey(QStringView name) {
+    QString key(name.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(key.data());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            const char32_t folded =
+                QChar::toCaseFolded(QChar::surrogateToUcs4(name[i], name[i + 1]));
+            out[i] = QChar::highSurrogate(folded);
+            out[i + 1] = QChar::lowSurrogate(folded);
+            ++i;
+        } else {
+            out[i] = static_cast<char16_t>(QChar::toCaseFolded(char32_t{unit}));
+        }
+    }
+    return key;
+}
+
+// The key of a line: the text before its first "=", or nothing when it has none.
+QStringView KeyOf(const QString& line, bool& hasEquals) {
+    const qsizetype at = line.indexOf(u'=');
+    hasEquals = at >= 0;
+    return hasEquals ? QStringView(line).first(at) : QStringView();
+}
+
+bool IsHeader(const QString& line) {
+    return line.size() >= 2 && line.front() == u'[' && line.back() == u']';
+}
+
+// Files `position` under `key` unless an earlier position holds it: the first match wins.
+void IndexFirst(QHash<QString, qsizetype>& index, QString key, qsizetype position) {
+    if (!index.contains(key))
+        index.insert(std::move(key), position);
+}
+
+bool IsComment(const QString& line) {
+    return line.isEmpty() || line.front() == u';';
+}
+
+QString DecodeText(QByteArrayView bytes, TbsINIFile::TEncoding& encoding) {
+    // A byte-order mark is kept as a character: it is part of the first line.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        encoding = TbsINIFile::TEncoding::Utf8;
+        return text;
+    }
+    encoding = TbsINIFile::TEncoding::Latin1;
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray ReadFileBytes(const QString& fileName) {
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return {};
+    QFile file(fileName);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        throw EFOpenError(ResStr::SFOpenError, {AsU16(fileName)});
+    return bytes;
+}
+
+[[noreturn]] void RaiseCreateError(const QString& fileName) {
+    throw EFCreateError(ResStr::SFCreateError, {AsU16(fileName)});
+}
+
+void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
+    if (QFileInfo::exists(fileName) && TbsINIFile::IsReadOnlyFile(fileName))
+        RaiseCreateError(fileName);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        RaiseCreateError(fileName);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        RaiseCreateError(fileName);
+    }
+    if (!file.commit())
+        RaiseCreateError(fileName);
+}
+
+// Creates an empty file; false when it cannot be created. Throws EInOutError when the file
+// was created but cannot be closed.
+bool CreateEmptyFile(const QString& fileName) {
+    QFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return false;
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(ResStr::SInOutError, {std::int64_t{file.error()}});
+    return true;
+}
+
+} // namespace
+
+TbsINIFile::TbsINIFile(QString fileName) : TbsINIFile(fileName, ReadFileBytes(fileName)) {}
+
+TbsINIFile::TbsINIFile(QString fileName, QByteArrayView content)
+    : TCustomIniFile(std::move(fileName)) {
+    Parse(content);
+}
+
+TbsINIFile::~TbsINIFile() = default;
+
+void TbsINIFile::Parse(QByteArrayView content) {
+    const qsizetype nul = content.indexOf('\0');
+    const QString text = DecodeText(nul >= 0 ? content.first(nul) : content, m_encoding);
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        QString line = text.mid(pos, end - pos);
+        // One line end: CR LF, a lone CR or a lone LF.
+        pos = end;
+        if (pos < text.size() && text[pos] == u'\r')
+            ++pos;
+        if (pos < text.size() && text[pos] == u'\n')
+            ++pos;
+        if (IsComment(line))
+            continue;
+        if (IsHeader(line))
+            AppendSection(line.mid(1, line.size() - 2));
+        else if (!m_sections.empty())
+            AppendLine(m_sections.back(), std::move(line));
+    }
+}
+
+void TbsINIFile::AppendSection(QString name) {
+    IndexFirst(m_sectionIndex, FoldedKey(name), static_cast<qsizetype>(m_sections.size()));
+    m_sections.push_back(TSection{std::move(name), {}, {}});
+}
+
+void TbsINIFile::AppendLine(TSection& section, QString line) {
+    bool hasEquals = false;
+    const QStringView key = KeyOf(line, hasEquals);
+    if (hasEquals)
+        IndexFirst(section.KeyIndex, FoldedKey(key), section.Lines.size());
+    section.Lines.append(std::move(line));
+}
+
+void TbsINIFile::RebuildSectionIndex() {
+    m_sectionIndex.clear();
+    for (std::size_t i = 0; i < m_sections.size(); ++i)
+        IndexFirst(m_sectionIndex, FoldedKey(m_sections[i].Name), static_cast<qsizetype>(i));
+}
+
+void TbsINIFile::RebuildKeyIndex(TSection& section) {
+    section.KeyIndex.clear();
+    for (qsizetype i = 0; i < section.Lines.size(); ++i) {
+        bool hasEquals = false;
+        const QStringView key = KeyOf(section.Lines[i], hasEquals);
+        if (hasEquals)
+            IndexFirst(section.KeyIndex, FoldedKey(key), i);
+    }
+}
+
+const TbsINIFile::TSection* TbsINIFile::FindSection(const QString& name) const {
+    const auto found = m_sectionIndex.constFind(FoldedKey(name));
+    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
+}
+
+TbsINIFile::TSection* TbsINIFile::FindSection(const QString& name) {
+    return const_cast<TSection*>(std::as_const(*this).FindSection(name));
+}
+
+qsizetype TbsINIFile::FindEntry(const TSection& section, const QString& key) {
+    return section.KeyIndex.value(FoldedKey(key), -1);
+}
+
+QString TbsINIFile::ReadString(const QString& section, const QString& key,
+                               const QString& defaultValue) const {
+    const TSection* found = FindSection(section);
+    const qsizetype entry = found ? FindEntry(*found, key) : -1;
+    if (entry < 0)
+        return defaultValue;
+    const QString& line = found->Lines[entry];
+    return line.mid(line.indexOf(u'=') + 1);
+}
+
+QStringList TbsINIFile::ReadSection(const QString& section) const {
+    QStringList keys;
+    if (const TSection* found = FindSection(section)) {
+        keys.reserve(found->Lines.size());
+        for (const QString& line : found->Lines) {
+            bool hasEquals = false;
+            keys.append(KeyOf(line, hasEquals).toString());
+        }
+    }
+    return keys;
+}
+
+QStringList TbsINIFile::ReadSectionValues(const QString& section) const {
+    const TSection* found = FindSection(section);
+    return found ? found->Lines : QStringList();
+}
+
+QStringList TbsINIFile::ReadSections() const {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(m_sections.size()));
+    for (const TSection& section : m_sections)
+        names.append(section.Name);
+    return names;
+}
+
+void TbsINIFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    TSection* target = FindSection(section);
+    if (!target) {
+        AppendSection(section);
+        target = &m_sections.back();
+    }
+    QString line = key + u'=' + value;
+    const qsizetype entry = FindEntry(*target, key);
+    // A found key holds no "=", so the new line keeps the key it is filed under.
+    if (entry >= 0)
+        target->Lines[entry] = std::move(line);
+    else
+        AppendLine(*target, std::move(line));
+    m_modified = true;
+}
+
+void TbsINIFile::DeleteKey(const QString& section, const QString& key) {
+    TSection* target = FindSection(section);
+    const qsizetype entry = target ? FindEntry(*target, key) : -1;
+    if (entry >= 0) {
+        target->Lines.removeAt(entry);
+        // Later lines move up, and a later line with the same key may now come first.
+        RebuildKeyIndex(*target);
+    }
+    m_modified = true;
+}
+
+void TbsINIFile::EraseSection(const QString& section) {
+    const auto found = m_sectionIndex.constFind(FoldedKey(section));
+    if (found != m_sectionIndex.cend()) {
+        m_sections.erase(m_sections.begin() + *found);
+        RebuildSectionIndex();
+    }
+    m_modified = true;
+}
+
+QString TbsINIFile::LayoutText() const {
+    QString text;
+    for (const TSection& section : m_sections) {
+        text += u'[';
+        text += section.Name;
+        text += kSectionEnd;
+        for (const QString& line : section.Lines) {
+            text += line;
+            text += kLineEnd;
+        }
+        text += kLineEnd;
+    }
+    return text;
+}
+
+QByteArray TbsINIFile::Encode(const QString& text, TEncoding& encoding) const {
+    encoding = m_encoding;
+    if (encoding == TEncoding::Latin1) {
+        const bool fitsLatin1 =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+        if (fitsLatin1)
+            return text.toLatin1();
+        encoding = TEncoding::Utf8;
+    }
+    return text.toUtf8();
+}
+
+QByteArray TbsINIFile::ToBytes() const {
+    TEncoding encoding;
+    return Encode(LayoutText(), encoding);
+}
+
+void TbsINIFile::UpdateFile() {
+    TEncoding encoding;
+    const QByteArray bytes = Encode(LayoutText(), encoding);
+    WriteFileAtomically(FileName(), bytes);
+    m_encoding = encoding;
+    m_modified = false;
+}
+
+bool TbsINIFile::IsReadOnlyFile(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0)
+        return true;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::access(native.constData(), W_OK) != 0;
+}
+
+void TbsINIFile::ShowReadOnlyMessage() const {
+    const QString text = ToQString(Format(bsPolyglotConst::SFileIsReadOnly, {AsU16(FileName())}));
+    const QString caption = ToQString(LoadResString(ResStr::SMsgDlgError));
+    ShowMessageBox(text, caption, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+}
+
+void TbsINIFile::Close() {
+    if (QFileInfo(FileName()).isFile()) {
+        if (IsReadOnlyFile(FileName())) {
+            if (m_modified)
+                ShowReadOnlyMessage();
+        } else if (m_modified) {
+            UpdateFile();
+        }
+        return;
+    }
+    // The file has gone while the store was open: it is written again from memory.
+    if (m_sections.empty() || !CreateEmptyFile(FileName()))
+        return;
+    UpdateFile();
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "toolkit/TCustomIniFile.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The language file store: one file of INI layout held in memory, read once when the store
+// is created and answered from memory afterwards.
+//
+// Layout of the text:
+//  - A line ends at CR LF, at a lone CR or at a lone LF; the text ends at its first NUL.
+//  - A line whose first character is "[" and last is "]" starts a section named by the text
+//    between them. Several sections may share a name; all are kept, lookups see the first.
+//  - Empty lines and lines starting with ";" are skipped; lines before the first section
+//    header are dropped. Every other line is kept as it stands: its key is the text before
+//    its first "=", its value the text after it. Nothing is trimmed.
+//  - Section names and keys match ignoring letter case exactly as QString::compare with
+//    Qt::CaseInsensitive does; a line without "=" is never found by a lookup.
+//
+// Encoding: the bytes are decoded as UTF-8 when they are valid UTF-8, else as Latin-1, and
+// written back the same way, so a file read and written back unchanged keeps its bytes apart
+// from what the layout drops (comments, empty lines, lines before the first section) and its
+// line ends, which become CR LF. A Latin-1 store that comes to hold a character beyond
+// U+00FF is written as UTF-8, so no character is ever lost.
+//
+// Lookups use an index built while reading and kept up to date by every write, so each costs
+// about the length of the section name and key, whatever the size of the file. The store has
+// no lock: its owner serialises every call.
+class TbsINIFile : public TCustomIniFile {
+public:
+    enum class TEncoding { Utf8, Latin1 };
+
+    // Reads the regular file at `fileName` when there is one; otherwise (no such file, a
+    // folder, an empty name) the store starts with no sections. Throws EFOpenError ("Cannot
+    // open file %s") when the file exists but cannot be read.
+    explicit TbsINIFile(QString fileName);
+    // A store holding `content` as if it had been read from `fileName`; reads no file. The
+    // core of the constructor above, for callers that hold the bytes already.
+    TbsINIFile(QString fileName, QByteArrayView content);
+    // Frees the memory only: never writes. Call Close first to keep what was changed.
+    ~TbsINIFile() override;
+
+    // The value of the first matching entry, or `defaultValue` when the section or the key is
+    // missing. The value is the text after the line's first "=", possibly empty.
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue) const override;
+    // The key of every line of the first matching section, in order (a line without "="
+    // gives an empty key); empty when the section is missing.
+    QStringList ReadSection(const QString& section) const override;
+    // The lines of the first matching section as stored, in order; empty when it is missing.
+    QStringList ReadSectionValues(const QString& section) const;
+    // The names of all sections in order, repeated names included.
+    QStringList ReadSections() const override;
+
+    // Replaces the first matching entry by the line key "=" value, or appends that line to
+    // the section, or appends a new section holding it. Sets Modified.
+    void WriteString(const QString& section, const QString& key, const QString& value) override;
+    // Removes the first matching entry when there is one. Sets Modified in every case.
+    void DeleteKey(const QString& section, const QString& key) override;
+    // Removes the first matching section with its lines when there is one. Sets Modified in
+    // every case.
+    void EraseSection(const QString& section) override;
+    // Writes the whole store to its file atomically (a crash or full disk never leaves half a
+    // file) and clears Modified. Throws EFCreateError ("Cannot create file %s") when the file
+    // may not be written (see IsReadOnlyFile) or the write fails; Modified then stays set and
+    // the file is untouched.
+    void UpdateFile() override;
+
+    // The release step, run by the owner before it destroys the store:
+    //  - the file exists and is read-only: when Modified, the message "File "<name>" is
+    //    read-only" is shown (error icon, OK button); nothing is written;
+    //  - the file exists and may be written: UpdateFile when Modified;
+    //  - the file has gone and the store holds at least one section: the file is created
+    //    again and written, whether or not Modified; when it cannot be created, nothing
+    //    happens and nothing is reported.
+    // Errors of the write propagate (EFCreateError, or EInOutError when the re-created file
+    // cannot be closed). The store still answers lookups afterwards.
+    void Close();
+
+    // True after any write through the store; false after creation and a successful
+    // UpdateFile.
+    bool Modified() const { return m_modified; }
+    // The encoding the text was read with, and that the next write-back will use.
+    TEncoding Encoding() const { return m_encoding; }
+    // The bytes UpdateFile writes: per section "[" name "]", its lines, one empty line; CR LF
+    // after every line.
+    QByteArray ToBytes() const;
+
+    // True when the process may not write the file at `path`: it cannot be examined, it has
+    // no write permission for anyone (the read-only attribute), or access() refuses writing.
+    static bool IsReadOnlyFile(const QString& path);
+
+private:
+    struct TSection {
+        QString Name;
+        QStringList Lines;
+        // Case-folded key -> position of the first line in Lines with that key.
+        QHash<QString, qsizetype> KeyIndex;
+    };
+
+    void Parse(QByteArrayView content);
+    void AppendSection(QString name);
+    void AppendLine(TSection& section, QString line);
+    void RebuildSectionIndex();
+    static void RebuildKeyIndex(TSection& section);
+    const TSection* FindSection(const QString& name) const;
+    TSection* FindSection(const QString& name);
+    static qsizetype FindEntry(const TSection& section, const QString& key);
+    QString LayoutText() const;
+    QByteArray Encode(const QString& text, TEncoding& encoding) const;
+    void ShowReadOnlyMessage() const;
+
+    std::vector<TSection> m_sections;
+    // Case-folded section name -> position of the first section with that name.
+    QHash<QString, qsizetype> m_sectionIndex;
+    TEncoding m_encoding = TEncoding::Utf8;
+    bool m_modified = false;
+};

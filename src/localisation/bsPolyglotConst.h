@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+// The fixed English texts of the localisation library. Unlike the run-time and toolkit
+// messages they are not in the string table, so a language file cannot replace them.
+namespace bsPolyglotConst {
+
+// Shown when a language file store was changed but its file may not be written; "%s" is
+// the file name as the store was given it.
+inline constexpr std::u16string_view SFileIsReadOnly = u"File \"%s\" is read-only";
+
+// Raised by the localisation components when the core is missing.
+inline constexpr std::u16string_view SCorePolyglotNotAssigned = u"Core polyglot is not assigned.";
+inline constexpr std::u16string_view SCoreMultiLangNotAssigned = u"Core multi lang is not assigned";
+
+} // namespace bsPolyglotConst
