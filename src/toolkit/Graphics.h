@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+// Colours as the program stores them: 32-bit integers in blue-green-red order ($0000FF is
+// red, $FF0000 blue). Negative values name system colours, which follow the Qt palette.
+using TColor = std::int32_t;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clWhite = 0xFFFFFF;
+
+inline constexpr TColor SystemColor(std::uint32_t index) {
+    return static_cast<TColor>(0x80000000u | index);
+}
+inline constexpr TColor clWindow = SystemColor(5);
+inline constexpr TColor clWindowText = SystemColor(8);
+inline constexpr TColor clBtnFace = SystemColor(15);
+inline constexpr TColor clHighlight = SystemColor(13);
+inline constexpr TColor clHighlightText = SystemColor(14);
+inline constexpr TColor clGrayText = SystemColor(17);
+inline constexpr TColor clBtnText = SystemColor(18);
+
+// The Qt colour of `color`: system colours come from the application's palette (black for a
+// system colour it has no role for).
+QColor ColorToQColor(TColor color);

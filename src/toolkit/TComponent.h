@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The component model. A component is a QObject whose QObject parent is its owner: the
+// owner frees what it owns, in creation order, before the owner itself goes. Its name is the
+// object name and is published as `Name`.
+
+enum TComponentStateFlag {
+    csLoading = 0x1,   // the owner's stored properties are being applied (TComponentLoader)
+    csDesigning = 0x2, // the component is being edited, not run
+};
+Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TComponentState)
+
+class TComponent : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name WRITE SetName)
+
+public:
+    // The new component joins the end of `owner`'s components (none: owned by nothing, the
+    // caller frees it). A component created while its owner is loading starts loading too.
+    explicit TComponent(TComponent* owner);
+    // Frees the owned components first, in creation order.
+    ~TComponent() override;
+
+    TComponent* Owner() const;
+    QString Name() const { return objectName(); }
+    void SetName(const QString& name) { setObjectName(name); }
+
+    // The owned components, in creation order.
+    int ComponentCount() const;
+    TComponent* Components(int index) const; // nullptr when the index is out of range
+    // The first owned component whose name equals `name`, ignoring letter case; an empty name
+    // finds none.
+    TComponent* FindComponent(const QString& name) const;
+
+    TComponentState ComponentState() const { return m_state; }
+    bool IsDesigning() const { return m_state.testFlag(csDesigning); }
+    bool IsLoading() const { return m_state.testFlag(csLoading); }
+    // Puts this component and everything it owns in (or out of) design mode.
+    void SetDesigning(bool designing);
+
+    // Sent once the stored properties of the loaded root and of every component created under
+    // it have been applied and references resolved (TComponentLoader::Finish). The base
+    // clears csLoading; an override calls the base first.
+    virtual void Loaded();
+
+protected:
+    // Frees the owned components, in creation order. Classes whose destructor must run while
+    // their components still see them whole (windowed controls) call this first.
+    void DestroyComponents();
+
+private:
+    friend class TComponentLoader;
+    TComponentState m_state;
+};

@@ -1,0 +1,88 @@
+#include "toolkit/TStrings.h"
+
+#include "runtime/Exceptions.h"
+#include "runtime/ResStrings.h"
+
+int TStrings::Add(const QString& text) {
+    const int index = Count();
+    Insert(index, text);
+    return index;
+}
+
+int TStrings::IndexOf(const QString& text) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (Strings(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QStringList TStrings::ToStringList() const {
+    QStringList lines;
+    for (int i = 0; i < Count(); ++i)
+        lines.append(Strings(i));
+    return lines;
+}
+
+QString TStrings::Text() const {
+    QString text;
+    for (int i = 0; i < Count(); ++i) {
+        text += Strings(i);
+        text += u'\n';
+    }
+    return text;
+}
+
+void TStrings::SetText(const QString& text) {
+    SetLines(SplitLines(text));
+}
+
+QStringList TStrings::SplitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') {
+            ++i;
+            continue;
+        }
+        lines.append(text.mid(start, i - start));
+        i += (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+void TStrings::SetLines(const QStringList& lines) {
+    Clear();
+    for (const QString& line : lines)
+        Add(line);
+}
+
+void TStrings::CheckIndex(int index, int limit) {
+    if (index < 0 || index >= limit)
+        throw EListError(ResStr::SListIndexError, {std::int64_t{index}});
+}
+
+QString TStringList::Strings(int index) const {
+    CheckIndex(index, Count());
+    return m_lines.at(index);
+}
+
+void TStringList::SetStrings(int index, const QString& text) {
+    CheckIndex(index, Count());
+    m_lines[index] = text;
+}
+
+void TStringList::Insert(int index, const QString& text) {
+    CheckIndex(index, Count() + 1);
+    m_lines.insert(index, text);
+}
+
+void TStringList::Delete(int index) {
+    CheckIndex(index, Count());
+    m_lines.removeAt(index);
+}

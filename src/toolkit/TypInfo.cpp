@@ -1,0 +1,170 @@
+#include "toolkit/TypInfo.h"
+
+#include "runtime/Exceptions.h"
+#include "runtime/ResStrings.h"
+#include "toolkit/QtText.h"
+#include "toolkit/TCollection.h"
+#include "toolkit/TComponent.h"
+#include "toolkit/TStrings.h"
+
+#include <QMetaEnum>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+template <class T> void SetRange(TPropInfo& info) {
+    info.Kind = TTypeKind::tkInteger;
+    info.MinValue = std::numeric_limits<T>::min();
+    info.MaxValue = std::numeric_limits<T>::max();
+}
+
+void Classify(TPropInfo& info) {
+    const QMetaProperty& property = info.Property;
+    if (property.isEnumType()) {
+        if (property.isFlagType())
+            return; // a set
+        info.Kind = TTypeKind::tkEnumeration;
+        const QMetaEnum enumerator = property.enumerator();
+        for (int i = 0; i < enumerator.keyCount(); ++i)
+            info.EnumNames.append(QString::fromLatin1(enumerator.key(i)));
+        return;
+    }
+    const QMetaType type = property.metaType();
+    switch (type.id()) {
+    case QMetaType::Int:
+        SetRange<std::int32_t>(info);
+        return;
+    case QMetaType::UInt:
+        SetRange<std::uint32_t>(info);
+        return;
+    case QMetaType::Short:
+        SetRange<std::int16_t>(info);
+        return;
+    case QMetaType::UShort:
+        SetRange<std::uint16_t>(info);
+        return;
+    case QMetaType::SChar:
+        SetRange<std::int8_t>(info);
+        return;
+    case QMetaType::UChar:
+        SetRange<std::uint8_t>(info);
+        return;
+    case QMetaType::Bool:
+        info.Kind = TTypeKind::tkEnumeration;
+        info.EnumNames = QStringList{QStringLiteral("False"), QStringLiteral("True")};
+        return;
+    case QMetaType::Float:
+    case QMetaType::Double:
+        info.Kind = TTypeKind::tkFloat;
+        return;
+    case QMetaType::QString:
+        info.Kind = TTypeKind::tkString;
+        return;
+    default:
+        break;
+    }
+    if (type.flags().testFlag(QMetaType::PointerToQObject))
+        info.Kind = TTypeKind::tkClass;
+}
+
+void Write(QObject* object, const TPropInfo& info, QVariant value) {
+    if (!value.convert(info.Property.metaType()))
+        return;
+    info.Property.write(object, value);
+}
+
+} // namespace
+
+QString ClassNameOf(const QObject* object) {
+    return QString::fromLatin1(object->metaObject()->className());
+}
+
+std::optional<TPropInfo> GetPropInfo(const QObject* object, const QString& name) {
+    for (const QMetaObject* meta = object->metaObject();
+         meta != nullptr && meta != &QObject::staticMetaObject; meta = meta->superClass()) {
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            const QString propertyName = QString::fromLatin1(property.name());
+            if (propertyName.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            TPropInfo info;
+            info.Property = property;
+            info.Name = propertyName;
+            Classify(info);
+            return info;
+        }
+    }
+    return std::nullopt;
+}
+
+void SetOrdProp(QObject* object, const TPropInfo& info, std::int64_t value) {
+    Write(object, info,
+          QVariant::fromValue<qlonglong>(std::clamp(value, info.MinValue, info.MaxValue)));
+}
+
+void SetEnumProp(QObject* object, const TPropInfo& info, const QString& identifier) {
+    const auto found =
+        std::find_if(info.EnumNames.begin(), info.EnumNames.end(), [&](const QString& name) {
+            return name.compare(identifier, Qt::CaseInsensitive) == 0;
+        });
+    if (found == info.EnumNames.end())
+        throw EPropertyConvertError(ResStr::SInvalidPropertyElement, {AsU16(identifier)});
+    const auto index = found - info.EnumNames.begin();
+    if (info.Property.metaType().id() == QMetaType::Bool) {
+        info.Property.write(object, QVariant(index == 1));
+        return;
+    }
+    // An enumeration is written by its exact key, which Qt converts to the value.
+    info.Property.write(object, QVariant(*found));
+}
+
+void SetFloatProp(QObject* object, const TPropInfo& info, double value) {
+    Write(object, info, QVariant(value));
+}
+
+void SetStrProp(QObject* object, const TPropInfo& info, const QString& value) {
+    Write(object, info, QVariant(value));
+}
+
+std::int64_t GetOrdProp(const QObject* object, const TPropInfo& info) {
+    return info.Property.read(object).toLongLong();
+}
+
+QString GetEnumProp(const QObject* object, const TPropInfo& info) {
+    const QVariant value = info.Property.read(object);
+    if (info.Property.metaType().id() == QMetaType::Bool)
+        return info.EnumNames.value(value.toBool() ? 1 : 0);
+    return QString::fromLatin1(info.Property.enumerator().valueToKey(value.toInt()));
+}
+
+double GetFloatProp(const QObject* object, const TPropInfo& info) {
+    return info.Property.read(object).toDouble();
+}
+
+QString GetStrProp(const QObject* object, const TPropInfo& info) {
+    return info.Property.read(object).toString();
+}
+
+QObject* GetObjectProp(const QObject* object, const TPropInfo& info) {
+    if (info.Kind != TTypeKind::tkClass)
+        return nullptr;
+    return info.Property.read(object).value<QObject*>();
+}
+
+bool IsStrings(const QObject* object) {
+    return qobject_cast<const TStrings*>(object) != nullptr;
+}
+
+bool IsCollection(const QObject* object) {
+    return qobject_cast<const TCollection*>(object) != nullptr;
+}
+
+bool IsComponent(const QObject* object) {
+    return qobject_cast<const TComponent*>(object) != nullptr;
+}
+
+bool IsWinControl(const QObject* object) {
+    return object != nullptr && object->inherits("TWinControl");
+}

@@ -1,0 +1,75 @@
+#include "QtPrinters.h"
+
+#include "runtime/Exceptions.h"
+#include "toolkit/QtText.h"
+#include "toolkit/TCollection.h"
+#include "toolkit/TStrings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SplitRow {
+    const char* name;
+    QString text;
+    QStringList lines;
+};
+
+class SetText : public testing::TestWithParam<SplitRow> {};
+
+TEST_P(SetText, ReplacesTheWholeContentSplittingAtEveryKindOfLineBreak) {
+    TStringList list;
+    list.Add(QStringLiteral("old"));
+    list.SetText(GetParam().text);
+    EXPECT_EQ(list.ToStringList(), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(TStrings, SetText,
+                         testing::ValuesIn(std::vector<SplitRow>{
+                             {"Empty", "", {}},
+                             {"OneLineNoBreak", "a", {"a"}},
+                             {"FinalCrLfAddsNoLine", "a\r\n", {"a"}},
+                             {"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                             {"LoneCr", "a\rb", {"a", "b"}},
+                             {"LoneLf", "a\nb\n", {"a", "b"}},
+                             {"LfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
+                             {"OnlyABreak", "\r\n", {""}},
+                             {"EmptyLinesKept", "\n\nx", {"", "", "x"}},
+                             {"BlanksKept", " a \r\n b ", {" a ", " b "}},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TStrings, TextEndsEveryLineWithALineFeed) {
+    TStringList list;
+    list.Add(QStringLiteral("a"));
+    list.Add(QString());
+    EXPECT_EQ(list.Text(), QStringLiteral("a\n\n"));
+}
+
+TEST(TStrings, AnIndexOutOfRangeFailsWithTheListError) {
+    TStringList list;
+    list.Add(QStringLiteral("a"));
+    try {
+        list.Strings(1);
+        ADD_FAILURE() << "no error";
+    } catch (const EListError& error) {
+        EXPECT_EQ(ToQString(error.Message()), QStringLiteral("List index out of bounds (1)"));
+    }
+    EXPECT_THROW(list.Delete(-1), EListError);
+    EXPECT_NO_THROW(list.Insert(1, QStringLiteral("b")));
+}
+
+TEST(TCollection, ItemsAreMadeByTheItemClassAndLeaveWhenFreed) {
+    TCollection collection;
+    TCollectionItem* first = collection.Add();
+    TCollectionItem* second = collection.Add();
+    EXPECT_EQ(collection.Count(), 2);
+    EXPECT_EQ(collection.Items(1), second);
+    EXPECT_EQ(second->Index(), 1);
+    delete first;
+    EXPECT_EQ(collection.Count(), 1);
+    EXPECT_EQ(collection.Items(0), second);
+    EXPECT_THROW(collection.Items(1), EListError);
+}
+
+} // namespace
