@@ -1,0 +1,181 @@
+#include "localisation/bsINIFile.h"
+
+#include "QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool SameName(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// The lookup rule written out as a scan: the first section whose name matches, the first of
+// its lines that holds "=" and whose key matches. The store's index must agree with it.
+struct ReferenceStore {
+    struct Section {
+        QString name;
+        QStringList lines;
+    };
+    std::vector<Section> sections;
+
+    Section* Find(const QString& name) {
+        for (Section& s : sections)
+            if (SameName(s.name, name))
+                return &s;
+        return nullptr;
+    }
+    static qsizetype Entry(const Section& s, const QString& key) {
+        for (qsizetype i = 0; i < s.lines.size(); ++i) {
+            const qsizetype eq = s.lines[i].indexOf(u'=');
+            if (eq >= 0 && SameName(s.lines[i].left(eq), key))
+                return i;
+        }
+        return -1;
+    }
+    std::optional<QString> Read(const QString& section, const QString& key) {
+        const Section* s = Find(section);
+        const qsizetype i = s ? Entry(*s, key) : -1;
+        if (i < 0)
+            return std::nullopt;
+        return s->lines[i].mid(s->lines[i].indexOf(u'=') + 1);
+    }
+    void Write(const QString& section, const QString& key, const QString& value) {
+        Section* s = Find(section);
+        if (!s)
+            s = &sections.emplace_back(Section{section, {}});
+        const qsizetype i = Entry(*s, key);
+        if (i >= 0)
+            s->lines[i] = key + u'=' + value;
+        else
+            s->lines.append(key + u'=' + value);
+    }
+    void Delete(const QString& section, const QString& key) {
+        Section* s = Find(section);
+        const qsizetype i = s ? Entry(*s, key) : -1;
+        if (i >= 0)
+            s->lines.removeAt(i);
+    }
+    void Erase(const QString& section) {
+        for (auto it = sections.begin(); it != sections.end(); ++it)
+            if (SameName(it->name, section)) {
+                sections.erase(it);
+                return;
+            }
+    }
+};
+
+// Names that differ only in letter case, including letters whose case folding is not a
+// plain ASCII or one-to-one mapping: final sigma, the Kelvin sign, dotless and dotted i,
+// sharp s, a letter outside the basic plane, and a key holding "=".
+const QString kNames[] = {
+    u"k"_s,      u"K"_s,   u"\u212A"_s, u"\u03C3"_s,     u"\u03C2"_s,     u"\u03A3"_s,
+    u"i"_s,      u"I"_s,   u"\u0131"_s, u"\u0130"_s,     u"ss"_s,         u"\u00DF"_s,
+    u"\u1E9E"_s, u"k=x"_s, u""_s,       u"\U00010400"_s, u"\U00010428"_s, u"Ab "_s,
+};
+
+void ExpectSameAsReference(const TbsINIFile& store, ReferenceStore& reference) {
+    QStringList names;
+    for (const auto& s : reference.sections)
+        names.append(s.name);
+    ASSERT_EQ(store.ReadSections(), names);
+    for (const QString& section : kNames) {
+        const ReferenceStore::Section* s = reference.Find(section);
+        ASSERT_EQ(store.ReadSectionValues(section), s ? s->lines : QStringList());
+        for (const QString& key : kNames)
+            ASSERT_EQ(store.ReadString(section, key, u"<missing>"_s),
+                      reference.Read(section, key).value_or(u"<missing>"_s))
+                << "section " << section.toStdString() << " key " << key.toStdString();
+    }
+}
+
+// Random writes, deletions and erasures on names that collide ignoring case; after each,
+// every lookup must give what the scan gives.
+TEST(LanguageStoreIndex, AgreesWithTheScanThroughRandomEdits) {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<std::size_t> pickName(0, std::size(kNames) - 1);
+    std::uniform_int_distribution<int> pickOperation(0, 9);
+    TbsINIFile store(u"x.lng"_s, QByteArray());
+    ReferenceStore reference;
+    for (int step = 0; step < 400; ++step) {
+        const QString section = kNames[pickName(random)];
+        const QString key = kNames[pickName(random)];
+        const int operation = pickOperation(random);
+        const QString value = QString::number(step);
+        if (operation < 6) {
+            store.WriteString(section, key, value);
+            reference.Write(section, key, value);
+        } else if (operation < 9) {
+            store.DeleteKey(section, key);
+            reference.Delete(section, key);
+        } else {
+            store.EraseSection(section);
+            reference.Erase(section);
+        }
+        SCOPED_TRACE(step);
+        ExpectSameAsReference(store, reference);
+    }
+}
+
+TEST(LanguageStoreIndex, AgreesWithTheScanOnReadLines) {
+    QByteArray content;
+    ReferenceStore reference;
+    for (const QString& section : kNames) {
+        if (section.isEmpty() || section.contains(u'='))
+            continue;
+        content += "[" + section.toUtf8() + "]\n";
+        reference.sections.push_back({section, {}});
+        for (const QString& key : kNames) {
+            const QString line = key + u'=' + section + u'/' + key;
+            content += line.toUtf8() + "\n";
+            reference.sections.back().lines.append(line);
+        }
+    }
+    const TbsINIFile store(u"x.lng"_s, content);
+    ExpectSameAsReference(store, reference);
+}
+
+// For every character of the first two planes as a one-character key, in shuffled file
+// order: the lookup gives the first line whose key QString::compare calls equal, and never a
+// line whose key it calls different.
+TEST(LanguageStoreIndex, FoldsEveryCharacterAsCaseInsensitiveCompareDoes) {
+    std::vector<QString> keys;
+    for (char32_t code = 1; code < 0x20000; ++code) {
+        if ((code >= 0xD800 && code < 0xE000) || code == u'=' || code == u';' || code == u'[' ||
+            code == u'\r' || code == u'\n')
+            continue;
+        keys.push_back(QString::fromUcs4(&code, 1));
+    }
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+    QString text = u"[S]\n"_s;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        text += keys[i] + u'=' + QString::number(i) + u'\n';
+    const TbsINIFile store(u"x.lng"_s, text.toUtf8());
+
+    // Sort file positions by key; equal keys end up next to each other, and the first
+    // position of each run is the line a lookup must find.
+    std::vector<std::size_t> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return QString::compare(keys[a], keys[b], Qt::CaseInsensitive) < 0;
+    });
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && !SameName(keys[order[i]], keys[order[i - 1]]))
+            runStart = i;
+        const QString& key = keys[order[i]];
+        const QString found = store.ReadString(u"S"_s, key, QString());
+        ASSERT_EQ(found, QString::number(order[runStart]))
+            << "key U+" << std::hex << key.toUcs4().front();
+    }
+}
+
+} // namespace

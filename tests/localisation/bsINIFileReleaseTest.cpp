@@ -1,0 +1,175 @@
+#include "localisation/bsINIFile.h"
+
+#include "runtime/Exceptions.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/QtText.h"
+
+#include "QStringPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kContent = "; kept only while nothing is written\n[S]\nk=1\n";
+
+// Fixture files in a temporary folder; every dialog is captured instead of shown.
+class LanguageStoreRelease : public testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = SetDialogPresenter([this](const TDialogRequest& request) {
+            m_dialogs.push_back(request);
+            return TMsgDlgBtn::mbOK;
+        });
+    }
+    void TearDown() override { SetDialogPresenter(m_previous); }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    QString WriteFixture(const QString& name, const QByteArray& bytes) const {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    QString ReadOnlyFixture() const {
+        const QString path = WriteFixture(u"ro.lng"_s, kContent);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        return path;
+    }
+
+    std::vector<TDialogRequest> m_dialogs;
+
+private:
+    QTemporaryDir m_dir;
+    TDialogPresenter m_previous;
+};
+
+TEST_F(LanguageStoreRelease, UnmodifiedStoreLeavesItsFileAlone) {
+    const QString path = WriteFixture(u"a.lng"_s, kContent);
+    TbsINIFile store(path);
+    store.ReadString(u"S"_s, u"k"_s, QString());
+    store.Close();
+    EXPECT_EQ(ReadBytes(path), kContent);
+}
+
+TEST_F(LanguageStoreRelease, ModifiedStoreWritesItselfBack) {
+    const QString path = WriteFixture(u"a.lng"_s, kContent);
+    TbsINIFile store(path);
+    store.DeleteKey(u"S"_s, u"missing"_s);
+    store.Close();
+    EXPECT_EQ(ReadBytes(path), QByteArray("[S]\r\nk=1\r\n\r\n"));
+    EXPECT_FALSE(store.Modified());
+    EXPECT_TRUE(m_dialogs.empty());
+}
+
+TEST_F(LanguageStoreRelease, ModifiedReadOnlyFileShowsTheMessageAndStaysUntouched) {
+    const QString path = ReadOnlyFixture();
+    TbsINIFile store(path);
+    store.WriteString(u"S"_s, u"k"_s, u"2"_s);
+    EXPECT_NO_THROW(store.Close());
+    EXPECT_EQ(ReadBytes(path), kContent);
+    ASSERT_EQ(m_dialogs.size(), 1u);
+    EXPECT_EQ(m_dialogs[0].Text, u"File \""_s + path + u"\" is read-only"_s);
+    EXPECT_EQ(m_dialogs[0].Type, TMsgDlgType::mtError);
+    EXPECT_EQ(m_dialogs[0].Buttons, std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbOK});
+}
+
+TEST_F(LanguageStoreRelease, UnmodifiedReadOnlyFileShowsNothing) {
+    TbsINIFile store(ReadOnlyFixture());
+    store.Close();
+    EXPECT_TRUE(m_dialogs.empty());
+}
+
+TEST_F(LanguageStoreRelease, VanishedFileIsWrittenAgainWhenTheStoreHoldsSections) {
+    const QString path = WriteFixture(u"gone.lng"_s, kContent);
+    TbsINIFile store(path);
+    ASSERT_TRUE(QFile::remove(path));
+    store.Close();
+    EXPECT_EQ(ReadBytes(path), QByteArray("[S]\r\nk=1\r\n\r\n"));
+}
+
+TEST_F(LanguageStoreRelease, NothingToWriteCreatesNoFile) {
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool modify;
+    } cases[] = {
+        {"no_file_nothing_written", {}, false},
+        {"no_file_only_a_missing_key_deleted", {}, true},
+        {"vanished_file_without_sections", "; only a comment\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(u"empty.lng"_s);
+        if (!c.content.isEmpty())
+            WriteFixture(u"empty.lng"_s, c.content);
+        TbsINIFile store(path);
+        QFile::remove(path);
+        if (c.modify)
+            store.DeleteKey(u"S"_s, u"k"_s);
+        store.Close();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+TEST_F(LanguageStoreRelease, VanishedFolderIsSilentlySkipped) {
+    QDir(Path(QString())).mkdir(u"sub"_s);
+    const QString path = WriteFixture(u"sub/gone.lng"_s, kContent);
+    TbsINIFile store(path);
+    ASSERT_TRUE(QDir(Path(u"sub"_s)).removeRecursively());
+    EXPECT_NO_THROW(store.Close());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(LanguageStoreRelease, FailedWriteRaisesAndKeepsModified) {
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {
+        {"read_only_file", ReadOnlyFixture()},
+        {"missing_folder", Path(u"nowhere/x.lng"_s)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = ReadBytes(c.path);
+        TbsINIFile store(c.path);
+        store.WriteString(u"S"_s, u"k"_s, u"2"_s);
+        try {
+            store.UpdateFile();
+            ADD_FAILURE() << "no error raised";
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(ToQString(e.Message()), u"Cannot create file "_s + c.path);
+        }
+        EXPECT_TRUE(store.Modified());
+        EXPECT_EQ(ReadBytes(c.path), before);
+    }
+}
+
+TEST_F(LanguageStoreRelease, UnreadableFileRaisesAtCreation) {
+    QString path = WriteFixture(u"secret.lng"_s, kContent);
+    QFile::setPermissions(path, QFile::Permissions());
+    // A process that may read anything (root) needs a file whose reading itself fails.
+    if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
+        path = u"/proc/self/mem"_s;
+    try {
+        TbsINIFile store(path);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(ToQString(e.Message()), u"Cannot open file "_s + path);
+    }
+}
+
+} // namespace
