@@ -1,0 +1,70 @@
+#include "calculator/SettingsFile.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+const QString kPosition = QStringLiteral("Position");
+const QString kTop = QStringLiteral("Top");
+const QString kLeft = QStringLiteral("Left");
+const QString kHeight = QStringLiteral("Height");
+const QString kWidth = QStringLiteral("Width");
+const QString kSettings = QStringLiteral("Settings");
+const QString kDecimal = QStringLiteral("Decimal");
+const QString kDefaultDecimals = QStringLiteral("2");
+
+std::unique_ptr<TIniFile>& SettingsFileSlot() {
+    static std::unique_ptr<TIniFile> settingsFile;
+    return settingsFile;
+}
+
+} // namespace
+
+QString ExecutableFolder() {
+    return QCoreApplication::applicationDirPath() + u'/';
+}
+
+QString SettingsFilePath() {
+    return ExecutableFolder() + QStringLiteral("kdlc.ini");
+}
+
+QString LanguagesFolder() {
+    return ExecutableFolder() + QStringLiteral("language/");
+}
+
+TIniFile* SettingsFile() {
+    return SettingsFileSlot().get();
+}
+
+void OpenSettingsFile() {
+    auto& slot = SettingsFileSlot();
+    if (!slot)
+        slot = std::make_unique<TIniFile>(SettingsFilePath());
+}
+
+TWindowBounds ReadWindowBounds(const TCustomIniFile* settings) {
+    TWindowBounds bounds;
+    if (!settings)
+        return bounds;
+    bounds.Top = settings->ReadInteger(kPosition, kTop, bounds.Top);
+    bounds.Left = settings->ReadInteger(kPosition, kLeft, bounds.Left);
+    bounds.Height = settings->ReadInteger(kPosition, kHeight, bounds.Height);
+    bounds.Width = settings->ReadInteger(kPosition, kWidth, bounds.Width);
+    return bounds;
+}
+
+void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds) {
+    if (!settings)
+        return;
+    settings->WriteInteger(kPosition, kTop, bounds.Top);
+    settings->WriteInteger(kPosition, kLeft, bounds.Left);
+    settings->WriteInteger(kPosition, kHeight, bounds.Height);
+    settings->WriteInteger(kPosition, kWidth, bounds.Width);
+}
+
+QString ReadDecimalsText(const TCustomIniFile* settings) {
+    return settings ? settings->ReadString(kSettings, kDecimal, kDefaultDecimals)
+                    : kDefaultDecimals;
+}

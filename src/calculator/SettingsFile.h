@@ -1,0 +1,49 @@
+#pragma once
+
+#include "toolkit/TIniFile.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The calculator's settings file "kdlc.ini" beside the executable, and what the main form
+// reads from and writes to it.
+
+// The folder of the running executable, with a trailing "/". Needs a QCoreApplication.
+QString ExecutableFolder();
+// ExecutableFolder() followed by "kdlc.ini".
+QString SettingsFilePath();
+// ExecutableFolder() followed by "language/": where the language files are looked for.
+QString LanguagesFolder();
+
+// The process-wide settings object: nullptr until OpenSettingsFile has run, then the same
+// object until the process ends (it is never released).
+TIniFile* SettingsFile();
+// Creates SettingsFile for SettingsFilePath() on the first call; later calls keep it.
+// Touches no file: the file need not exist. Fails only when memory runs out.
+void OpenSettingsFile();
+
+// The main window's outer bounds as the section "Position" keeps them.
+struct TWindowBounds {
+    std::int32_t Top = 0;
+    std::int32_t Left = 0;
+    std::int32_t Height = 333;
+    std::int32_t Width = 387;
+
+    bool operator==(const TWindowBounds&) const = default;
+};
+
+// Reads Top, Left, Height and Width of section "Position" in that order. A value that is
+// missing or not an integer (TCustomIniFile::ReadInteger) gives the default of
+// TWindowBounds, and so does every value when `settings` is null (the settings object could
+// not be created). Never fails.
+TWindowBounds ReadWindowBounds(const TCustomIniFile* settings);
+
+// Writes Top, Left, Height and Width of section "Position" in that order. The first write
+// that fails raises its error (EIniFileException "Unable to write to %s" for a TIniFile)
+// and the later ones are not attempted. Does nothing when `settings` is null.
+void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds);
+
+// The text of key "Decimal" in section "Settings", "2" when it is missing (or when
+// `settings` is null); read anew at every call. Converting it is the caller's business.
+QString ReadDecimalsText(const TCustomIniFile* settings);

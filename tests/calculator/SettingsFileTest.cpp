@@ -1,0 +1,185 @@
+#include "calculator/SettingsFile.h"
+
+#include "PrintQString.h"
+#include "calculator/FuelCalculation.h"
+#include "runtime/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+void PrintTo(const TWindowBounds& b, std::ostream* os) {
+    *os << "{Top " << b.Top << ", Left " << b.Left << ", Height " << b.Height << ", Width "
+        << b.Width << "}";
+}
+
+namespace {
+
+class SettingsFileTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString Fixture(const QByteArray& bytes) const {
+        QFile file(Path());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return Path();
+    }
+    QString Path() const { return m_dir.filePath("kdlc.ini"); }
+    QByteArray Bytes() const {
+        QFile file(Path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SettingsFileTest, PathsLieBesideTheExecutable) {
+    const QString folder = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(ExecutableFolder(), folder + "/");
+    EXPECT_EQ(SettingsFilePath(), folder + "/kdlc.ini");
+    EXPECT_EQ(LanguagesFolder(), folder + "/language/");
+}
+
+TEST_F(SettingsFileTest, OpeningCreatesOneObjectAndTouchesNoFile) {
+    const bool existed = QFile::exists(SettingsFilePath());
+    OpenSettingsFile();
+    TIniFile* first = SettingsFile();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->FileName(), SettingsFilePath());
+    OpenSettingsFile();
+    EXPECT_EQ(SettingsFile(), first);
+    EXPECT_EQ(QFile::exists(SettingsFilePath()), existed);
+}
+
+TEST_F(SettingsFileTest, WindowBoundsDefaultPerValue) {
+    TIniFile missing(Path());
+    EXPECT_EQ(ReadWindowBounds(&missing), (TWindowBounds{0, 0, 333, 387}));
+    EXPECT_EQ(ReadWindowBounds(nullptr), (TWindowBounds{0, 0, 333, 387}));
+
+    TIniFile ini(Fixture("[POSITION]\ntop=abc\nLeft=-1200\nHeight=\nWidth=0x200\n"));
+    EXPECT_EQ(ReadWindowBounds(&ini), (TWindowBounds{0, -1200, 333, 512}));
+}
+
+TEST_F(SettingsFileTest, FirstCloseCreatesTheFileWithTheFourValuesInOrder) {
+    TIniFile ini(Path());
+    WriteWindowBounds(&ini, {-5, 20, 333, 387});
+    EXPECT_EQ(Bytes(), "[Position]\nTop=-5\nLeft=20\nHeight=333\nWidth=387\n");
+    EXPECT_EQ(ReadWindowBounds(&ini), (TWindowBounds{-5, 20, 333, 387}));
+    EXPECT_NO_THROW(WriteWindowBounds(nullptr, {}));
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileFailsAtTheFirstWriteNamingThePath) {
+    const QByteArray before = "[Settings]\nDecimal=3\n";
+    Fixture(before);
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::ReadOwner));
+    TIniFile ini(Path());
+    try {
+        WriteWindowBounds(&ini, {1, 2, 3, 4});
+        FAIL() << "no error";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + Path().toStdString());
+    }
+    EXPECT_EQ(Bytes(), before);
+}
+
+// Records the keys written and fails at one of them.
+class FailingIniFile : public TCustomIniFile {
+public:
+    explicit FailingIniFile(QString failAt) : TCustomIniFile("fake"), m_failAt(failAt) {}
+    QString ReadString(const QString&, const QString&, const QString& d) const override {
+        return d;
+    }
+    void WriteString(const QString& section, const QString& key, const QString&) override {
+        m_written.push_back((section + "/" + key).toStdString());
+        if (key == m_failAt)
+            throw EIniFileException(u"failed");
+    }
+    QStringList ReadSection(const QString&) const override { return {}; }
+    QStringList ReadSections() const override { return {}; }
+    void EraseSection(const QString&) override {}
+    void DeleteKey(const QString&, const QString&) override {}
+    void UpdateFile() override {}
+
+    std::vector<std::string> m_written;
+
+private:
+    QString m_failAt;
+};
+
+TEST_F(SettingsFileTest, WritesAfterAFailedOneAreNotAttempted) {
+    FailingIniFile ini("Left");
+    EXPECT_THROW(WriteWindowBounds(&ini, {}), EIniFileException);
+    EXPECT_EQ(ini.m_written, (std::vector<std::string>{"Position/Top", "Position/Left"}));
+}
+
+// The decimals setting as Calculate sees it through the file.
+struct DecimalsRow {
+    const char* name;
+    const char* file; // nullptr: no settings file
+    const char* distance;
+    const char* error;
+};
+
+void PrintTo(const DecimalsRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class DecimalsSetting : public SettingsFileTest, public testing::WithParamInterface<DecimalsRow> {};
+
+class OneField : public IFuelFields {
+public:
+    QString FieldText(FuelField field) const override {
+        switch (field) {
+        case FuelField::begodo:
+            return "1000";
+        case FuelField::endodo:
+            return "1345.6";
+        case FuelField::distance:
+            return m_distance;
+        default:
+            return "1";
+        }
+    }
+    void SetFieldText(FuelField field, const QString& text) override {
+        if (field == FuelField::distance)
+            m_distance = text;
+    }
+    QString m_distance = "old";
+};
+
+TEST_P(DecimalsSetting, DecidesTheDecimalsOfTheResults) {
+    const auto& row = GetParam();
+    if (row.file)
+        Fixture(row.file);
+    TIniFile ini(Path());
+    OneField fields;
+    std::string error;
+    try {
+        Calculate(fields, [&] { return ReadDecimalsText(&ini); });
+    } catch (const Exception& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, row.error);
+    EXPECT_EQ(fields.m_distance.toStdString(), row.distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, DecimalsSetting,
+    testing::ValuesIn(std::vector<DecimalsRow>{
+        {"no_file", nullptr, "345.60", ""},
+        {"no_key", "[Settings]\nOther=1\n", "345.60", ""},
+        {"zero", "[settings]\ndecimal = 0\n", "346", ""},
+        {"quoted", "[Settings]\nDecimal=\"3\"\n", "345.600", ""},
+        {"out_of_range", "[Settings]\nDecimal=25\n", "345.60", ""},
+        {"empty_value", "[Settings]\nDecimal=\n", "old", "'' is not a valid integer value"},
+        {"not_a_number", "[Settings]\nDecimal=two\n", "old", "'two' is not a valid integer value"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
