@@ -14,4 +14,9 @@ inline constexpr std::u16string_view SFileIsReadOnly = u"File \"%s\" is read-onl
 inline constexpr std::u16string_view SCorePolyglotNotAssigned = u"Core polyglot is not assigned.";
 inline constexpr std::u16string_view SCoreMultiLangNotAssigned = u"Core multi lang is not assigned";
 
+// Raised by a second creation of the localisation core while one exists.
+inline constexpr std::u16string_view SCoreSingleInstance =
+    u"Core Multi Lang is single instance class. Please use GetCorePolyglot class function to "
+    u"obtain an instance.";
+
 } // namespace bsPolyglotConst

@@ -1,0 +1,273 @@
+#include "localisation/TbsCorePolyglot.h"
+
+#include "localisation/THook.h"
+#include "localisation/TbsPolyglotManager.h"
+#include "localisation/TranslatedLoadResString.h"
+#include "localisation/bsCtrlUtils.h"
+#include "localisation/bsINIFile.h"
+#include "localisation/bsPolyglotConst.h"
+#include "localisation/bsStrUtils.h"
+#include "runtime/Exceptions.h"
+#include "runtime/LoadResString.h"
+#include "runtime/ResStrings.h"
+#include "toolkit/QtText.h"
+#include "toolkit/TForm.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+std::atomic<TbsCorePolyglot*> TbsCorePolyglot::s_instance{nullptr};
+
+namespace {
+
+// Literals rather than namespace-scope QStrings: the core is created during the dynamic
+// initialisation of the program, before such objects of this file may exist.
+constexpr auto kStartFolder = u"./Language/";
+constexpr auto kStartLanguage = u"English";
+constexpr auto kResourceStrings = u"ResourceStrings";
+
+// The number part of a resource-string key: the text before its first "_", without the
+// characters of code 0 to 32 at either end.
+QStringView KeyNumber(QStringView key) {
+    const qsizetype underscore = key.indexOf(u'_');
+    QStringView number = underscore < 0 ? key : key.first(underscore);
+    while (!number.isEmpty() && number.front().unicode() <= 32)
+        number = number.sliced(1);
+    while (!number.isEmpty() && number.back().unicode() <= 32)
+        number.chop(1);
+    return number;
+}
+
+} // namespace
+
+TbsCorePolyglot::TbsCorePolyglot() {
+    TbsCorePolyglot* none = nullptr;
+    if (!s_instance.compare_exchange_strong(none, this))
+        throw Exception(std::u16string(bsPolyglotConst::SCoreSingleInstance));
+    try {
+        Initialise();
+    } catch (...) {
+        s_instance.store(nullptr);
+        throw;
+    }
+}
+
+void TbsCorePolyglot::Initialise() {
+    SetLanguagesFolder(QString::fromUtf16(kStartFolder));
+    SelectLanguageOrFirst(QString::fromUtf16(kStartLanguage));
+    m_hook = std::make_unique<THook>(LoadResStringSlot(), &TranslatedLoadResString);
+    m_hook->SetActive(true);
+}
+
+TbsCorePolyglot::~TbsCorePolyglot() {
+    m_hook.reset();
+    TbsCorePolyglot* self = this;
+    s_instance.compare_exchange_strong(self, nullptr);
+    try {
+        CloseLanguageFile();
+    } catch (const std::exception& error) {
+        qWarning("Language file not written back: %s", error.what());
+    }
+}
+
+TbsCorePolyglot* TbsCorePolyglot::GetCorePolyglot() {
+    return s_instance.load(std::memory_order_acquire);
+}
+
+void TbsCorePolyglot::SelectLanguage(const QString& name) {
+    bool changed = false;
+    {
+        std::lock_guard lock(m_dataLock);
+        if (name != m_currentLanguage && (name.isEmpty() || ListedIndex(name) >= 0)) {
+            m_currentLanguage = name;
+            changed = true;
+            OpenLanguageFile();
+        }
+    }
+    std::lock_guard lock(m_managerLock);
+    if (changed)
+        NotifyManagers();
+}
+
+void TbsCorePolyglot::SelectLanguageOrFirst(const QString& name) {
+    SelectLanguage(name);
+    if (GetCurrentLanguage().isEmpty() && LanguageCount() > 0)
+        SelectLanguage(LanguageAt(0));
+}
+
+QString TbsCorePolyglot::GetCurrentLanguage() const {
+    std::lock_guard lock(m_dataLock);
+    return m_currentLanguage;
+}
+
+int TbsCorePolyglot::LanguageCount() const {
+    std::lock_guard lock(m_dataLock);
+    return static_cast<int>(m_languages.size());
+}
+
+QString TbsCorePolyglot::LanguageAt(int index) const {
+    std::lock_guard lock(m_dataLock);
+    if (index < 0 || index >= m_languages.size())
+        throw EListError(ResStr::SListIndexError, {std::int64_t{index}});
+    return m_languages[index];
+}
+
+QString TbsCorePolyglot::GetLanguagesFolder() const {
+    std::lock_guard lock(m_dataLock);
+    return m_languagesFolder;
+}
+
+void TbsCorePolyglot::SetLanguagesFolder(const QString& folder) {
+    bool changed = false;
+    QString remembered;
+    {
+        std::lock_guard lock(m_dataLock);
+        remembered = GetCurrentLanguage();
+        QString normalised = folder;
+        if (!normalised.isEmpty() && !normalised.endsWith(u'/'))
+            normalised += u'/';
+        // The empty folder (the current one) is rescanned every time: it may be another
+        // folder than at the last scan.
+        if (normalised.isEmpty() ||
+            normalised.compare(m_languagesFolder, Qt::CaseInsensitive) != 0) {
+            m_languagesFolder = normalised;
+            RescanLanguages();
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    SelectLanguageOrFirst(remembered);
+    // A folder without language files selects nothing; the file of the old folder must not
+    // go on answering for a language that is no longer current.
+    std::lock_guard lock(m_dataLock);
+    if (m_currentLanguage.isEmpty())
+        CloseLanguageFile();
+}
+
+void TbsCorePolyglot::RescanLanguages() {
+    m_currentLanguage.clear();
+    m_languages.clear();
+    m_languageFiles.clear();
+    const QDir folder(m_languagesFolder.isEmpty() ? u"."_s : m_languagesFolder);
+    const QStringList entries = folder.entryList(
+        {u"*.lng"_s}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Unsorted);
+    for (const QString& entry : entries) {
+        m_languages.append(FileBaseName(entry));
+        m_languageFiles.append(entry);
+    }
+}
+
+void TbsCorePolyglot::OpenLanguageFile() {
+    CloseLanguageFile();
+    if (m_currentLanguage.isEmpty())
+        return;
+    // The listed entry's own name, so a language selected in another letter case still
+    // finds its file where names are case-sensitive.
+    const qsizetype listed = ListedIndex(m_currentLanguage);
+    const QString fileName = listed >= 0 ? m_languageFiles[listed] : m_currentLanguage + u".lng"_s;
+    const QString path = m_languagesFolder + fileName;
+    if (QFileInfo(path).isFile())
+        m_languageFile = std::make_shared<TbsINIFile>(path);
+}
+
+void TbsCorePolyglot::CloseLanguageFile() {
+    if (!m_languageFile)
+        return;
+    // None is open from here on, also when the write-back fails.
+    const std::shared_ptr<TbsINIFile> closing = std::move(m_languageFile);
+    m_languageFile.reset();
+    closing->Close();
+}
+
+qsizetype TbsCorePolyglot::ListedIndex(const QString& name) const {
+    const qsizetype exact = m_languages.indexOf(name);
+    if (exact >= 0)
+        return exact;
+    const auto found = std::find_if(m_languages.begin(), m_languages.end(), [&](const QString& l) {
+        return l.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == m_languages.end() ? -1 : found - m_languages.begin();
+}
+
+void TbsCorePolyglot::RegisterManager(TbsPolyglotManager* manager) {
+    std::lock_guard lock(m_managerLock);
+    if (std::find(m_managers.begin(), m_managers.end(), manager) == m_managers.end())
+        m_managers.push_back(manager);
+}
+
+void TbsCorePolyglot::UnregisterManager(TbsPolyglotManager* manager) {
+    std::lock_guard lock(m_managerLock);
+    std::erase(m_managers, manager);
+}
+
+int TbsCorePolyglot::ManagerCount() const {
+    std::lock_guard lock(m_managerLock);
+    return static_cast<int>(m_managers.size());
+}
+
+void TbsCorePolyglot::NotifyManagers() {
+    // Managers registered during the pass wait for the next one; one that leaves during it
+    // is not called.
+    const std::size_t count = m_managers.size();
+    for (std::size_t i = 0; i < count && i < m_managers.size(); ++i)
+        m_managers[i]->TranslateAll();
+}
+
+void TbsCorePolyglot::TranslateForm(TForm* form) {
+    TranslateRoot(form);
+}
+
+void TbsCorePolyglot::TranslateDataModule(TDataModule* dataModule) {
+    TranslateRoot(dataModule);
+}
+
+void TbsCorePolyglot::TranslateFrame(TFrame* frame) {
+    TranslateRoot(frame);
+}
+
+void TbsCorePolyglot::TranslateRoot(TComponent* root) {
+    std::lock_guard lock(m_dataLock);
+    const std::shared_ptr<const TbsINIFile> file = m_languageFile;
+    TranslateComponent(root, file.get());
+}
+
+bool TbsCorePolyglot::GetHookActive() const {
+    return m_hook && m_hook->Active();
+}
+
+void TbsCorePolyglot::SetHookActive(bool active) {
+    if (m_hook)
+        m_hook->SetActive(active);
+}
+
+bool TbsCorePolyglot::FindResourceString(std::int32_t identifier, std::u16string& text) const {
+    std::lock_guard lock(m_dataLock);
+    if (!m_languageFile)
+        return false;
+    const QString section = QString::fromUtf16(kResourceStrings);
+    const QString wanted = QString::number(identifier);
+    const QStringList keys = m_languageFile->ReadSection(section);
+    for (const QString& key : keys) {
+        if (KeyNumber(key) != wanted)
+            continue;
+        const QString value = m_languageFile->ReadString(section, key, QString());
+        text = std::u16string(AsU16(DecodeQuotedLiteral(value)));
+        return true;
+    }
+    return false;
+}
+
+QString TbsCorePolyglot::FileBaseName(const QString& fileName) {
+    const qsizetype slash = fileName.lastIndexOf(u'/');
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot <= slash)
+        return QString();
+    return fileName.mid(slash + 1, dot - slash - 1);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class TbsINIFile;
+class TbsPolyglotManager;
+class TDataModule;
+class TForm;
+class TFrame;
+class THook;
+
+// The process-wide localisation core: where the language files lie, which languages exist
+// there, which one is current and its open file, the managers to notify when it changes, and
+// the hook that answers resource-string loads from that file.
+//
+// Language files: the file of language L in folder F is F + L + ".lng". F is empty (the
+// process's current folder) or ends in "/". The languages are the base names of the folder's
+// entries matching "*.lng" (letter case ignored, hidden entries and folders included), in
+// the order the folder lists them; names are compared ignoring letter case.
+//
+// Locks, both recursive: DataLock guards the language, the list, the folder and the open
+// file, and is held for every translation and resource-string lookup; ManagerLock guards the
+// manager list and is held for a whole notification pass. DataLock may be taken while
+// ManagerLock is held, never the other way round. FindResourceString may be called from any
+// thread; everything else belongs to the user-interface thread.
+//
+// Exactly one core exists at a time; GetCorePolyglot() returns it.
+class TbsCorePolyglot {
+public:
+    // Records itself as the single instance, sets the folder "./Language/", selects
+    // "English" or else the first language there, then creates the resource-string hook and
+    // switches it on. Throws Exception (the single-instance message) when a core exists,
+    // which goes on unchanged; errors opening the language file propagate, and then no core
+    // is recorded.
+    TbsCorePolyglot();
+    // Releases the hook first (the run-time loader is in force again), then the open file
+    // (its write-back errors cannot leave a destructor and are dropped). Managers still
+    // registered are not freed.
+    ~TbsCorePolyglot();
+    TbsCorePolyglot(const TbsCorePolyglot&) = delete;
+    TbsCorePolyglot& operator=(const TbsCorePolyglot&) = delete;
+
+    // The single instance, or nullptr.
+    static TbsCorePolyglot* GetCorePolyglot();
+
+    // The empty name, or a listed one in any letter case, becomes current exactly as given
+    // (a name equal to the current one, letter case included, changes nothing; one not
+    // listed is ignored); the language file is reopened, then every manager retranslates.
+    // The file opened is the listed entry's own (so "english" opens English.lng). Errors
+    // reading it (EFOpenError) or writing the previous one back propagate after the name has
+    // become current, with no file open and no manager notified.
+    void SelectLanguage(const QString& name);
+    // SelectLanguage, then the first listed language when none is current.
+    void SelectLanguageOrFirst(const QString& name);
+    QString GetCurrentLanguage() const;
+    int LanguageCount() const;
+    // Throws EListError ("List index out of bounds (%d)") outside 0 .. LanguageCount() - 1.
+    QString LanguageAt(int index) const;
+    QString GetLanguagesFolder() const;
+    // Appends "/" unless present; when that differs from the folder ignoring letter case, or
+    // `folder` is empty (always rescanned), rescans and reselects the language that was
+    // current, else the first listed. A change that leaves no language selected closes the
+    // language file.
+    void SetLanguagesFolder(const QString& folder);
+
+    // The manager list: no duplicates, registration order; the managers are not owned.
+    void RegisterManager(TbsPolyglotManager* manager);
+    void UnregisterManager(TbsPolyglotManager* manager);
+    int ManagerCount() const;
+
+    // TranslateComponent on the object with the open file, under DataLock; nothing without
+    // a file. Errors of the walk propagate.
+    void TranslateForm(TForm* form);
+    void TranslateDataModule(TDataModule* dataModule);
+    void TranslateFrame(TFrame* frame);
+
+    bool GetHookActive() const;
+    void SetHookActive(bool active);
+
+    // The decoded value of the first key of section "ResourceStrings", in file order, whose
+    // text before "_", trimmed of codes 0 to 32, is `identifier` in decimal. False (and
+    // `text` untouched) without a file or a match. Any thread.
+    bool FindResourceString(std::int32_t identifier, std::u16string& text) const;
+
+    // `fileName` without its folder and, when its last "." comes after its last "/", without
+    // the extension; the empty text when there is no such dot.
+    static QString FileBaseName(const QString& fileName);
+
+private:
+    void Initialise();
+    void RescanLanguages();
+    void OpenLanguageFile();
+    void CloseLanguageFile();
+    void NotifyManagers();
+    qsizetype ListedIndex(const QString& name) const;
+    void TranslateRoot(class TComponent* root);
+
+    static std::atomic<TbsCorePolyglot*> s_instance;
+
+    QString m_currentLanguage;
+    QStringList m_languages;
+    QStringList m_languageFiles; // the entry name behind each language, same order
+    // Shared so a translation walking the file keeps it alive when a setter it runs selects
+    // another language.
+    std::shared_ptr<TbsINIFile> m_languageFile;
+    mutable std::recursive_mutex m_dataLock;
+    mutable std::recursive_mutex m_managerLock;
+    std::vector<TbsPolyglotManager*> m_managers;
+    QString m_languagesFolder;
+    std::unique_ptr<THook> m_hook;
+};

@@ -1,0 +1,9 @@
+#include "localisation/TbsPolyglotModule.h"
+
+#include "localisation/TbsCorePolyglot.h"
+
+TbsPolyglotModule::TbsPolyglotModule() : m_core(new TbsCorePolyglot) {}
+
+TbsPolyglotModule::~TbsPolyglotModule() {
+    delete m_core;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "localisation/TbsPolyglotManager.h"
+#include "toolkit/Events.h"
+#include "toolkit/TComponent.h"
+
+// Placed on a form, data module or frame that is to be translated. Once its owner has been
+// loaded it has the owner translated, and again whenever its manager retranslates (the
+// current language changed). The Manager reference is resolved after loading, like any
+// reference between components (TComponentLoader::AddFixup).
+class TbsPolyglotTranslator : public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(TbsPolyglotManager* Manager READ Manager WRITE SetManager)
+
+public:
+    // No manager yet.
+    explicit TbsPolyglotTranslator(TComponent* owner);
+    // Leaves its manager's list.
+    ~TbsPolyglotTranslator() override;
+
+    TbsPolyglotManager* Manager() const { return m_manager; }
+    // Leaves the old manager's list and joins the end of the new one's; nothing when
+    // `manager` is the one already set.
+    void SetManager(TbsPolyglotManager* manager);
+
+    // The base's handling, then Translate().
+    void Loaded() override;
+
+    // In design mode nothing at all. Otherwise BeforeTranslate, then (with an owner and a
+    // manager) the manager's TranslateForm, TranslateDataModule or TranslateFrame by the
+    // owner's kind (any other owner is not translated), then AfterTranslate. Both events
+    // fire even when nothing could be translated. Errors of the translation propagate and
+    // AfterTranslate is then not called.
+    void Translate();
+
+    TNotifyEvent BeforeTranslate;
+    TNotifyEvent AfterTranslate;
+
+private:
+    TbsPolyglotManager* m_manager = nullptr;
+};
