@@ -3,6 +3,7 @@
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
 #include "toolkit/QtText.h"
+#include "toolkit/TApplication.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,33 +13,52 @@
 
 namespace {
 
-QString ResText(std::int32_t id) { return ToQString(LoadResString(id)); }
+QString ResText(std::int32_t id) {
+    return ToQString(LoadResString(id));
+}
 
 QString ButtonCaption(TMsgDlgBtn button) {
     switch (button) {
-    case TMsgDlgBtn::mbYes: return ResText(ResStr::SMsgDlgYes);
-    case TMsgDlgBtn::mbNo: return ResText(ResStr::SMsgDlgNo);
-    case TMsgDlgBtn::mbOK: return ResText(ResStr::SMsgDlgOK);
-    case TMsgDlgBtn::mbCancel: return ResText(ResStr::SMsgDlgCancel);
-    case TMsgDlgBtn::mbAbort: return ResText(ResStr::SMsgDlgAbort);
-    case TMsgDlgBtn::mbRetry: return ResText(ResStr::SMsgDlgRetry);
-    case TMsgDlgBtn::mbIgnore: return ResText(ResStr::SMsgDlgIgnore);
-    case TMsgDlgBtn::mbAll: return ResText(ResStr::SMsgDlgAll);
-    case TMsgDlgBtn::mbNoToAll: return ResText(ResStr::SMsgDlgNoToAll);
-    case TMsgDlgBtn::mbYesToAll: return ResText(ResStr::SMsgDlgYesToAll);
-    case TMsgDlgBtn::mbHelp: return ResText(ResStr::SMsgDlgHelp);
-    case TMsgDlgBtn::mbClose: return ResText(ResStr::SMsgDlgClose);
+    case TMsgDlgBtn::mbYes:
+        return ResText(ResStr::SMsgDlgYes);
+    case TMsgDlgBtn::mbNo:
+        return ResText(ResStr::SMsgDlgNo);
+    case TMsgDlgBtn::mbOK:
+        return ResText(ResStr::SMsgDlgOK);
+    case TMsgDlgBtn::mbCancel:
+        return ResText(ResStr::SMsgDlgCancel);
+    case TMsgDlgBtn::mbAbort:
+        return ResText(ResStr::SMsgDlgAbort);
+    case TMsgDlgBtn::mbRetry:
+        return ResText(ResStr::SMsgDlgRetry);
+    case TMsgDlgBtn::mbIgnore:
+        return ResText(ResStr::SMsgDlgIgnore);
+    case TMsgDlgBtn::mbAll:
+        return ResText(ResStr::SMsgDlgAll);
+    case TMsgDlgBtn::mbNoToAll:
+        return ResText(ResStr::SMsgDlgNoToAll);
+    case TMsgDlgBtn::mbYesToAll:
+        return ResText(ResStr::SMsgDlgYesToAll);
+    case TMsgDlgBtn::mbHelp:
+        return ResText(ResStr::SMsgDlgHelp);
+    case TMsgDlgBtn::mbClose:
+        return ResText(ResStr::SMsgDlgClose);
     }
     return {};
 }
 
 QMessageBox::Icon IconOf(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::mtWarning: return QMessageBox::Warning;
-    case TMsgDlgType::mtError: return QMessageBox::Critical;
-    case TMsgDlgType::mtInformation: return QMessageBox::Information;
-    case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
-    case TMsgDlgType::mtCustom: return QMessageBox::NoIcon;
+    case TMsgDlgType::mtWarning:
+        return QMessageBox::Warning;
+    case TMsgDlgType::mtError:
+        return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation:
+        return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation:
+        return QMessageBox::Question;
+    case TMsgDlgType::mtCustom:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -62,11 +82,16 @@ TDialogPresenter g_presenter;
 
 QString CaptionOf(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::mtWarning: return ResText(ResStr::SMsgDlgWarning);
-    case TMsgDlgType::mtError: return ResText(ResStr::SMsgDlgError);
-    case TMsgDlgType::mtInformation: return ResText(ResStr::SMsgDlgInformation);
-    case TMsgDlgType::mtConfirmation: return ResText(ResStr::SMsgDlgConfirm);
-    case TMsgDlgType::mtCustom: return QApplication::applicationDisplayName();
+    case TMsgDlgType::mtWarning:
+        return ResText(ResStr::SMsgDlgWarning);
+    case TMsgDlgType::mtError:
+        return ResText(ResStr::SMsgDlgError);
+    case TMsgDlgType::mtInformation:
+        return ResText(ResStr::SMsgDlgInformation);
+    case TMsgDlgType::mtConfirmation:
+        return ResText(ResStr::SMsgDlgConfirm);
+    case TMsgDlgType::mtCustom:
+        return Application != nullptr ? Application->Title() : TApplication::DefaultTitle();
     }
     return {};
 }

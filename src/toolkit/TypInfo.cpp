@@ -6,6 +6,7 @@
 #include "toolkit/TCollection.h"
 #include "toolkit/TComponent.h"
 #include "toolkit/TStrings.h"
+#include "toolkit/TWinControl.h"
 
 #include <QMetaEnum>
 
@@ -166,5 +167,5 @@ bool IsComponent(const QObject* object) {
 }
 
 bool IsWinControl(const QObject* object) {
-    return object != nullptr && object->inherits("TWinControl");
+    return qobject_cast<const TWinControl*>(object) != nullptr;
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "toolkit/Events.h"
+#include "toolkit/TComponent.h"
+#include "toolkit/TForm.h"
+
+#include <QIcon>
+
+#include <exception>
+
+class TApplication;
+
+// The one application object; set while a TApplication exists.
+extern TApplication* Application;
+
+// The application: title, icon, forms, the message loop and the application-wide error box.
+// Needs a QApplication, created first. It owns the forms made through CreateForm and frees
+// them when it is freed.
+class TApplication : public TComponent {
+    Q_OBJECT
+
+public:
+    using TExceptionEvent = std::function<void(QObject* Sender, const std::exception& E)>;
+
+    // The title starts as the executable's file name without folder and without anything
+    // from its first "." on, every character after the first in lower case ("MyCalc.EXE"
+    // gives "Mycalc").
+    TApplication();
+    ~TApplication() override;
+
+    // Takes the decimal separator from the system's regional settings, now and again on
+    // every locale change.
+    void Initialize();
+
+    QString Title() const { return m_title; }
+    void SetTitle(const QString& title) { m_title = title; }
+    QIcon Icon() const { return m_icon; }
+    void SetIcon(const QIcon& icon);
+
+    // Creates a form owned by the application and fires its OnCreate; the first form created
+    // becomes the main form. Errors of the form's constructor pass to the caller.
+    template <class T> T* CreateForm() {
+        T* form = new T(this);
+        if (m_mainForm == nullptr)
+            m_mainForm = form;
+        form->AfterConstruction();
+        return form;
+    }
+    TForm* MainForm() const { return m_mainForm; }
+
+    // Shows the main form and dispatches messages until Terminate(); returns at once when
+    // Terminate() came first.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+
+    // The error that left an event handler: given to OnException when assigned, else shown
+    // by ShowException. Never throws.
+    void HandleException(QObject* sender, std::exception_ptr error);
+    // The error box: the message (with "." appended when it is not empty and its last
+    // character's code is above that of "."), the title as caption, an error icon, one OK
+    // button. An error that is no std::exception has the empty message.
+    void ShowException(const std::exception& error);
+
+    TExceptionEvent OnException;
+
+    // The message that ShowException shows for `message`.
+    static QString ErrorBoxText(const QString& message);
+    // The error box of ShowException with a caption of the caller's choosing.
+    static void ShowErrorBox(const std::exception& error, const QString& caption);
+    // The starting title for this executable, and the rule that makes it from a path.
+    static QString DefaultTitle();
+    static QString TitleFromExecutable(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_title;
+    QIcon m_icon;
+    TForm* m_mainForm = nullptr;
+    bool m_terminated = false;
+    bool m_running = false;
+};

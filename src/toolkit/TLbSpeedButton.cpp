@@ -1,0 +1,110 @@
+#include "toolkit/TLbSpeedButton.h"
+
+#include <QAbstractButton>
+#include <QEnterEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+// The widget that draws the button and reports the mouse.
+class TLbButtonWidget : public QAbstractButton {
+public:
+    explicit TLbButtonWidget(TLbSpeedButton* button) : m_button(button) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+    }
+
+    bool Hot() const { return m_hot; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override {
+        m_hot = true;
+        update();
+        QAbstractButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override {
+        m_hot = false;
+        update();
+        QAbstractButton::leaveEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+    void keyReleaseEvent(QKeyEvent* event) override { event->ignore(); }
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    TLbSpeedButton* m_button;
+    bool m_hot = false;
+};
+
+void TLbButtonWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool raised = m_button->ButtonStyle() == TLbSpeedButton::bsClassic || m_hot;
+    if (raised || isDown()) {
+        QStyleOptionButton option;
+        option.initFrom(this);
+        option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    }
+    const QPixmap& glyph = m_button->Glyph();
+    const QFont font = m_button->CaptionFont();
+    const QFontMetrics metrics(font);
+    const QString caption = m_button->Caption();
+    const int spacing = glyph.isNull() || caption.isEmpty() ? 0 : 4;
+    const int glyphWidth = glyph.isNull() ? 0 : glyph.width() / glyph.devicePixelRatio();
+    const int glyphHeight = glyph.isNull() ? 0 : glyph.height() / glyph.devicePixelRatio();
+    const int total = glyphWidth + spacing + metrics.horizontalAdvance(caption);
+    int x = (width() - total) / 2;
+    const int offset = isDown() ? 1 : 0;
+    if (!glyph.isNull())
+        painter.drawPixmap(x + offset, (height() - glyphHeight) / 2 + offset, glyph);
+    x += glyphWidth + spacing;
+    painter.setFont(font);
+    painter.setPen(isEnabled() ? m_button->CaptionColor()
+                               : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(QRect(x + offset, offset, width() - x, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+}
+
+TLbSpeedButton::TLbSpeedButton(TComponent* owner) : TControl(owner, new TLbButtonWidget(this)) {
+    InitDefaults(clBtnFace, true);
+    SetBounds(0, 0, 25, 25);
+    connect(Button(), &QAbstractButton::clicked, this, [this] { DispatchNotify(OnClick, this); });
+}
+
+TLbButtonWidget* TLbSpeedButton::Button() const {
+    return static_cast<TLbButtonWidget*>(Widget());
+}
+
+void TLbSpeedButton::SetButtonStyle(TLbButtonStyle style) {
+    m_buttonStyle = style;
+    Button()->update();
+}
+
+void TLbSpeedButton::SetGlyph(const QPixmap& glyph) {
+    m_glyph = glyph;
+    Button()->update();
+}
+
+void TLbSpeedButton::SetControlText(const QString& text) {
+    m_caption = text;
+    Button()->update();
+}
+
+bool TLbSpeedButton::MouseInControl() const {
+    return Button()->Hot();
+}
+
+QFont TLbSpeedButton::CaptionFont() const {
+    QFont font = Button()->font();
+    font.setUnderline(font.underline() || MouseInControl());
+    return font;
+}
+
+QColor TLbSpeedButton::CaptionColor() const {
+    if (MouseInControl())
+        return ColorToQColor(clBlue);
+    return Button()->palette().color(QPalette::ButtonText);
+}
+
+void TLbSpeedButton::Click() {
+    Button()->click();
+}

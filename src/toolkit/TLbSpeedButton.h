@@ -1,0 +1,53 @@
+#pragma once
+
+#include "toolkit/Events.h"
+#include "toolkit/TControl.h"
+
+#include <QPixmap>
+
+class TLbButtonWidget;
+
+// A picture button without a window focus of its own: it never takes the keyboard focus and
+// is worked with the mouse only. It draws one picture and its caption, centred together
+// (picture left of the caption); while the mouse is over it the caption is drawn blue and
+// underlined. OnClick fires when the left button is released over it.
+class TLbSpeedButton : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TLbButtonStyle ButtonStyle READ ButtonStyle WRITE SetButtonStyle)
+
+public:
+    // bsClassic: always raised; bsModern: flat, raised while the mouse is over it.
+    enum TLbButtonStyle { bsClassic, bsModern };
+    Q_ENUM(TLbButtonStyle)
+
+    explicit TLbSpeedButton(TComponent* owner);
+
+    TLbButtonStyle ButtonStyle() const { return m_buttonStyle; }
+    void SetButtonStyle(TLbButtonStyle style);
+    // The picture (drawn at its own size; the buttons use 32 x 32 pictures).
+    QPixmap Glyph() const { return m_glyph; }
+    void SetGlyph(const QPixmap& glyph);
+
+    // What is drawn now: the caption's font and colour (blue and underlined while hot).
+    bool MouseInControl() const;
+    QFont CaptionFont() const;
+    QColor CaptionColor() const;
+
+    // Clicks the button as the mouse would.
+    void Click();
+
+    TNotifyEvent OnClick;
+
+protected:
+    QString GetControlText() const override { return m_caption; }
+    void SetControlText(const QString& text) override;
+
+private:
+    friend class TLbButtonWidget;
+    TLbButtonWidget* Button() const;
+
+    QString m_caption;
+    QPixmap m_glyph;
+    TLbButtonStyle m_buttonStyle = bsClassic;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "toolkit/TWinControl.h"
+
+class QTabWidget;
+class TPageControl;
+
+// One page of a page control. It becomes a page by taking the page control as Parent (or
+// through SetPageControl); its Caption is the tab's text. The page control sizes it.
+class TTabSheet : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+
+public:
+    explicit TTabSheet(TComponent* owner);
+
+    TPageControl* PageControl() const;
+    void SetPageControl(TPageControl* pageControl);
+    int PageIndex() const; // -1 outside a page control
+
+    QRect BoundsRect() const override;
+    void SetBounds(int, int, int, int) override {}
+
+protected:
+    QString GetControlText() const override { return m_caption; }
+    void SetControlText(const QString& text) override;
+
+private:
+    QString m_caption;
+};
+
+// Pages with tabs; one page, ActivePage, is shown.
+class TPageControl : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(TTabSheet* ActivePage READ ActivePage WRITE SetActivePage)
+
+public:
+    explicit TPageControl(TComponent* owner);
+
+    int PageCount() const;
+    TTabSheet* Pages(int index) const; // nullptr out of range
+    TTabSheet* ActivePage() const;
+    // Shows `page` when it is one of this control's pages; otherwise nothing changes.
+    void SetActivePage(TTabSheet* page);
+
+    QTabWidget* TabWidget() const;
+
+protected:
+    void InsertControl(TControl* control) override;
+    void RemoveControl(TControl* control) override;
+};
