@@ -1,10 +1,87 @@
-#include <QApplication>
-#include <QWidget>
+// The program entry: application object, splash window while the main form is created,
+// then the message loop until the main form closes.
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(371, 297);
-    window.show();
-    return app.exec();
+#include "app/Unit2.h"
+#include "calculator/Unit1.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Format.h"
+#include "runtime/LoadResString.h"
+#include "runtime/ResStrings.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/QtText.h"
+#include "toolkit/TApplication.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include <memory>
+#include <new>
+
+namespace {
+
+// The error box of an error that ended the start-up: "Exception <class>: <message>".
+void ShowStartupError(const std::exception& error) {
+    std::u16string className = u"Exception";
+    std::u16string message;
+    if (const auto* exception = dynamic_cast<const Exception*>(&error)) {
+        className = QString::fromLatin1(exception->ClassName()).toStdU16String();
+        message = exception->Message();
+    } else if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        className = u"EOutOfMemory";
+        message = LoadResString(ResStr::SOutOfMemory);
+    } else {
+        message = QString::fromUtf8(error.what()).toStdU16String();
+    }
+    const std::u16string text =
+        Format(LoadResString(ResStr::SApplicationErrorText), {className, message});
+    ShowMessageBox(TApplication::ErrorBoxText(ToQString(text)),
+                   ToQString(LoadResString(ResStr::SApplicationError)), TMsgDlgType::mtError,
+                   {TMsgDlgBtn::mbOK});
+}
+
+// Shows the splash window and draws it once. The message loop is not running yet: only the
+// window system's notice that the window is on screen is awaited (briefly), then the
+// window is painted; no input is processed.
+void ShowSplash(Tsplashfrm& splash) {
+    splash.Show();
+    QWindow* window = splash.Widget()->windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (window != nullptr && !window->isExposed() && waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    splash.Repaint();
+}
+
+// Steps 3 to 5 of the start-up: the splash window is up while the main form is created,
+// and freed whatever happens.
+void CreateMainForm() {
+    const auto splash = std::make_unique<Tsplashfrm>(nullptr);
+    ShowSplash(*splash);
+    Application->CreateForm<Tmainfrm>();
+}
+
+} // namespace
+
+int main(int, char** argv) {
+    // The program takes no command-line arguments: Qt sees the program name only.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication qtApplication(qtArgc, qtArgv);
+    TApplication application;
+
+    Application->Initialize();
+    Application->SetIcon(QIcon(QStringLiteral(":/kdlc/kdlc.svg")));
+    try {
+        CreateMainForm();
+    } catch (const std::exception& error) {
+        ShowStartupError(error);
+        return 1;
+    } catch (...) {
+        ShowStartupError(Exception(std::u16string{}));
+        return 1;
+    }
+    Application->SetTitle(QStringLiteral("KDL-Calculator\u00AE"));
+    Application->Run();
+    return 0;
 }

@@ -20,10 +20,24 @@ std::unique_ptr<TIniFile>& SettingsFileSlot() {
     return settingsFile;
 }
 
+QString& ExecutableFolderOverride() {
+    static QString folder;
+    return folder;
+}
+
 } // namespace
 
 QString ExecutableFolder() {
-    return QCoreApplication::applicationDirPath() + u'/';
+    const QString& folder = ExecutableFolderOverride();
+    return (folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder) + u'/';
+}
+
+void SetExecutableFolderForTesting(const QString& folder) {
+    QString& slot = ExecutableFolderOverride();
+    slot = folder;
+    while (slot.endsWith(u'/'))
+        slot.chop(1);
+    SettingsFileSlot().reset();
 }
 
 QString SettingsFilePath() {

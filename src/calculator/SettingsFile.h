@@ -16,6 +16,11 @@ QString SettingsFilePath();
 // ExecutableFolder() followed by "language/": where the language files are looked for.
 QString LanguagesFolder();
 
+// Tests only: from now on ExecutableFolder() reports `folder` with a trailing "/" (the
+// empty text restores the executable's own folder), and the settings object is released so
+// that the next OpenSettingsFile opens the file in that folder.
+void SetExecutableFolderForTesting(const QString& folder);
+
 // The process-wide settings object: nullptr until OpenSettingsFile has run, then the same
 // object until the process ends (it is never released).
 TIniFile* SettingsFile();

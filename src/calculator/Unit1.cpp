@@ -1,0 +1,298 @@
+#include "calculator/Unit1.h"
+
+#include "calculator/SettingsFile.h"
+#include "runtime/Exceptions.h"
+#include "runtime/LoadResString.h"
+#include "runtime/ResStrings.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/QtText.h"
+#include "toolkit/TComponentLoader.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TGroupBox.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TLbSpeedButton.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPageControl.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <new>
+
+namespace {
+
+// The text of "How to calculate", one entry per line; several lines end in a blank.
+const char* const kHowToLines[] = {
+    "How To Calculate",
+    "Fill your tank and write down the mileage on your odometer. ",
+    "When your tank is almost empty, fill it and write down : ",
+    "- the mileage on your odometer ",
+    "- the number of gallons or litres needed to fill the tank ",
+    "Substract your old odometer reading from your new odometer reading. ",
+    "That's the number of miles travelled. ",
+    "- divide the result by the number of gallons purchased. You obtain your ",
+    "MPG ",
+    "- divide the number of litres purchased by the number of miles. Then multiply ",
+    "by 100. You get your l/100 km ",
+    "It is recommended to sum your stats over a significant number of fillups to ",
+    "get a more ",
+    "precise value : divide the total number of miles by the total number of ",
+    "gallons. ",
+};
+
+constexpr int kEditWidth = 121;
+constexpr int kEditHeight = 21;
+constexpr int kButtonTop = 224;
+constexpr int kButtonWidth = 161;
+constexpr int kButtonHeight = 41;
+constexpr int kPictureSize = 32;
+
+// A 32 x 32 button picture drawn from an SVG resource on a transparent ground; the null
+// pixmap when the resource is missing.
+QPixmap RenderPicture(const QString& path) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QImage image(kPictureSize, kPictureSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+// "<class name>: <message>" for the dialog of a failed opening of the settings file.
+QString ClassAndMessage(const std::exception& error) {
+    if (const auto* exception = dynamic_cast<const Exception*>(&error))
+        return QString::fromLatin1(exception->ClassName()) + QStringLiteral(": ") +
+               ToQString(exception->Message());
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
+        return QStringLiteral("EOutOfMemory: ") + ToQString(LoadResString(ResStr::SOutOfMemory));
+    return QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+Tmainfrm::Tmainfrm(TComponent* owner) : TForm(owner) {
+    {
+        TComponentLoader loader(this);
+        ApplyFormProperties();
+        CreatePages(loader);
+        loader.Finish();
+    }
+    AttachHandlers();
+}
+
+Tmainfrm::~Tmainfrm() {
+    // The edits go with the form; no change handler may reach them while they are freed.
+    for (TEdit* edit : m_fields) {
+        if (edit != nullptr)
+            edit->OnChange = nullptr;
+    }
+}
+
+void Tmainfrm::ApplyFormProperties() {
+    SetName(QStringLiteral("mainfrm"));
+    SetBorderStyle(bsSingle);
+    SetBorderIcons(biSystemMenu);
+    SetCaption(QStringLiteral("Kordalu"));
+    SetClientHeight(297);
+    SetClientWidth(371);
+    SetColor(clBtnFace);
+    Font()->SetColor(clWindowText);
+    Font()->SetHeight(-11);
+    Font()->SetName(QStringLiteral("MS Sans Serif"));
+}
+
+void Tmainfrm::CreatePages(TComponentLoader& loader) {
+    tabs = new TPageControl(this);
+    tabs->SetName(QStringLiteral("tabs"));
+    tabs->SetParent(this);
+    tabs->SetBounds(0, 0, 369, 297);
+    tabs->SetTabOrder(0);
+    // ActivePage names a page stored after the page control: resolved once all are read.
+    loader.AddFixup([this] { tabs->SetActivePage(tab); });
+
+    tab = new TTabSheet(this);
+    tab->SetName(QStringLiteral("tab"));
+    tab->SetPageControl(tabs);
+    tab->SetCaption(QStringLiteral("Calculator"));
+    CreateCalculatorPage();
+
+    howtab = new TTabSheet(this);
+    howtab->SetName(QStringLiteral("howtab"));
+    howtab->SetPageControl(tabs);
+    howtab->SetCaption(QStringLiteral("How to calculate"));
+    CreateHowToPage();
+}
+
+void Tmainfrm::CreateCalculatorPage() {
+    grp = new TGroupBox(this);
+    grp->SetName(QStringLiteral("grp"));
+    grp->SetParent(tab);
+    grp->SetBounds(0, 0, 361, 269);
+    grp->SetTabOrder(0);
+
+    // Left column: the four inputs and the total; right column: the calculated results.
+    // Tab order: the inputs, the results top to bottom, then the total.
+    begodolbl = CreateLabel(QStringLiteral("begodolbl"),
+                            QStringLiteral("Beginning odometer reading"), 8, 16);
+    begodo = CreateEdit(QStringLiteral("begodo"), 32, 32, 0);
+    endodolbl =
+        CreateLabel(QStringLiteral("endodolbl"), QStringLiteral("Ending odometer reading"), 8, 56);
+    endodo = CreateEdit(QStringLiteral("endodo"), 32, 72, 1);
+    filledlbl =
+        CreateLabel(QStringLiteral("filledlbl"), QStringLiteral("Fuels used/filled"), 8, 96);
+    filled = CreateEdit(QStringLiteral("filled"), 32, 112, 2);
+    pricelbl =
+        CreateLabel(QStringLiteral("pricelbl"), QStringLiteral("Price per litre/gallon"), 8, 136);
+    price = CreateEdit(QStringLiteral("price"), 32, 152, 3);
+    totallbl = CreateLabel(QStringLiteral("totallbl"), QStringLiteral("Total price"), 8, 176);
+    total = CreateEdit(QStringLiteral("total"), 32, 192, 8);
+    distancelbl = CreateLabel(QStringLiteral("distancelbl"),
+                              QStringLiteral("Kilometres/miles travelled"), 208, 16);
+    distance = CreateEdit(QStringLiteral("distance"), 232, 32, 4);
+    mpglbl = CreateLabel(QStringLiteral("mpglbl"), QStringLiteral("MPG or km/litre"), 208, 56);
+    mpg = CreateEdit(QStringLiteral("mpg"), 232, 72, 5);
+    litreperkmlbl = CreateLabel(QStringLiteral("litreperkmlbl"),
+                                QStringLiteral("litres/100 kilometres"), 208, 96);
+    litreperkm = CreateEdit(QStringLiteral("litreperkm"), 232, 112, 6);
+    costlbl = CreateLabel(QStringLiteral("costlbl"), QStringLiteral("cost per kilometre or mile"),
+                          208, 176);
+    cost = CreateEdit(QStringLiteral("cost"), 232, 192, 7);
+
+    for (TLabel* label : {begodolbl, endodolbl, filledlbl, pricelbl})
+        StyleInput(label);
+    for (TEdit* edit : {total, distance, mpg, litreperkm, cost})
+        StyleOutput(edit);
+
+    calcbtn = CreateButton(QStringLiteral("calcbtn"), QStringLiteral("Calculate"), 16,
+                           QStringLiteral(":/kdlc/calculator.svg"));
+    closebtn = CreateButton(QStringLiteral("closebtn"), QStringLiteral("Close"), 192,
+                            QStringLiteral(":/kdlc/power.svg"));
+
+    m_fields = {begodo, endodo, filled, price, total, distance, mpg, litreperkm, cost};
+}
+
+void Tmainfrm::CreateHowToPage() {
+    howinfo = new TMemo(this);
+    howinfo->SetName(QStringLiteral("howinfo"));
+    howinfo->SetParent(howtab);
+    howinfo->SetBounds(0, 0, 361, 269);
+    howinfo->SetTabOrder(0);
+    howinfo->SetAlignment(TMemo::taCenter);
+    howinfo->SetColor(clSilver);
+    howinfo->Font()->SetColor(clBlue);
+    QStringList lines;
+    for (const char* line : kHowToLines)
+        lines.append(QString::fromLatin1(line));
+    howinfo->Lines()->SetText(lines.join(u'\n'));
+    howinfo->SetReadOnly(true);
+    howinfo->SetScrollBars(TMemo::ssNone);
+    howinfo->SetWordWrap(true);
+}
+
+TLabel* Tmainfrm::CreateLabel(const QString& name, const QString& caption, int left, int top) {
+    auto* label = new TLabel(this);
+    label->SetName(name);
+    label->SetParent(grp);
+    label->SetLeft(left);
+    label->SetTop(top);
+    label->SetCaption(caption);
+    return label;
+}
+
+TEdit* Tmainfrm::CreateEdit(const QString& name, int left, int top, int tabOrder) {
+    auto* edit = new TEdit(this);
+    edit->SetName(name);
+    edit->SetParent(grp);
+    edit->SetBounds(left, top, kEditWidth, kEditHeight);
+    edit->SetTabOrder(tabOrder);
+    return edit;
+}
+
+TLbSpeedButton* Tmainfrm::CreateButton(const QString& name, const QString& caption, int left,
+                                       const QString& picture) {
+    auto* button = new TLbSpeedButton(this);
+    button->SetName(name);
+    button->SetParent(grp);
+    button->SetBounds(left, kButtonTop, kButtonWidth, kButtonHeight);
+    button->SetCaption(caption);
+    button->SetButtonStyle(TLbSpeedButton::bsModern);
+    button->SetGlyph(RenderPicture(picture));
+    return button;
+}
+
+void Tmainfrm::StyleInput(TLabel* label) {
+    label->Font()->SetColor(clRed);
+}
+
+void Tmainfrm::StyleOutput(TEdit* edit) {
+    edit->SetColor(clSilver);
+    edit->Font()->SetColor(clBlack);
+    edit->SetReadOnly(true);
+}
+
+void Tmainfrm::AttachHandlers() {
+    OnCreate = [this](QObject* sender) { FormCreate(sender); };
+    OnClose = [this](QObject* sender, TCloseAction& action) { FormClose(sender, action); };
+    filled->OnChange = [this](QObject* sender) { filledChange(sender); };
+    price->OnChange = [this](QObject* sender) { priceChange(sender); };
+    calcbtn->OnClick = [this](QObject* sender) { calcbtnClick(sender); };
+    closebtn->OnClick = [this](QObject* sender) { closebtnClick(sender); };
+}
+
+void Tmainfrm::OpenSettingsFile() {
+    ::OpenSettingsFile();
+}
+
+void Tmainfrm::FormCreate(QObject*) {
+    try {
+        OpenSettingsFile();
+    } catch (const std::exception& error) {
+        MessageDlg(ClassAndMessage(error), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+    }
+    const TWindowBounds bounds = ReadWindowBounds(SettingsFile());
+    SetTop(bounds.Top);
+    SetLeft(bounds.Left);
+    SetHeight(bounds.Height);
+    SetWidth(bounds.Width);
+}
+
+void Tmainfrm::filledChange(QObject*) {
+    UpdateTotalPrice(*this);
+}
+
+void Tmainfrm::priceChange(QObject*) {
+    UpdateTotalPrice(*this);
+}
+
+void Tmainfrm::calcbtnClick(QObject*) {
+    Calculate(*this, [] { return ReadDecimalsText(SettingsFile()); });
+}
+
+void Tmainfrm::closebtnClick(QObject*) {
+    ClearFields(*this);
+    Close();
+}
+
+void Tmainfrm::FormClose(QObject*, TCloseAction&) {
+    const QRect outer = BoundsRect();
+    WriteWindowBounds(SettingsFile(), {.Top = outer.top(),
+                                       .Left = outer.left(),
+                                       .Height = outer.height(),
+                                       .Width = outer.width()});
+}
+
+TEdit* Tmainfrm::Field(FuelField field) const {
+    return m_fields.at(static_cast<std::size_t>(field));
+}
+
+QString Tmainfrm::FieldText(FuelField field) const {
+    return Field(field)->Text();
+}
+
+void Tmainfrm::SetFieldText(FuelField field, const QString& text) {
+    Field(field)->SetText(text);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "calculator/FuelCalculation.h"
+#include "toolkit/TForm.h"
+
+#include <array>
+
+class TComponentLoader;
+class TEdit;
+class TGroupBox;
+class TLabel;
+class TLbSpeedButton;
+class TMemo;
+class TPageControl;
+class TTabSheet;
+
+// The calculator window, the application's main form (component name "mainfrm"). Page
+// "Calculator" holds four input edits, five result edits and the buttons Calculate and
+// Close; page "How to calculate" holds a fixed explanatory text.
+//
+// Construction follows the stored-form protocol: the components are created in their stored
+// order with their stored properties, then the handlers are attached, so building the form
+// never fires one. OnCreate (FormCreate) is fired by whoever creates the form:
+// Application->CreateForm, or AfterConstruction() for a form made directly.
+//
+// The button pictures are rendered from the resources :/kdlc/calculator.svg and
+// :/kdlc/power.svg, which the executable links; without them the buttons show no picture.
+//
+// Every handler is called from Qt through the toolkit's guarded dispatch, so an error that
+// leaves one reaches Application->HandleException; the form holds no state besides the
+// texts of its edits.
+class Tmainfrm : public TForm, public IFuelFields {
+    Q_OBJECT
+
+public:
+    explicit Tmainfrm(TComponent* owner);
+    ~Tmainfrm() override;
+
+    // The components, owned by the form (names as stored).
+    TPageControl* tabs = nullptr;
+    TTabSheet* tab = nullptr;
+    TGroupBox* grp = nullptr;
+    TLabel* begodolbl = nullptr;
+    TEdit* begodo = nullptr;
+    TLabel* endodolbl = nullptr;
+    TEdit* endodo = nullptr;
+    TLabel* filledlbl = nullptr;
+    TEdit* filled = nullptr;
+    TLabel* pricelbl = nullptr;
+    TEdit* price = nullptr;
+    TLabel* totallbl = nullptr;
+    TEdit* total = nullptr;
+    TLabel* distancelbl = nullptr;
+    TEdit* distance = nullptr;
+    TLabel* mpglbl = nullptr;
+    TEdit* mpg = nullptr;
+    TLabel* litreperkmlbl = nullptr;
+    TEdit* litreperkm = nullptr;
+    TLabel* costlbl = nullptr;
+    TEdit* cost = nullptr;
+    TLbSpeedButton* calcbtn = nullptr;
+    TLbSpeedButton* closebtn = nullptr;
+    TTabSheet* howtab = nullptr;
+    TMemo* howinfo = nullptr;
+
+    // Opens the settings file; see FormCreate for how a failure is reported.
+    void OpenSettingsFile();
+
+    // Handlers.
+    // Opens the settings file (a failure shows "<class>: <message>" in an "Error" dialog and
+    // goes no further), points the languages folder beside the executable, then applies
+    // Top, Left, Height and Width of the settings file, one at a time, as outer bounds.
+    void FormCreate(QObject* Sender);
+    // The total price from `filled` and `price` (UpdateTotalPrice).
+    void filledChange(QObject* Sender);
+    void priceChange(QObject* Sender);
+    // Calculate, with the decimals read from the settings file before every result.
+    void calcbtnClick(QObject* Sender);
+    // Clears the nine edits, then closes the form.
+    void closebtnClick(QObject* Sender);
+    // Writes the window's outer bounds to the settings file. A failed write raises, which
+    // abandons the close: the window stays open.
+    void FormClose(QObject* Sender, TCloseAction& Action);
+
+    // IFuelFields, over the nine edits.
+    QString FieldText(FuelField field) const override;
+    void SetFieldText(FuelField field, const QString& text) override;
+
+private:
+    void ApplyFormProperties();
+    void CreatePages(TComponentLoader& loader);
+    void CreateCalculatorPage();
+    void CreateHowToPage();
+    TLabel* CreateLabel(const QString& name, const QString& caption, int left, int top);
+    TEdit* CreateEdit(const QString& name, int left, int top, int tabOrder);
+    TLbSpeedButton* CreateButton(const QString& name, const QString& caption, int left,
+                                 const QString& picture);
+    void StyleInput(TLabel* label);
+    void StyleOutput(TEdit* edit);
+    void AttachHandlers();
+    TEdit* Field(FuelField field) const;
+
+    std::array<TEdit*, 9> m_fields{};
+};
