@@ -101,12 +101,8 @@ void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         RaiseCreateError(fileName);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        RaiseCreateError(fileName);
-    }
-    if (!file.commit())
+    // An uncommitted QSaveFile discards its temporary file; the target stays as it was.
+    if (file.write(bytes) != bytes.size() || !file.commit())
         RaiseCreateError(fileName);
 }
 
