@@ -1,0 +1,95 @@
+#pragma once
+
+#include "localisation/TbsCorePolyglot.h"
+#include "localisation/TbsPolyglotManager.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A temporary folder that is the process's current folder while the test runs, a core
+// created on demand there, and one manager that counts the core's notification passes.
+class CoreFixture : public testing::Test {
+protected:
+    inline static const QString kNoFile = QStringLiteral("<no file>");
+
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previousFolder = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+    }
+
+    void TearDown() override {
+        DestroyCore();
+        QDir::setCurrent(m_previousFolder);
+    }
+
+    TbsCorePolyglot& Core() {
+        if (!m_core) {
+            m_core = std::make_unique<TbsCorePolyglot>();
+            m_counter = std::make_unique<TbsPolyglotManager>(nullptr);
+            m_counter->BeforeAllTranslate = [this](QObject*) { ++m_passes; };
+        }
+        return *m_core;
+    }
+
+    void DestroyCore() {
+        m_counter.reset();
+        m_core.reset();
+    }
+
+    // Notification passes seen since the core was created.
+    int Passes() const { return m_passes; }
+
+    // Creates `relative` (and its parents) under the temporary folder; its absolute path.
+    QString MakeFolder(const QString& relative) const {
+        EXPECT_TRUE(QDir(m_dir.path()).mkpath(relative));
+        return m_dir.filePath(relative);
+    }
+
+    void WriteFile(const QString& relative, const QByteArray& content) const {
+        const QString path = m_dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    // A language file whose resource string 1 names it, so tests can tell which one is open.
+    void WriteLanguage(const QString& relative, const QByteArray& tag) const {
+        WriteFile(relative, "[ResourceStrings]\n1='" + tag + "'\n");
+    }
+
+    // The tag of the open language file, or kNoFile.
+    QString OpenFileTag() const {
+        std::u16string text;
+        if (!m_core->FindResourceString(1, text))
+            return kNoFile;
+        return QString::fromStdU16String(text);
+    }
+
+    // The language list, sorted: the folder's own order is not fixed.
+    QStringList Languages() const {
+        QStringList languages;
+        for (int i = 0; i < m_core->LanguageCount(); ++i)
+            languages.append(m_core->LanguageAt(i));
+        languages.sort();
+        return languages;
+    }
+
+    QString TempPath() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    std::unique_ptr<TbsCorePolyglot> m_core;
+    std::unique_ptr<TbsPolyglotManager> m_counter;
+    int m_passes = 0;
+};
