@@ -3,6 +3,7 @@
 
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
+#include "localisation/TbsPolyglotModule.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
 #include "runtime/LoadResString.h"
@@ -19,6 +20,9 @@
 #include <new>
 
 namespace {
+
+// The localisation core: created before main() runs, destroyed after every form.
+TbsPolyglotModule polyglotModule;
 
 // The error box of an error that ended the start-up: "Exception <class>: <message>".
 void ShowStartupError(const std::exception& error) {

@@ -1,6 +1,8 @@
 #include "calculator/Unit1.h"
 
 #include "calculator/SettingsFile.h"
+#include "localisation/TbsPolyglotManager.h"
+#include "localisation/TbsPolyglotTranslator.h"
 #include "runtime/Exceptions.h"
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
@@ -78,6 +80,7 @@ Tmainfrm::Tmainfrm(TComponent* owner) : TForm(owner) {
     {
         TComponentLoader loader(this);
         ApplyFormProperties();
+        CreateLocalisation(loader);
         CreatePages(loader);
         loader.Finish();
     }
@@ -103,6 +106,21 @@ void Tmainfrm::ApplyFormProperties() {
     Font()->SetColor(clWindowText);
     Font()->SetHeight(-11);
     Font()->SetName(QStringLiteral("MS Sans Serif"));
+}
+
+void Tmainfrm::CreateLocalisation(TComponentLoader& loader) {
+    client1 = new TbsPolyglotTranslator(this);
+    client1->SetName(QStringLiteral("client1"));
+    // Manager names a component stored after the translator: resolved once all are read.
+    loader.AddFixup([this] { client1->SetManager(lngmanager); });
+
+    lngmanager = new TbsPolyglotManager(this);
+    lngmanager->SetName(QStringLiteral("lngmanager"));
+    // The designed folder equals the core's starting one, so this changes nothing; FormCreate
+    // moves it beside the executable.
+    lngmanager->SetLangsDir(QStringLiteral("./Language/"));
+    // The messages of the error box stay the built-in English texts.
+    lngmanager->SetTranslateResourceStrings(false);
 }
 
 void Tmainfrm::CreatePages(TComponentLoader& loader) {
@@ -253,6 +271,7 @@ void Tmainfrm::FormCreate(QObject*) {
     } catch (const std::exception& error) {
         MessageDlg(ClassAndMessage(error), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
+    lngmanager->SetLangsDir(LanguagesFolder());
     const TWindowBounds bounds = ReadWindowBounds(SettingsFile());
     SetTop(bounds.Top);
     SetLeft(bounds.Left);

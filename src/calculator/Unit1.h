@@ -5,6 +5,8 @@
 
 #include <array>
 
+class TbsPolyglotManager;
+class TbsPolyglotTranslator;
 class TComponentLoader;
 class TEdit;
 class TGroupBox;
@@ -19,9 +21,12 @@ class TTabSheet;
 // Close; page "How to calculate" holds a fixed explanatory text.
 //
 // Construction follows the stored-form protocol: the components are created in their stored
-// order with their stored properties, then the handlers are attached, so building the form
-// never fires one. OnCreate (FormCreate) is fired by whoever creates the form:
-// Application->CreateForm, or AfterConstruction() for a form made directly.
+// order with their stored properties, the translator's Manager is resolved, every component
+// receives Loaded (on which the translator has the form translated from the current language
+// file), and only then are the handlers attached, so building the form never fires one. The
+// localisation core must exist: the manager's stored LangsDir is written to it. OnCreate
+// (FormCreate) is fired by whoever creates the form: Application->CreateForm, or
+// AfterConstruction() for a form made directly.
 //
 // The button pictures are rendered from the resources :/kdlc/calculator.svg and
 // :/kdlc/power.svg, which the executable links; without them the buttons show no picture.
@@ -37,6 +42,8 @@ public:
     ~Tmainfrm() override;
 
     // The components, owned by the form (names as stored).
+    TbsPolyglotTranslator* client1 = nullptr;
+    TbsPolyglotManager* lngmanager = nullptr;
     TPageControl* tabs = nullptr;
     TTabSheet* tab = nullptr;
     TGroupBox* grp = nullptr;
@@ -88,6 +95,7 @@ public:
 
 private:
     void ApplyFormProperties();
+    void CreateLocalisation(TComponentLoader& loader);
     void CreatePages(TComponentLoader& loader);
     void CreateCalculatorPage();
     void CreateHowToPage();

@@ -1,8 +1,8 @@
-#include "calculator/Unit1.h"
+#include "MainFormFixture.h"
 
-#include "PrintQString.h"
 #include "calculator/SettingsFile.h"
-#include "common/DecimalSeparator.h"
+#include "localisation/TbsPolyglotManager.h"
+#include "localisation/TbsPolyglotTranslator.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TEdit.h"
@@ -12,9 +12,7 @@
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
 
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -25,65 +23,6 @@
 #include <vector>
 
 namespace {
-
-const QString kTitle = QStringLiteral("KDL-Calculator\u00AE");
-
-// The application with the main form, its settings file in a temporary folder and every
-// dialog captured (the application-wide error box included, as the user would see it).
-class MainForm : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        SetDecimalSeparator(u'.');
-        SetExecutableFolderForTesting(m_dir.path());
-        m_previousPresenter = SetDialogPresenter([this](const TDialogRequest& request) {
-            dialogs.push_back(request);
-            return TMsgDlgBtn::mbOK;
-        });
-        m_app = std::make_unique<TApplication>();
-        m_app->SetTitle(kTitle);
-    }
-    void TearDown() override {
-        m_app.reset();
-        SetExecutableFolderForTesting({});
-        SetDialogPresenter(m_previousPresenter);
-    }
-
-    // Creates the main form as the start-up does (its FormCreate reads the settings file).
-    void Start() { form = Application->CreateForm<Tmainfrm>(); }
-
-    void WriteSettings(const QByteArray& bytes) const {
-        QFile file(SettingsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-    QString SettingsPath() const { return m_dir.filePath(QStringLiteral("kdlc.ini")); }
-    QByteArray SettingsBytes() const {
-        QFile file(SettingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    std::vector<TEdit*> NineEdits() const {
-        return {form->begodo,   form->endodo, form->filled,     form->price, form->total,
-                form->distance, form->mpg,    form->litreperkm, form->cost};
-    }
-    // The texts of the dialogs shown so far, then forgets them.
-    std::vector<QString> TakeDialogTexts() {
-        std::vector<QString> texts;
-        for (const auto& dialog : dialogs)
-            texts.push_back(dialog.Text);
-        dialogs.clear();
-        return texts;
-    }
-
-    Tmainfrm* form = nullptr;
-    std::vector<TDialogRequest> dialogs;
-
-private:
-    QTemporaryDir m_dir;
-    TDialogPresenter m_previousPresenter;
-    std::unique_ptr<TApplication> m_app;
-};
 
 // --- Layout ------------------------------------------------------------------------------
 
@@ -185,12 +124,23 @@ TEST_F(MainForm, HoldsItsComponentsAndNothingElse) {
     QStringList names;
     for (int i = 0; i < form->ComponentCount(); ++i)
         names << form->Components(i)->Name();
-    QStringList expected;
+    QStringList expected = {"client1", "lngmanager"};
     for (const LayoutRow& row : LayoutRows())
         expected << row.name;
     names.sort();
     expected.sort();
     EXPECT_EQ(names, expected);
+}
+
+TEST_F(MainForm, CarriesATranslatorAttachedToItsManager) {
+    Start();
+    EXPECT_EQ(form->client1->Manager(), form->lngmanager);
+    ASSERT_EQ(form->lngmanager->TranslatorCount(), 1);
+    EXPECT_EQ(form->lngmanager->Translators(0), form->client1);
+    // Error messages stay the built-in English texts.
+    EXPECT_FALSE(form->lngmanager->TranslateResourceStrings());
+    // FormCreate moved the languages folder beside the executable.
+    EXPECT_EQ(form->lngmanager->LangsDir(), LanguagesFolder());
 }
 
 TEST_F(MainForm, IsAFixedWindowWithACloseButtonOnly) {
@@ -214,6 +164,7 @@ TEST_F(MainForm, IsAFixedWindowWithACloseButtonOnly) {
 }
 
 TEST_F(MainForm, ClientAreaIsAsDesignedBeforeTheSettingsPlaceTheWindow) {
+    CreateCore();
     auto owner = std::make_unique<TComponent>(nullptr);
     auto* designed = new Tmainfrm(owner.get()); // no FormCreate: the stored layout only
     EXPECT_EQ(designed->ClientWidth(), 371);
@@ -452,6 +403,10 @@ struct PlacementRow {
     QByteArray settings;
     QRect outer; // left, top, width, height
 };
+
+void PrintTo(const PlacementRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class MainFormPlacement : public MainForm, public testing::WithParamInterface<PlacementRow> {};
 

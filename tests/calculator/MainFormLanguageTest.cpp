@@ -1,0 +1,242 @@
+#include "MainFormFixture.h"
+
+#include "common/TextSplit.h"
+#include "localisation/bsCtrlUtils.h"
+#include "localisation/bsINIFile.h"
+#include "localisation/bsStrUtils.h"
+#include "runtime/StringTable.h"
+#include "toolkit/QtText.h"
+#include "toolkit/TLbSpeedButton.h"
+#include "toolkit/TMemo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+const QString kFormSection = QStringLiteral("Tmainfrm");
+const QString kResourceSection = QStringLiteral("ResourceStrings");
+
+QString SourceFile(const char* path) {
+    return QStringLiteral(KDL_SOURCE_DIR "/") + QString::fromLatin1(path);
+}
+
+// Every text the form shows: its caption, the captions of its controls and the memo's lines.
+std::map<QString, QString> FormTexts(const Tmainfrm& form) {
+    std::map<QString, QString> texts{{QStringLiteral("Caption"), form.Caption()}};
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        if (auto* control = qobject_cast<TControl*>(form.Components(i)))
+            texts[control->Name()] = control->Caption();
+    }
+    texts[QStringLiteral("howinfo.Lines")] = form.howinfo->Lines()->Text();
+    return texts;
+}
+
+// Empties every text that FormTexts reports.
+void BlankTexts(Tmainfrm& form) {
+    form.SetCaption({});
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        if (auto* control = qobject_cast<TControl*>(form.Components(i)))
+            control->SetCaption({});
+    }
+    form.howinfo->Lines()->Clear();
+}
+
+// The identifier that a key of "ResourceStrings" names ("65362_Yes" names 65362).
+int ResourceIdentifier(const QString& key) {
+    const std::u16string_view number = TextBefore(u'_', AsU16(key));
+    return ToQString(number).trimmed().toInt();
+}
+
+QStringList Placeholders(const QString& text) {
+    QStringList found;
+    for (const auto& match : QRegularExpression(QStringLiteral("%[sd]")).globalMatch(text))
+        found << match.captured();
+    return found;
+}
+
+TEST_F(MainForm, EnglishFileRestoresEveryBuiltInTextUnchanged) {
+    Start();
+    const std::map<QString, QString> builtIn = FormTexts(*form);
+    const TbsINIFile english(SourceFile("language/English.lng"));
+
+    TranslateComponent(form, &english);
+    EXPECT_EQ(FormTexts(*form), builtIn) << "applied to the form as built";
+
+    // Complete: every text comes back from the file alone.
+    BlankTexts(*form);
+    TranslateComponent(form, &english);
+    EXPECT_EQ(FormTexts(*form), builtIn) << "applied to a form whose texts were emptied";
+}
+
+TEST(EnglishFile, ResourceStringsAreTheStringTableTexts) {
+    const TbsINIFile english(SourceFile("language/English.lng"));
+    std::map<int, QString> fileTexts;
+    for (const QString& key : english.ReadSection(kResourceSection)) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_TRUE(fileTexts
+                        .emplace(ResourceIdentifier(key),
+                                 DecodeQuotedLiteral(english.ReadString(kResourceSection, key, {})))
+                        .second)
+            << "identifier given twice";
+    }
+    std::map<int, QString> table;
+    for (const StringTableEntry& entry : StringTableEntries())
+        table[entry.Identifier] = ToQString(entry.Text);
+    EXPECT_EQ(fileTexts, table);
+}
+
+struct TranslationRow {
+    const char* name;
+    const char* path;
+};
+
+void PrintTo(const TranslationRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class TranslationFile : public MainForm, public testing::WithParamInterface<TranslationRow> {
+protected:
+    TbsINIFile english{SourceFile("language/English.lng")};
+    TbsINIFile translation{SourceFile(GetParam().path)};
+};
+
+TEST_P(TranslationFile, IsUtf8AndHasExactlyTheKeysOfEnglish) {
+    EXPECT_EQ(translation.Encoding(), TbsINIFile::TEncoding::Utf8);
+    for (const QString& section : {kFormSection, kResourceSection}) {
+        SCOPED_TRACE(section.toStdString());
+        EXPECT_EQ(translation.ReadSection(section), english.ReadSection(section));
+    }
+}
+
+TEST_P(TranslationFile, EveryValueDecodesAndKeepsItsPlaceholders) {
+    for (const QString& section : {kFormSection, kResourceSection}) {
+        for (const QString& key : english.ReadSection(section)) {
+            SCOPED_TRACE(key.toStdString());
+            const QString value = translation.ReadString(section, key, {});
+            if (key.endsWith(QStringLiteral(".Strings"))) {
+                const QStringList lines = SplitCommaList(value);
+                EXPECT_EQ(lines.size(),
+                          SplitCommaList(english.ReadString(section, key, {})).size());
+                EXPECT_FALSE(lines.contains(QString()));
+                continue;
+            }
+            const QString text = DecodeQuotedLiteral(value);
+            EXPECT_FALSE(text.isEmpty()) << "malformed literal: " << value.toStdString();
+            EXPECT_EQ(Placeholders(text),
+                      Placeholders(DecodeQuotedLiteral(english.ReadString(section, key, {}))));
+        }
+    }
+}
+
+TEST_P(TranslationFile, TranslatesTheFormWithoutError) {
+    Start();
+    TranslateComponent(form, &translation);
+    EXPECT_NE(form->calcbtn->Caption(), "Calculate");
+    EXPECT_NE(form->howinfo->Lines()->Strings(0), "How To Calculate");
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, TranslationFile,
+                         testing::ValuesIn(std::vector<TranslationRow>{
+                             {"French", "translations/French.lng"},
+                             {"German", "translations/German.lng"},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Start-up order ----------------------------------------------------------------------
+
+// Records every caption the main window takes, in order.
+class TitleRecorder : public QObject {
+public:
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowTitleChange && widget != nullptr && widget->isWindow())
+            titles << widget->windowTitle();
+        return false;
+    }
+};
+
+struct StartupRow {
+    const char* name;
+    const char* startFile;      // in "./Language/" of the current folder, or none
+    const char* executableFile; // in "language/" beside the executable, or none
+    QStringList titles;         // captions of the window, from its creation on
+    const char* calculate;      // calcbtn's caption in the end
+};
+
+void PrintTo(const StartupRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// The core is created in a current folder of the test's own, as the program's start does.
+class MainFormStartup : public MainForm, public testing::WithParamInterface<StartupRow> {
+protected:
+    void SetUp() override {
+        MainForm::SetUp();
+        ASSERT_TRUE(m_currentDir.isValid());
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_currentDir.path());
+        qApp->installEventFilter(&m_recorder);
+    }
+    void TearDown() override {
+        qApp->removeEventFilter(&m_recorder);
+        MainForm::TearDown();
+        QDir::setCurrent(m_previousDir);
+    }
+
+    static void WriteLanguage(const QString& folder, const char* fileName, const QString& caption,
+                              const QString& button) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile file(folder + u'/' + QString::fromLatin1(fileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            ("[Tmainfrm]\nCaption='" + caption + "'\ncalcbtn.Caption='" + button + "'\n").toUtf8());
+    }
+
+    TitleRecorder m_recorder;
+    QTemporaryDir m_currentDir;
+    QString m_previousDir;
+};
+
+TEST_P(MainFormStartup, TranslatesOnLoadingThenAgainWhenFormCreateSelectsALanguage) {
+    const StartupRow& row = GetParam();
+    if (row.startFile != nullptr)
+        WriteLanguage(QStringLiteral("Language"), row.startFile, "From start", "Start");
+    if (row.executableFile != nullptr)
+        WriteLanguage(ExecutableDir() + "/language", row.executableFile, "From folder", "Folder");
+    Start();
+    EXPECT_EQ(m_recorder.titles, row.titles);
+    EXPECT_EQ(form->calcbtn->Caption(), row.calculate);
+    EXPECT_EQ(form->closebtn->Caption(), "Close");
+    EXPECT_TRUE(dialogs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Localisation, MainFormStartup,
+    testing::ValuesIn(std::vector<StartupRow>{
+        {"NoLanguageFiles", nullptr, nullptr, {"Kordalu"}, "Calculate"},
+        // The executable's folder holds no language: the texts of the start stay.
+        {"StartFolderOnly", "English.lng", nullptr, {"Kordalu", "From start"}, "Start"},
+        {"BothFolders",
+         "English.lng",
+         "English.lng",
+         {"Kordalu", "From start", "From folder"},
+         "Folder"},
+        // English is not there: the first language found is selected.
+        {"OtherLanguageBesideTheExecutable",
+         "English.lng",
+         "German.lng",
+         {"Kordalu", "From start", "From folder"},
+         "Folder"},
+        {"ExecutableFolderOnly", nullptr, "English.lng", {"Kordalu", "From folder"}, "Folder"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
