@@ -49,7 +49,12 @@ void TMemoStrings::Clear() {
 }
 
 void TMemoStrings::SetLines(const QStringList& lines) {
-    Editor()->setPlainText(lines.join(u'\n'));
+    // A final line break ends the last line without starting another, so an empty last line
+    // needs a break of its own to survive the round trip through the widget's text.
+    QString text = lines.join(u'\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        text += u'\n';
+    Editor()->setPlainText(text);
 }
 
 TMemo::TMemo(TComponent* owner)

@@ -267,6 +267,22 @@ TEST(Memo, LinesAreTheWidgetsTextAndAreReplacedInOneAssignment) {
     EXPECT_EQ(memo->Editor()->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
 }
 
+TEST(Memo, EmptyLastLineSurvivesTheWidget) {
+    TForm form(nullptr);
+    auto* memo = new TMemo(&form);
+    memo->SetParent(&form);
+    const QStringList cases[] = {{QStringLiteral("a"), QStringLiteral("b"), QString()},
+                                 {QString()},
+                                 {QString(), QString()}};
+    for (const QStringList& lines : cases) {
+        SCOPED_TRACE(lines.join(u'|').toStdString());
+        memo->Lines()->SetText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        ASSERT_EQ(memo->Lines()->Count(), lines.size());
+        for (int i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(memo->Lines()->Strings(i), lines[i]);
+    }
+}
+
 TEST(PageControl, TabSheetsArePagesWithCaptionsAndOneIsActive) {
     TForm form(nullptr);
     auto* tabs = new TPageControl(&form);
