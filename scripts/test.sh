@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test headless through ctest.
+# runs every test headless through ctest. The concurrency test is built with
+# ThreadSanitizer in a folder of its own and runs in the same ctest run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DKDL_SANITIZE=ON >/dev/null
-cmake --build build/test --parallel "$(nproc)"
+jobs=$(nproc)
+
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DKDL_TSAN=ON -DKDL_SANITIZE=OFF >/dev/null
+cmake --build build/tsan --parallel "$jobs" --target tests_localisation_tsan
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DKDL_SANITIZE=ON \
+    -DKDL_TSAN_TEST="$PWD/build/tsan/tests/localisation/tests_localisation_tsan" >/dev/null
+cmake --build build/test --parallel "$jobs"
+
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/test --output-on-failure
