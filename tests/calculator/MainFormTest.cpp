@@ -13,6 +13,8 @@
 #include "toolkit/TPageControl.h"
 
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -161,6 +163,19 @@ TEST_F(MainForm, IsAFixedWindowWithACloseButtonOnly) {
     EXPECT_EQ(form->tabs->ActivePage(), form->tab);
     EXPECT_EQ(form->tab->PageIndex(), 0);
     EXPECT_EQ(form->howtab->PageIndex(), 1);
+}
+
+TEST_F(MainForm, ShowsOnePageAtATime) {
+    Start();
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    EXPECT_TRUE(form->grp->Widget()->isVisible());
+    EXPECT_FALSE(form->howinfo->Widget()->isVisible());
+    QTest::mouseClick(form->tabs->TabWidget()->tabBar(), Qt::LeftButton, {},
+                      form->tabs->TabWidget()->tabBar()->tabRect(1).center());
+    EXPECT_EQ(form->tabs->ActivePage(), form->howtab);
+    EXPECT_FALSE(form->grp->Widget()->isVisible());
+    EXPECT_TRUE(form->howinfo->Widget()->isVisible());
 }
 
 TEST_F(MainForm, ClientAreaIsAsDesignedBeforeTheSettingsPlaceTheWindow) {
