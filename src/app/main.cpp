@@ -16,13 +16,33 @@
 #include <QElapsedTimer>
 #include <QWindow>
 
+#include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 
-// The localisation core: created before main() runs, destroyed after every form.
-TbsPolyglotModule polyglotModule;
+// The localisation module: creates the core before main() runs and destroys it after every
+// form. An error creating it (an unreadable language file) cannot leave a static
+// initialiser; it is kept for main() to report instead.
+class TLocalisationModule {
+public:
+    TLocalisationModule() {
+        try {
+            m_module.emplace();
+        } catch (...) {
+            m_error = std::current_exception();
+        }
+    }
+    std::exception_ptr Error() const { return m_error; }
+
+private:
+    std::optional<TbsPolyglotModule> m_module;
+    std::exception_ptr m_error;
+};
+
+TLocalisationModule localisationModule;
 
 // The error box of an error that ended the start-up: "Exception <class>: <message>".
 void ShowStartupError(const std::exception& error) {
@@ -77,6 +97,8 @@ int main(int, char** argv) {
     Application->Initialize();
     Application->SetIcon(QIcon(QStringLiteral(":/kdlc/kdlc.svg")));
     try {
+        if (localisationModule.Error())
+            std::rethrow_exception(localisationModule.Error());
         CreateMainForm();
     } catch (const std::exception& error) {
         ShowStartupError(error);
