@@ -58,8 +58,16 @@ TbsCorePolyglot::TbsCorePolyglot() {
 }
 
 void TbsCorePolyglot::Initialise() {
-    SetLanguagesFolder(QString::fromUtf16(kStartFolder));
-    SelectLanguageOrFirst(QString::fromUtf16(kStartLanguage));
+    // The core is created before the program's entry runs, where an error could only end the
+    // process. An unreadable language file in the start folder must not do that: the
+    // language stays selected with no file open, as after any failed selection, and the
+    // forms keep their built-in texts.
+    try {
+        SetLanguagesFolder(QString::fromUtf16(kStartFolder));
+        SelectLanguageOrFirst(QString::fromUtf16(kStartLanguage));
+    } catch (const std::exception& error) {
+        qWarning("Language file not opened: %s", error.what());
+    }
     m_hook = std::make_unique<THook>(LoadResStringSlot(), &TranslatedLoadResString);
     m_hook->SetActive(true);
 }

@@ -38,8 +38,8 @@ public:
     // Records itself as the single instance, sets the folder "./Language/", selects
     // "English" or else the first language there, then creates the resource-string hook and
     // switches it on. Throws Exception (the single-instance message) when a core exists,
-    // which goes on unchanged; errors opening the language file propagate, and then no core
-    // is recorded.
+    // which goes on unchanged. An unreadable start language file is only logged: that
+    // language stays current with no file open.
     TbsCorePolyglot();
     // Releases the hook first (the run-time loader is in force again), then the open file
     // (its write-back errors cannot leave a destructor and are dropped). Managers still

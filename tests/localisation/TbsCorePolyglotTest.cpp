@@ -67,6 +67,25 @@ TEST_F(CoreStart, SecondCoreFailsAndTheFirstGoesOn) {
     EXPECT_EQ(TbsCorePolyglot::GetCorePolyglot(), nullptr);
 }
 
+TEST_F(CoreStart, UnreadableStartFileLeavesTheCoreWorkingWithoutAFile) {
+    const QString bad = u"Language/English.lng"_s;
+    WriteLanguage(bad, "en");
+    WriteLanguage(u"Language/Other.lng"_s, "other");
+    QFile::setPermissions(bad, QFile::Permissions());
+    if (::access(QFile::encodeName(bad).constData(), R_OK) == 0) {
+        // A process that may read anything (root) needs a file whose reading itself fails.
+        QFile::remove(bad);
+        ASSERT_TRUE(QFile::link(u"/proc/self/mem"_s, bad));
+    }
+    TbsCorePolyglot& core = Core();
+    EXPECT_EQ(TbsCorePolyglot::GetCorePolyglot(), &core);
+    EXPECT_EQ(core.GetCurrentLanguage(), u"English"_s);
+    EXPECT_EQ(OpenFileTag(), kNoFile);
+    EXPECT_TRUE(core.GetHookActive());
+    core.SelectLanguage(u"Other"_s);
+    EXPECT_EQ(OpenFileTag(), u"other"_s);
+}
+
 using CoreFolder = CoreFixture;
 
 TEST_F(CoreFolder, AppendsTheSeparatorAndComparesIgnoringCase) {
