@@ -130,12 +130,7 @@ void Tmainfrm::CreatePages(TComponentLoader& loader) {
     tabs->SetBounds(0, 0, 369, 297);
     tabs->SetTabOrder(0);
     // ActivePage names a page stored after the page control: resolved once all are read.
-    // Passing through the other page first hides it: a page is shown as it joins the page
-    // control and would otherwise stay drawn over the active one.
-    loader.AddFixup([this] {
-        tabs->SetActivePage(howtab);
-        tabs->SetActivePage(tab);
-    });
+    loader.AddFixup([this] { tabs->SetActivePage(tab); });
 
     tab = new TTabSheet(this);
     tab->SetName(QStringLiteral("tab"));

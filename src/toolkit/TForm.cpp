@@ -3,6 +3,7 @@
 #include "toolkit/TApplication.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -20,6 +21,10 @@ protected:
     void showEvent(QShowEvent* event) override {
         QWidget::showEvent(event);
         m_form->WidgetShown();
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        m_form->WidgetMoved();
     }
 
 private:
@@ -136,6 +141,10 @@ void TForm::WidgetShown() {
     if (m_outerPending) {
         m_outerPending = false;
         SetBounds(m_outer.x(), m_outer.y(), m_outer.width(), m_outer.height());
+        // A window manager adds its frame after the window is shown; the outer size is
+        // applied again when the frame appears, or the client area would take the whole of
+        // it and the window would grow by its frame at every start.
+        m_awaitingFrame = m_borderStyle != bsNone && FrameMargins().isNull();
     }
     if (m_position != poScreenCenter || m_centred)
         return;
@@ -147,6 +156,13 @@ void TForm::WidgetShown() {
     QRect frame = Widget()->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     Widget()->move(frame.topLeft());
+}
+
+void TForm::WidgetMoved() {
+    if (!m_awaitingFrame || FrameMargins().isNull())
+        return;
+    m_awaitingFrame = false;
+    SetBounds(m_outer.x(), m_outer.y(), m_outer.width(), m_outer.height());
 }
 
 void TForm::AfterConstruction() {

@@ -76,6 +76,7 @@ private:
     void UpdateWindowFlags();
     void ApplyClientSize(QSize size);
     void WidgetShown();
+    void WidgetMoved();
     QMargins FrameMargins() const;
 
     TFormBorderStyle m_borderStyle = bsSizeable;
@@ -83,6 +84,8 @@ private:
     TPosition m_position = poDesigned;
     QRect m_outer; // outer bounds as last set, while the window is hidden
     bool m_outerPending = false;
+    // Shown with a border whose size the window manager has not reported yet.
+    bool m_awaitingFrame = false;
     bool m_created = false;
     bool m_centred = false;
 };

@@ -14,6 +14,11 @@ void TTabSheet::SetPageControl(TPageControl* pageControl) {
     SetParent(pageControl);
 }
 
+void TTabSheet::ApplyVisible() {
+    if (PageControl() == nullptr)
+        TWinControl::ApplyVisible();
+}
+
 int TTabSheet::PageIndex() const {
     TPageControl* pageControl = PageControl();
     return pageControl == nullptr ? -1 : pageControl->TabWidget()->indexOf(Widget());

@@ -24,6 +24,8 @@ public:
 protected:
     QString GetControlText() const override { return m_caption; }
     void SetControlText(const QString& text) override;
+    // Inside a page control the page control alone shows and hides its pages.
+    void ApplyVisible() override;
 
 private:
     QString m_caption;

@@ -283,6 +283,23 @@ TEST(Memo, EmptyLastLineSurvivesTheWidget) {
     }
 }
 
+TEST(PageControl, OnlyTheActivePageIsShown) {
+    TForm form(nullptr);
+    auto* tabs = new TPageControl(&form);
+    tabs->SetParent(&form);
+    auto* first = new TTabSheet(&form);
+    first->SetPageControl(tabs);
+    auto* second = new TTabSheet(&form);
+    second->SetPageControl(tabs); // joining last must not draw it over the first
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+    EXPECT_TRUE(first->Widget()->isVisible());
+    EXPECT_FALSE(second->Widget()->isVisible());
+    tabs->SetActivePage(second);
+    EXPECT_FALSE(first->Widget()->isVisible());
+    EXPECT_TRUE(second->Widget()->isVisible());
+}
+
 TEST(PageControl, TabSheetsArePagesWithCaptionsAndOneIsActive) {
     TForm form(nullptr);
     auto* tabs = new TPageControl(&form);
