@@ -19,11 +19,11 @@ std::u16string Format(std::u16string_view pattern, std::initializer_list<FormatA
     auto next = args.begin();
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char16_t c = pattern[i];
-        const char16_t spec = i + 1 < pattern.size() ? pattern[i + 1] : u'\0';
-        if (c == u'%' && spec == u'%') {
+        const char16_t conversion = i + 1 < pattern.size() ? pattern[i + 1] : u'\0';
+        if (c == u'%' && conversion == u'%') {
             out += u'%';
             ++i;
-        } else if (c == u'%' && (spec == u's' || spec == u'd') && next != args.end()) {
+        } else if (c == u'%' && (conversion == u's' || conversion == u'd') && next != args.end()) {
             out += ArgText(*next++);
             ++i;
         } else {

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 // A temporary folder that is the process's current folder while the test runs, a core
 // created on demand there, and one manager that counts the core's notification passes.
 class CoreFixture : public testing::Test {
@@ -65,6 +67,17 @@ protected:
     // A language file whose resource string 1 names it, so tests can tell which one is open.
     void WriteLanguage(const QString& relative, const QByteArray& tag) const {
         WriteFile(relative, "[ResourceStrings]\n1='" + tag + "'\n");
+    }
+
+    // Makes the file at `relative` fail to read. A process that may read anything (root)
+    // gets a link to a file whose reading itself fails.
+    void MakeUnreadable(const QString& relative) const {
+        const QString path = m_dir.filePath(relative);
+        QFile::setPermissions(path, QFile::Permissions());
+        if (::access(QFile::encodeName(path).constData(), R_OK) == 0) {
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        }
     }
 
     // The tag of the open language file, or kNoFile.

@@ -71,12 +71,7 @@ TEST_F(CoreStart, UnreadableStartFileLeavesTheCoreWorkingWithoutAFile) {
     const QString bad = u"Language/English.lng"_s;
     WriteLanguage(bad, "en");
     WriteLanguage(u"Language/Other.lng"_s, "other");
-    QFile::setPermissions(bad, QFile::Permissions());
-    if (::access(QFile::encodeName(bad).constData(), R_OK) == 0) {
-        // A process that may read anything (root) needs a file whose reading itself fails.
-        QFile::remove(bad);
-        ASSERT_TRUE(QFile::link(u"/proc/self/mem"_s, bad));
-    }
+    MakeUnreadable(bad);
     TbsCorePolyglot& core = Core();
     EXPECT_EQ(TbsCorePolyglot::GetCorePolyglot(), &core);
     EXPECT_EQ(core.GetCurrentLanguage(), u"English"_s);
@@ -262,12 +257,7 @@ TEST_F(CoreSelection, UnreadableFileFailsAfterTheNameIsCurrent) {
     WriteLanguage(u"Language/English.lng"_s, "en");
     const QString bad = u"Language/Bad.lng"_s;
     WriteLanguage(bad, "bad");
-    QFile::setPermissions(bad, QFile::Permissions());
-    if (::access(QFile::encodeName(bad).constData(), R_OK) == 0) {
-        // A process that may read anything (root) needs a file whose reading itself fails.
-        QFile::remove(bad);
-        ASSERT_TRUE(QFile::link(u"/proc/self/mem"_s, bad));
-    }
+    MakeUnreadable(bad);
     TbsCorePolyglot& core = Core();
     const int before = Passes();
     EXPECT_THROW(core.SelectLanguage(u"Bad"_s), EFOpenError);
