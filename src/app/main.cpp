@@ -24,8 +24,8 @@
 namespace {
 
 // The localisation module: creates the core before main() runs and destroys it after every
-// form. An error creating it (an unreadable language file) cannot leave a static
-// initialiser; it is kept for main() to report instead.
+// form. An error creating it cannot leave a static initialiser; it is kept for main() to
+// report instead.
 class TLocalisationModule {
 public:
     TLocalisationModule() {
@@ -77,8 +77,8 @@ void ShowSplash(Tsplashfrm& splash) {
     splash.Repaint();
 }
 
-// Steps 3 to 5 of the start-up: the splash window is up while the main form is created,
-// and freed whatever happens.
+// The splash window is up exactly while the main form is created, and is freed whatever
+// happens.
 void CreateMainForm() {
     const auto splash = std::make_unique<Tsplashfrm>(nullptr);
     ShowSplash(*splash);
