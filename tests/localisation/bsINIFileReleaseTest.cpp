@@ -4,6 +4,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/QtText.h"
 
+#include "FixtureFolder.h"
 #include "QStringPrinter.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ namespace {
 const QByteArray kContent = "; kept only while nothing is written\n[S]\nk=1\n";
 
 // Fixture files in a temporary folder; every dialog is captured instead of shown.
-class LanguageStoreRelease : public testing::Test {
+class LanguageStoreRelease : public FixtureFolder {
 protected:
     void SetUp() override {
         m_previous = SetDialogPresenter([this](const TDialogRequest& request) {
@@ -29,20 +30,6 @@ protected:
         });
     }
     void TearDown() override { SetDialogPresenter(m_previous); }
-
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-
-    QString WriteFixture(const QString& name, const QByteArray& bytes) const {
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
-
-    static QByteArray ReadBytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
 
     QString ReadOnlyFixture() const {
         const QString path = WriteFixture(u"ro.lng"_s, kContent);
@@ -53,7 +40,6 @@ protected:
     std::vector<TDialogRequest> m_dialogs;
 
 private:
-    QTemporaryDir m_dir;
     TDialogPresenter m_previous;
 };
 

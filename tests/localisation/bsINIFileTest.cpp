@@ -2,6 +2,7 @@
 
 #include "common/DecimalSeparator.h"
 
+#include "FixtureFolder.h"
 #include "QStringPrinter.h"
 
 #include <QFile>
@@ -146,25 +147,7 @@ TEST(LanguageStoreLayout, WritesSectionsWithCrLfAndATrailingEmptyLine) {
                                           "[]\r\n\r\n"));
 }
 
-class LanguageStoreFile : public testing::Test {
-protected:
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-
-    QString WriteFixture(const QString& name, const QByteArray& bytes) const {
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
-
-    static QByteArray ReadBytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
+using LanguageStoreFile = FixtureFolder;
 
 TEST_F(LanguageStoreFile, WritesBackByteForByteInTheEncodingItWasRead) {
     const struct {
