@@ -10,13 +10,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -66,19 +62,6 @@ bool IsComment(const QString& line) {
     return line.isEmpty() || line.front() == u';';
 }
 
-QString DecodeText(QByteArrayView bytes, TbsINIFile::TEncoding& encoding) {
-    // A byte-order mark is kept as a character: it is part of the first line.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                    QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        encoding = TbsINIFile::TEncoding::Utf8;
-        return text;
-    }
-    encoding = TbsINIFile::TEncoding::Latin1;
-    return QString::fromLatin1(bytes);
-}
-
 QByteArray ReadFileBytes(const QString& fileName) {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return {};
@@ -93,17 +76,6 @@ QByteArray ReadFileBytes(const QString& fileName) {
 
 [[noreturn]] void RaiseCreateError(const QString& fileName) {
     throw EFCreateError(ResStr::SFCreateError, {AsU16(fileName)});
-}
-
-void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
-    if (QFileInfo::exists(fileName) && TbsINIFile::IsReadOnlyFile(fileName))
-        RaiseCreateError(fileName);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        RaiseCreateError(fileName);
-    // An uncommitted QSaveFile discards its temporary file; the target stays as it was.
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        RaiseCreateError(fileName);
 }
 
 // Creates an empty file; false when it cannot be created. Throws EInOutError when the file
@@ -301,19 +273,10 @@ QByteArray TbsINIFile::ToBytes() const {
 void TbsINIFile::UpdateFile() {
     TEncoding encoding;
     const QByteArray bytes = Encode(LayoutText(), encoding);
-    WriteFileAtomically(FileName(), bytes);
+    if (!WriteFileAtomically(FileName(), bytes))
+        RaiseCreateError(FileName());
     m_encoding = encoding;
     m_modified = false;
-}
-
-bool TbsINIFile::IsReadOnlyFile(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
-    if (::stat(native.constData(), &info) != 0)
-        return true;
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return true;
-    return ::access(native.constData(), W_OK) != 0;
 }
 
 void TbsINIFile::ShowReadOnlyMessage() const {

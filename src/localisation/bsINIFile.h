@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/TCustomIniFile.h"
+#include "toolkit/TextFiles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -34,7 +35,7 @@
 // no lock: its owner serialises every call.
 class TbsINIFile : public TCustomIniFile {
 public:
-    enum class TEncoding { Utf8, Latin1 };
+    using TEncoding = TTextEncoding;
 
     // Reads the regular file at `fileName` when there is one; otherwise (no such file, a
     // folder, an empty name) the store starts with no sections. Throws EFOpenError ("Cannot
@@ -68,7 +69,7 @@ public:
     void EraseSection(const QString& section) override;
     // Writes the whole store to its file atomically (a crash or full disk never leaves half a
     // file) and clears Modified. Throws EFCreateError ("Cannot create file %s") when the file
-    // may not be written (see IsReadOnlyFile) or the write fails; Modified then stays set and
+    // may not be written (IsReadOnlyFile of toolkit/TextFiles.h) or the write fails; Modified then stays set and
     // the file is untouched.
     void UpdateFile() override;
 
@@ -91,10 +92,6 @@ public:
     // The bytes UpdateFile writes: per section "[" name "]", its lines, one empty line; CR LF
     // after every line.
     QByteArray ToBytes() const;
-
-    // True when the process may not write the file at `path`: it cannot be examined, it has
-    // no write permission for anyone (the read-only attribute), or access() refuses writing.
-    static bool IsReadOnlyFile(const QString& path);
 
 private:
     struct TSection {

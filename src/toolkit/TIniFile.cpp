@@ -3,11 +3,10 @@
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
 #include "toolkit/QtText.h"
+#include "toolkit/TextFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include <vector>
 
@@ -325,33 +324,14 @@ bool ReadBytes(const QString& fileName, QByteArray& bytes) {
     return file.error() == QFileDevice::NoError;
 }
 
-// Read-only as the profile functions see it: no write permission for anyone (the read-only
-// attribute, which binds even a privileged process), or the process may not write it.
-bool IsReadOnly(const QFileInfo& info) {
-    // WriteUser is left out: it says what the process may do, which isWritable() covers.
-    constexpr auto anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !(info.permissions() & anyWrite) || !info.isWritable();
-}
-
-// UTF-8 when the bytes are valid UTF-8, else Latin-1; a byte-order mark stays a character,
-// so that writing the text back keeps it.
-QString Decode(const QByteArray& bytes, bool& latin1) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                    QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    latin1 = utf8.hasError();
-    return latin1 ? QString::fromLatin1(bytes) : text;
-}
-
 } // namespace
 
 QString TIniFile::ReadText() const {
     QByteArray bytes;
     if (!QFileInfo(FileName()).isFile() || !ReadBytes(FileName(), bytes))
         return {};
-    bool latin1 = false;
-    return Decode(bytes, latin1);
+    TTextEncoding encoding;
+    return DecodeText(bytes, encoding);
 }
 
 TIniFile::TFileText TIniFile::ReadTextForWrite() const {
@@ -361,24 +341,14 @@ TIniFile::TFileText TIniFile::ReadTextForWrite() const {
     QByteArray bytes;
     if (!info.isFile() || !ReadBytes(FileName(), bytes))
         RaiseWriteError();
-    bool latin1 = false;
-    QString text = Decode(bytes, latin1);
-    return {std::move(text), latin1 ? TEncoding::Latin1 : TEncoding::Utf8};
+    TFileText file;
+    file.Text = DecodeText(bytes, file.Encoding);
+    return file;
 }
 
-void TIniFile::WriteText(const QString& text, TEncoding encoding) const {
-    const QFileInfo info(FileName());
-    if (info.exists() && IsReadOnly(info))
-        RaiseWriteError();
-    const QByteArray bytes = encoding == TEncoding::Latin1 ? text.toLatin1() : text.toUtf8();
-    QSaveFile file(FileName());
-    if (!file.open(QIODevice::WriteOnly))
-        RaiseWriteError();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        RaiseWriteError();
-    }
-    if (!file.commit())
+void TIniFile::WriteText(const QString& text, TTextEncoding encoding) const {
+    const QByteArray bytes = encoding == TTextEncoding::Latin1 ? text.toLatin1() : text.toUtf8();
+    if (!WriteFileAtomically(FileName(), bytes))
         RaiseWriteError();
 }
 

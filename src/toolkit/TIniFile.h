@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/TCustomIniFile.h"
+#include "toolkit/TextFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -91,17 +92,15 @@ public:
                                              QStringView key);
 
 private:
-    enum class TEncoding { Utf8, Latin1 };
-
     struct TFileText {
         QString Text;
-        TEncoding Encoding = TEncoding::Utf8;
+        TTextEncoding Encoding = TTextEncoding::Utf8;
     };
 
     // The file's text, or the empty text when it is missing or cannot be read.
     QString ReadText() const;
     // The file's text for a change; throws the write error when it exists but cannot be read.
     TFileText ReadTextForWrite() const;
-    void WriteText(const QString& text, TEncoding encoding) const;
+    void WriteText(const QString& text, TTextEncoding encoding) const;
     [[noreturn]] void RaiseWriteError() const;
 };
