@@ -32,6 +32,7 @@ class TWinControl;
 // identifier the type lacks raises EPropertyConvertError ("Invalid property element: %s"),
 // and a property's setter may raise; either ends the walk of the section at that key, leaving
 // earlier keys applied. No lock is taken: the caller keeps the file alive and unchanged.
+// Each operation resolves its path first (localisation/bsPropertyPath.h), then writes.
 
 // Translates `root` from the section named after its class; nothing when `file` is null.
 void TranslateComponent(TComponent* root, const TbsINIFile* file);

@@ -1,0 +1,135 @@
+#include "localisation/bsPropertyPath.h"
+
+#include "common/ParseInteger.h"
+#include "common/TextSplit.h"
+#include "localisation/bsCtrlUtils.h"
+#include "localisation/bsINIFile.h"
+#include "localisation/bsStrUtils.h"
+#include "toolkit/QtText.h"
+#include "toolkit/TCollection.h"
+#include "toolkit/TComponent.h"
+#include "toolkit/TControl.h"
+#include "toolkit/TStrings.h"
+#include "toolkit/TWinControl.h"
+
+namespace {
+
+QStringView ToView(std::u16string_view text) {
+    return QStringView(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringView Before(char16_t separator, QStringView text) {
+    return ToView(TextBefore(separator, AsU16(text)));
+}
+
+QStringView After(char16_t separator, QStringView text) {
+    return ToView(TextAfter(separator, AsU16(text)));
+}
+
+TPathTargetKind KindOf(TTypeKind kind) {
+    switch (kind) {
+    case TTypeKind::tkInteger:
+        return TPathTargetKind::Integer;
+    case TTypeKind::tkEnumeration:
+        return TPathTargetKind::Enumeration;
+    case TTypeKind::tkFloat:
+        return TPathTargetKind::Float;
+    case TTypeKind::tkString:
+        return TPathTargetKind::Text;
+    case TTypeKind::tkClass:
+    case TTypeKind::tkIgnored:
+        break;
+    }
+    return TPathTargetKind::Unsettable;
+}
+
+std::optional<TPathTarget> ResolveHeldObject(QStringView rest, QObject* held) {
+    if (held == nullptr)
+        return std::nullopt;
+    if (IsStrings(held))
+        return ResolveStrings(rest, static_cast<TStrings*>(held));
+    if (IsCollection(held))
+        return ResolveCollectionItem(rest, static_cast<TCollection*>(held));
+    return ResolveProperty(Before(u'.', rest), After(u'.', rest), held);
+}
+
+} // namespace
+
+std::optional<TPathTarget> ResolvePath(QStringView path, TComponent* component) {
+    const QString head = Before(u'.', path).toString();
+    const QStringView tail = After(u'.', path);
+    if (GetPropInfo(component, head))
+        return ResolveProperty(head, tail, component);
+    if (TComponent* owned = component->FindComponent(head))
+        return ResolvePath(tail, owned);
+    if (IsWinControl(component)) {
+        if (TControl* child = FindChildControl(static_cast<TWinControl*>(component), head))
+            return ResolvePath(tail, child);
+    }
+    return std::nullopt;
+}
+
+std::optional<TPathTarget> ResolveProperty(QStringView propName, QStringView rest,
+                                           QObject* object) {
+    std::optional<TPropInfo> info = GetPropInfo(object, propName.toString());
+    if (!info)
+        return std::nullopt;
+    if (info->Kind == TTypeKind::tkClass)
+        return ResolveHeldObject(rest, GetObjectProp(object, *info));
+    TPathTarget target;
+    target.Kind = KindOf(info->Kind);
+    target.Object = object;
+    target.Property = std::move(*info);
+    target.IgnoredRest = rest.toString();
+    return target;
+}
+
+std::optional<TPathTarget> ResolveStrings(QStringView rest, TStrings* strings) {
+    // Letter case counts here, unlike everywhere else in a path.
+    if (rest != u"Strings")
+        return std::nullopt;
+    TPathTarget target;
+    target.Kind = TPathTargetKind::Lines;
+    target.Object = strings;
+    return target;
+}
+
+std::optional<TPathTarget> ResolveCollectionItem(QStringView rest, TCollection* collection) {
+    const QStringView indexText = After(u'(', Before(u')', Before(u'.', rest)));
+    const int index = ParseInteger(AsU16(indexText)).value_or(-1);
+    if (index < 0 || index >= collection->Count())
+        return std::nullopt;
+    const QStringView itemPath = After(u'.', rest);
+    return ResolveProperty(Before(u'.', itemPath), After(u'.', itemPath), collection->Items(index));
+}
+
+void WritePathTarget(const TbsINIFile& file, const QString& section, const QString& key,
+                     const TPathTarget& target) {
+    switch (target.Kind) {
+    case TPathTargetKind::Integer:
+        SetOrdProp(target.Object, target.Property, file.ReadInteger(section, key, 0));
+        return;
+    case TPathTargetKind::Enumeration:
+        SetEnumProp(target.Object, target.Property, file.ReadString(section, key, QString()));
+        return;
+    case TPathTargetKind::Float:
+        SetFloatProp(target.Object, target.Property, file.ReadFloat(section, key, 0));
+        return;
+    case TPathTargetKind::Text:
+        SetStrProp(target.Object, target.Property,
+                   DecodeQuotedLiteral(file.ReadString(section, key, QString())));
+        return;
+    case TPathTargetKind::Lines: {
+        const QStringList items = SplitCommaList(file.ReadString(section, key, QString()));
+        QString text;
+        for (const QString& item : items) {
+            text += item;
+            text += u"\r\n";
+        }
+        static_cast<TStrings*>(target.Object)->SetText(text);
+        return;
+    }
+    case TPathTargetKind::Unsettable:
+        return;
+    }
+}
