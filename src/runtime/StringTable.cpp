@@ -17,52 +17,65 @@ std::vector<StringTableEntry> BuildTable() {
         u"July",    u"August",   u"September", u"October", u"November", u"December"};
     static constexpr std::u16string_view shortDays[] = {u"Sun", u"Mon", u"Tue", u"Wed",
                                                         u"Thu", u"Fri", u"Sat"};
-    static constexpr std::u16string_view longDays[] = {u"Sunday",   u"Monday", u"Tuesday",
-                                                       u"Wednesday", u"Thursday", u"Friday",
-                                                       u"Saturday"};
+    static constexpr std::u16string_view longDays[] = {
+        u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday"};
+    static constexpr std::u16string_view shortMonthNames[] = {
+        u"ShortMonthJan", u"ShortMonthFeb", u"ShortMonthMar", u"ShortMonthApr",
+        u"ShortMonthMay", u"ShortMonthJun", u"ShortMonthJul", u"ShortMonthAug",
+        u"ShortMonthSep", u"ShortMonthOct", u"ShortMonthNov", u"ShortMonthDec"};
+    static constexpr std::u16string_view longMonthNames[] = {
+        u"LongMonthJan", u"LongMonthFeb", u"LongMonthMar", u"LongMonthApr",
+        u"LongMonthMay", u"LongMonthJun", u"LongMonthJul", u"LongMonthAug",
+        u"LongMonthSep", u"LongMonthOct", u"LongMonthNov", u"LongMonthDec"};
+    static constexpr std::u16string_view shortDayNames[] = {
+        u"ShortDaySun", u"ShortDayMon", u"ShortDayTue", u"ShortDayWed",
+        u"ShortDayThu", u"ShortDayFri", u"ShortDaySat"};
+    static constexpr std::u16string_view longDayNames[] = {
+        u"LongDaySun", u"LongDayMon", u"LongDayTue", u"LongDayWed",
+        u"LongDayThu", u"LongDayFri", u"LongDaySat"};
     for (int i = 0; i < 12; ++i) {
-        table.push_back({SShortMonthNameJan + i, shortMonths[i]});
-        table.push_back({SLongMonthNameJan + i, longMonths[i]});
+        table.push_back({SShortMonthNameJan + i, shortMonths[i], shortMonthNames[i]});
+        table.push_back({SLongMonthNameJan + i, longMonths[i], longMonthNames[i]});
     }
     for (int i = 0; i < 7; ++i) {
-        table.push_back({SShortDayNameSun + i, shortDays[i]});
-        table.push_back({SLongDayNameSun + i, longDays[i]});
+        table.push_back({SShortDayNameSun + i, shortDays[i], shortDayNames[i]});
+        table.push_back({SLongDayNameSun + i, longDays[i], longDayNames[i]});
     }
     const StringTableEntry texts[] = {
-        {SMsgDlgWarning, u"Warning"},
-        {SMsgDlgError, u"Error"},
-        {SMsgDlgInformation, u"Information"},
-        {SMsgDlgConfirm, u"Confirm"},
-        {SApplicationError, u"Application Error"},
-        {SMsgDlgCancel, u"Cancel"},
-        {SMsgDlgOK, u"OK"},
-        {SMsgDlgYes, u"&Yes"},
-        {SMsgDlgNo, u"&No"},
-        {SMsgDlgAbort, u"&Abort"},
-        {SMsgDlgRetry, u"&Retry"},
-        {SMsgDlgIgnore, u"&Ignore"},
-        {SMsgDlgAll, u"&All"},
-        {SMsgDlgNoToAll, u"N&o to All"},
-        {SMsgDlgYesToAll, u"Yes to &All"},
-        {SMsgDlgHelp, u"&Help"},
-        {SMsgDlgClose, u"&Close"},
-        {SInvalidInteger, u"'%s' is not a valid integer value"},
-        {SInvalidFloat, u"'%s' is not a valid floating point value"},
-        {SZeroDivide, u"Floating point division by zero"},
-        {SInvalidOp, u"Invalid floating point operation"},
-        {SOverflow, u"Floating point overflow"},
-        {SUnderflow, u"Floating point underflow"},
-        {SDivByZero, u"Division by zero"},
-        {SOutOfMemory, u"Out of memory"},
-        {SListIndexError, u"List index out of bounds (%d)"},
-        {SFOpenError, u"Cannot open file %s"},
-        {SFCreateError, u"Cannot create file %s"},
-        {SInOutError, u"I/O error %d"},
-        {SOSError, u"System Error.  Code: %d.\n%s"},
-        {SUnkOSError, u"A call to an OS function failed"},
-        {SIniFileWriteError, u"Unable to write to %s"},
-        {SApplicationErrorText, u"Exception %s: %s"},
-        {SInvalidPropertyElement, u"Invalid property element: %s"},
+        {SMsgDlgWarning, u"Warning", u"Warning"},
+        {SMsgDlgError, u"Error", u"Error"},
+        {SMsgDlgInformation, u"Information", u"Information"},
+        {SMsgDlgConfirm, u"Confirm", u"Confirm"},
+        {SApplicationError, u"Application Error", u"ApplicationError"},
+        {SMsgDlgCancel, u"Cancel", u"Cancel"},
+        {SMsgDlgOK, u"OK", u"OK"},
+        {SMsgDlgYes, u"&Yes", u"Yes"},
+        {SMsgDlgNo, u"&No", u"No"},
+        {SMsgDlgAbort, u"&Abort", u"Abort"},
+        {SMsgDlgRetry, u"&Retry", u"Retry"},
+        {SMsgDlgIgnore, u"&Ignore", u"Ignore"},
+        {SMsgDlgAll, u"&All", u"All"},
+        {SMsgDlgNoToAll, u"N&o to All", u"NoToAll"},
+        {SMsgDlgYesToAll, u"Yes to &All", u"YesToAll"},
+        {SMsgDlgHelp, u"&Help", u"Help"},
+        {SMsgDlgClose, u"&Close", u"Close"},
+        {SInvalidInteger, u"'%s' is not a valid integer value", u"InvalidInteger"},
+        {SInvalidFloat, u"'%s' is not a valid floating point value", u"InvalidFloat"},
+        {SZeroDivide, u"Floating point division by zero", u"ZeroDivide"},
+        {SInvalidOp, u"Invalid floating point operation", u"InvalidOp"},
+        {SOverflow, u"Floating point overflow", u"Overflow"},
+        {SUnderflow, u"Floating point underflow", u"Underflow"},
+        {SDivByZero, u"Division by zero", u"DivByZero"},
+        {SOutOfMemory, u"Out of memory", u"OutOfMemory"},
+        {SListIndexError, u"List index out of bounds (%d)", u"ListIndexError"},
+        {SFOpenError, u"Cannot open file %s", u"FOpenError"},
+        {SFCreateError, u"Cannot create file %s", u"FCreateError"},
+        {SInOutError, u"I/O error %d", u"InOutError"},
+        {SOSError, u"System Error.  Code: %d.\n%s", u"OSError"},
+        {SUnkOSError, u"A call to an OS function failed", u"UnkOSError"},
+        {SIniFileWriteError, u"Unable to write to %s", u"IniFileWriteError"},
+        {SApplicationErrorText, u"Exception %s: %s", u"ApplicationErrorText"},
+        {SInvalidPropertyElement, u"Invalid property element: %s", u"PropertyElement"},
     };
     table.insert(table.end(), std::begin(texts), std::end(texts));
     std::sort(table.begin(), table.end(),

@@ -10,6 +10,9 @@
 struct StringTableEntry {
     std::int32_t Identifier;
     std::u16string_view Text;
+    // A short name that follows the identifier in a language file's key ("65362_Yes"), so
+    // a translator sees what the number stands for; never used to look a text up.
+    std::u16string_view Name;
 };
 
 // The text of `identifier`, or nullopt when the table has no such entry.
