@@ -31,18 +31,6 @@ constexpr auto kStartFolder = u"./Language/";
 constexpr auto kStartLanguage = u"English";
 constexpr auto kResourceStrings = u"ResourceStrings";
 
-// The number part of a resource-string key: the text before its first "_", without the
-// characters of code 0 to 32 at either end.
-QStringView KeyNumber(QStringView key) {
-    const qsizetype underscore = key.indexOf(u'_');
-    QStringView number = underscore < 0 ? key : key.first(underscore);
-    while (!number.isEmpty() && number.front().unicode() <= 32)
-        number = number.sliced(1);
-    while (!number.isEmpty() && number.back().unicode() <= 32)
-        number.chop(1);
-    return number;
-}
-
 } // namespace
 
 TbsCorePolyglot::TbsCorePolyglot() {
@@ -263,13 +251,23 @@ bool TbsCorePolyglot::FindResourceString(std::int32_t identifier, std::u16string
     const QString wanted = QString::number(identifier);
     const QStringList keys = m_languageFile->ReadSection(section);
     for (const QString& key : keys) {
-        if (KeyNumber(key) != wanted)
+        if (ResourceKeyNumber(key) != wanted)
             continue;
         const QString value = m_languageFile->ReadString(section, key, QString());
         text = std::u16string(AsU16(DecodeQuotedLiteral(value)));
         return true;
     }
     return false;
+}
+
+QStringView TbsCorePolyglot::ResourceKeyNumber(QStringView key) {
+    const qsizetype underscore = key.indexOf(u'_');
+    QStringView number = underscore < 0 ? key : key.first(underscore);
+    while (!number.isEmpty() && number.front().unicode() <= 32)
+        number = number.sliced(1);
+    while (!number.isEmpty() && number.back().unicode() <= 32)
+        number.chop(1);
+    return number;
 }
 
 QString TbsCorePolyglot::FileBaseName(const QString& fileName) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <atomic>
 #include <cstdint>
@@ -89,6 +90,11 @@ public:
     // text before "_", trimmed of codes 0 to 32, is `identifier` in decimal. False (and
     // `text` untouched) without a file or a match. Any thread.
     bool FindResourceString(std::int32_t identifier, std::u16string& text) const;
+
+    // The number part of a key of section "ResourceStrings": the text before its first "_",
+    // without the characters of code 0 to 32 at either end. FindResourceString compares it
+    // with the identifier written in decimal.
+    static QStringView ResourceKeyNumber(QStringView key);
 
     // `fileName` without its folder and, when its last "." comes after its last "/", without
     // the extension; the empty text when there is no such dot.

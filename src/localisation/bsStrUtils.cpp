@@ -33,8 +33,9 @@ std::int64_t ReadCharCode(QStringView value, qsizetype from, qsizetype& end) {
 
 // The item of a comma list that starts at the quote at `pos`; moves `pos` past its closing
 // quote, or to the end when it has none.
-QString ReadQuotedItem(QStringView value, qsizetype& pos) {
+QString ReadQuotedItem(QStringView value, qsizetype& pos, bool& closed) {
     QString item;
+    closed = true;
     ++pos;
     while (pos < value.size()) {
         if (value[pos] == kQuote) {
@@ -48,6 +49,7 @@ QString ReadQuotedItem(QStringView value, qsizetype& pos) {
         }
         item += value[pos++];
     }
+    closed = false;
     return item;
 }
 
@@ -64,12 +66,12 @@ void SkipBlanks(QStringView value, qsizetype& pos) {
         ++pos;
 }
 
-} // namespace
-
-QString DecodeQuotedLiteral(QStringView value) {
+QString Decode(QStringView value, std::optional<TLiteralFault>& fault) {
     const qsizetype n = value.size();
-    if (n < 2)
+    if (n < 2) {
+        fault = TLiteralFault::TooShort;
         return {};
+    }
     QString result;
     result.reserve(n);
     bool inside = false;
@@ -85,6 +87,7 @@ QString DecodeQuotedLiteral(QStringView value) {
                 result += kQuote;
             i += 2;
         } else if (c == kQuote && inside && i + 1 < n && value[i + 1] != u'#') {
+            fault = TLiteralFault::TextAfterClosingQuote;
             return {};
         } else if (c == kQuote) {
             inside = !inside;
@@ -102,10 +105,14 @@ QString DecodeQuotedLiteral(QStringView value) {
             ++i;
         }
     }
-    return inside ? QString() : result;
+    if (inside) {
+        fault = TLiteralFault::UnclosedQuote;
+        return {};
+    }
+    return result;
 }
 
-QStringList SplitCommaList(QStringView value) {
+QStringList Split(QStringView value, bool& unclosed) {
     const qsizetype nul = value.indexOf(QChar(u'\0'));
     if (nul >= 0)
         value = value.first(nul);
@@ -113,7 +120,10 @@ QStringList SplitCommaList(QStringView value) {
     qsizetype pos = 0;
     SkipBlanks(value, pos);
     while (pos < value.size()) {
-        items += value[pos] == kQuote ? ReadQuotedItem(value, pos) : ReadBareItem(value, pos);
+        bool closed = true;
+        items += value[pos] == kQuote ? ReadQuotedItem(value, pos, closed)
+                                      : ReadBareItem(value, pos);
+        unclosed = unclosed || !closed;
         SkipBlanks(value, pos);
         if (pos < value.size() && value[pos] == u',') {
             if (pos == value.size() - 1)
@@ -123,4 +133,28 @@ QStringList SplitCommaList(QStringView value) {
         }
     }
     return items;
+}
+
+} // namespace
+
+QString DecodeQuotedLiteral(QStringView value) {
+    std::optional<TLiteralFault> fault;
+    return Decode(value, fault);
+}
+
+std::optional<TLiteralFault> QuotedLiteralFault(QStringView value) {
+    std::optional<TLiteralFault> fault;
+    Decode(value, fault);
+    return fault;
+}
+
+QStringList SplitCommaList(QStringView value) {
+    bool unclosed = false;
+    return Split(value, unclosed);
+}
+
+bool CommaListHasUnclosedQuote(QStringView value) {
+    bool unclosed = false;
+    Split(value, unclosed);
+    return unclosed;
 }

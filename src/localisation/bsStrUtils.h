@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 // The two decoders of language-file values. Both are pure functions of their argument: they
 // never throw, never fail and touch no global state. Every character other than the ones
 // named below (quotes, "#", digits, commas, codes 0 to 32) is copied unchanged, whatever its
@@ -24,6 +26,15 @@
 // quote is followed by anything but "#", a blank included.
 QString DecodeQuotedLiteral(QStringView value);
 
+// Why DecodeQuotedLiteral gives the empty text for a malformed value, for tools that tell a
+// translator; nullopt when the value decodes as written ("''", the empty literal, included).
+enum class TLiteralFault {
+    TooShort,              // fewer than two characters, the empty value included
+    UnclosedQuote,         // a quoted piece still open at the end
+    TextAfterClosingQuote, // a closing quote followed by anything but "#", a blank included
+};
+std::optional<TLiteralFault> QuotedLiteralFault(QStringView value);
+
 // Splits a comma list such as 'How To Calculate', 'Second line',
 //  - An item is quoted ('' inside gives one quote, "#" has no meaning) or bare: the run up
 //    to the next comma or character of code 1 to 32, possibly empty.
@@ -35,3 +46,7 @@ QString DecodeQuotedLiteral(QStringView value);
 //    consumed.
 // Returns the items in order; the empty list for an empty value.
 QStringList SplitCommaList(QStringView value);
+
+// True when a quoted item of the comma list `value` has no closing quote, so it silently
+// runs to the end of the value and swallows the items after it.
+bool CommaListHasUnclosedQuote(QStringView value);

@@ -121,4 +121,34 @@ const ListCase kListCases[] = {
 INSTANTIATE_TEST_SUITE_P(Values, SplitCommaListTable, testing::ValuesIn(kListCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The reasons a tool gives for a value that decodes to the empty text; a value that decodes
+// as written has none, whatever it holds.
+TEST(QuotedLiteralFault, NamesWhyAValueBecameEmpty) {
+    const struct {
+        const char* name;
+        QString value;
+        std::optional<TLiteralFault> fault;
+    } rows[] = {
+        {"empty literal", u"''"_s, std::nullopt},
+        {"plain literal", u"'Close'"_s, std::nullopt},
+        {"bare word", u"Close"_s, std::nullopt},
+        {"codes between pieces", u"'a'#13#10'b'"_s, std::nullopt},
+        {"empty value", u""_s, TLiteralFault::TooShort},
+        {"one character", u"x"_s, TLiteralFault::TooShort},
+        {"unclosed piece", u"'Close"_s, TLiteralFault::UnclosedQuote},
+        {"apostrophe in bare text", u"That's"_s, TLiteralFault::UnclosedQuote},
+        {"blank after closing quote", u"'Close' "_s, TLiteralFault::TextAfterClosingQuote},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(QuotedLiteralFault(row.value), row.fault);
+    }
+}
+
+TEST(CommaListHasUnclosedQuote, FindsOnlyAQuotedItemLeftOpen) {
+    EXPECT_FALSE(CommaListHasUnclosedQuote(u"'a','That''s',"_s));
+    EXPECT_FALSE(CommaListHasUnclosedQuote(u"a,That's,b"_s)); // a quote inside a bare item
+    EXPECT_TRUE(CommaListHasUnclosedQuote(u"'a','b,c"_s));
+}
+
 } // namespace
