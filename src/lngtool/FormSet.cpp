@@ -1,0 +1,38 @@
+#include "lngtool/FormSet.h"
+
+#include "localisation/TbsPolyglotTranslator.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TypInfo.h"
+
+TFormSet::TFormSet(std::vector<TFormFactory> factories) : m_factories(std::move(factories)) {
+    for (const TFormFactory& create : m_factories)
+        m_builtIn.push_back(create());
+}
+
+TFormSet::~TFormSet() = default;
+
+int TFormSet::IndexOf(const QString& className) const {
+    for (std::size_t i = 0; i < m_builtIn.size(); ++i) {
+        if (ClassNameOf(m_builtIn[i].get()).compare(className, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TForm* TFormSet::FindBuiltIn(const QString& className) const {
+    const int index = IndexOf(className);
+    return index < 0 ? nullptr : m_builtIn[static_cast<std::size_t>(index)].get();
+}
+
+std::unique_ptr<TForm> TFormSet::CreateFresh(const QString& className) const {
+    const int index = IndexOf(className);
+    return index < 0 ? nullptr : m_factories[static_cast<std::size_t>(index)]();
+}
+
+bool TFormSet::IsTranslated(const TForm& form) {
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        if (qobject_cast<TbsPolyglotTranslator*>(form.Components(i)) != nullptr)
+            return true;
+    }
+    return false;
+}

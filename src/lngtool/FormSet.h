@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TForm;
+
+// The forms a tool knows, each as a factory and as one instance holding its built-in texts.
+// Instances are made with the toolkit's own loading, so the localisation core must exist and
+// have no language file open while the set is built, or the built-in texts would already be
+// translated.
+
+using TFormFactory = std::function<std::unique_ptr<TForm>()>;
+
+class TFormSet {
+public:
+    explicit TFormSet(std::vector<TFormFactory> factories);
+    ~TFormSet();
+    TFormSet(const TFormSet&) = delete;
+    TFormSet& operator=(const TFormSet&) = delete;
+
+    int Count() const { return static_cast<int>(m_builtIn.size()); }
+    TForm& BuiltIn(int index) const { return *m_builtIn[static_cast<std::size_t>(index)]; }
+    // The built-in form whose class name is `className` (letter case ignored, as a section
+    // name is matched), or nullptr.
+    TForm* FindBuiltIn(const QString& className) const;
+    // A new instance of that form, to apply a language file to; nullptr for an unknown name.
+    std::unique_ptr<TForm> CreateFresh(const QString& className) const;
+
+    // True when the form owns a translator, so a language file reaches it at all.
+    static bool IsTranslated(const TForm& form);
+
+private:
+    int IndexOf(const QString& className) const;
+
+    std::vector<TFormFactory> m_factories;
+    std::vector<std::unique_ptr<TForm>> m_builtIn;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "toolkit/TextFiles.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TbsINIFile;
+
+// A language file as lines with their numbers, for tools that tell a translator where a
+// problem is. It splits and classifies lines exactly as the language file store does
+// (localisation/bsINIFile.h), and holds the store built from the same bytes, so every value
+// a tool reads is the value the program would read.
+
+enum class TLineKind {
+    Blank,   // empty
+    Comment, // starts with ";"
+    Header,  // starts with "[" and ends with "]"
+    Entry,   // holds "=": key before the first one, value after it
+    NoEquals // any other line: the program never finds it
+};
+
+struct TFileLine {
+    int Number = 0; // counted from 1
+    TLineKind Kind = TLineKind::Blank;
+    QString Text;     // as it stands, without its line end
+    int Section = -1; // index into Sections(); -1 before the first header
+    QString Key;      // Entry only
+    QString Value;    // Entry only
+};
+
+struct TFileSection {
+    QString Name;
+    int HeaderLine = 0;
+    // False for a later section with the name of an earlier one: the program reads only the
+    // first, so none of its lines count.
+    bool Read = true;
+};
+
+class TLanguageFileText {
+public:
+    // Reads the file; throws EFOpenError ("Cannot open file %s") when it cannot be read.
+    static TLanguageFileText Read(const QString& fileName);
+    // The same from bytes already at hand (`fileName` only names them).
+    static TLanguageFileText FromBytes(const QString& fileName, QByteArrayView bytes);
+
+    const QString& FileName() const { return m_fileName; }
+    const std::vector<TFileLine>& Lines() const { return m_lines; }
+    const std::vector<TFileSection>& Sections() const { return m_sections; }
+    // The first section of that name (letter case ignored), or -1.
+    int FindSection(const QString& name) const;
+    TTextEncoding Encoding() const { return m_encoding; }
+    // The file starts with the UTF-8 byte-order mark, which the program reads as a character
+    // of the first line.
+    bool StartsWithByteOrderMark() const { return m_byteOrderMark; }
+    // The number of the line where a NUL character ends the text, when bytes follow it.
+    std::optional<int> NulLine() const { return m_nulLine; }
+    // The file's own line end (the first one found), CR LF when it has none.
+    const QString& LineBreak() const { return m_lineBreak; }
+    // The whole text before any NUL, exactly as decoded.
+    const QString& Text() const { return m_text; }
+    // The store the program builds from the same bytes.
+    const TbsINIFile& Store() const { return *m_store; }
+
+private:
+    void Split();
+    void AddLine(QString text);
+
+    QString m_fileName;
+    QString m_text;
+    std::vector<TFileLine> m_lines;
+    std::vector<TFileSection> m_sections;
+    TTextEncoding m_encoding = TTextEncoding::Utf8;
+    bool m_byteOrderMark = false;
+    std::optional<int> m_nulLine;
+    QString m_lineBreak = QStringLiteral("\r\n");
+    std::shared_ptr<const TbsINIFile> m_store;
+};

@@ -1,0 +1,82 @@
+#include "ToolFixture.h"
+
+#include "localisation/TbsPolyglotManager.h"
+#include "localisation/TbsPolyglotTranslator.h"
+#include "toolkit/TComponentLoader.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TGroupBox.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TLbSpeedButton.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TStrings.h"
+
+#include <QDir>
+
+Tfixturefrm::Tfixturefrm(TComponent* owner) : TForm(owner) {
+    TComponentLoader loader(this);
+    SetName(QStringLiteral("fixturefrm"));
+    SetCaption(QStringLiteral("Fixture"));
+    SetClientWidth(300);
+    SetClientHeight(200);
+    client = new TbsPolyglotTranslator(this);
+    client->SetName(QStringLiteral("client"));
+    box = new TGroupBox(this);
+    box->SetName(QStringLiteral("box"));
+    box->SetParent(this);
+    box->SetBounds(0, 0, 300, 100);
+    box->SetCaption(QStringLiteral("Details"));
+    namelbl = new TLabel(this);
+    namelbl->SetName(QStringLiteral("namelbl"));
+    namelbl->SetParent(box);
+    namelbl->SetLeft(8);
+    namelbl->SetTop(16);
+    namelbl->SetCaption(QStringLiteral("Name"));
+    nameedit = new TEdit(this);
+    nameedit->SetName(QStringLiteral("nameedit"));
+    nameedit->SetParent(box);
+    nameedit->SetBounds(8, 40, 121, 21);
+    okbtn = new TLbSpeedButton(this);
+    okbtn->SetName(QStringLiteral("okbtn"));
+    okbtn->SetParent(this);
+    okbtn->SetBounds(8, 110, 161, 41);
+    okbtn->SetCaption(QStringLiteral("OK"));
+    notes = new TMemo(this);
+    notes->SetName(QStringLiteral("notes"));
+    notes->SetParent(this);
+    notes->SetBounds(180, 110, 110, 80);
+    notes->Lines()->SetText(QStringLiteral("First line\r\nThat's the second\r\n"));
+    probe = new TToolProbe(this);
+    probe->SetName(QStringLiteral("probe"));
+    loader.Finish();
+}
+
+Tplainfrm::Tplainfrm(TComponent* owner) : TForm(owner) {
+    TComponentLoader loader(this);
+    SetName(QStringLiteral("plainfrm"));
+    title = new TLabel(this);
+    title->SetName(QStringLiteral("title"));
+    title->SetParent(this);
+    title->SetCaption(QStringLiteral("Plain"));
+    loader.Finish();
+}
+
+void ToolTest::SetUp() {
+    ASSERT_TRUE(m_dir.isValid());
+    m_previousFolder = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    m_core = std::make_unique<TbsCorePolyglot>();
+    m_forms = std::make_unique<TFormSet>(std::vector<TFormFactory>{
+        [] { return std::make_unique<Tfixturefrm>(); },
+        [] { return std::make_unique<Tplainfrm>(); },
+    });
+}
+
+void ToolTest::TearDown() {
+    m_forms.reset();
+    m_core.reset();
+    QDir::setCurrent(m_previousFolder);
+}
+
+TLanguageFileText ToolTest::File(const QByteArray& text) {
+    return TLanguageFileText::FromBytes(QStringLiteral("test.lng"), text);
+}
