@@ -1,0 +1,50 @@
+#include "lngtool/LanguageFileChecker.h"
+
+#include "lngtool/FileLayoutCheck.h"
+#include "lngtool/FitCheck.h"
+#include "lngtool/FormSectionCheck.h"
+#include "lngtool/FormSet.h"
+#include "lngtool/LanguageFileText.h"
+#include "lngtool/ResourceSectionCheck.h"
+#include "lngtool/TemplateEntries.h"
+#include "toolkit/TForm.h"
+
+#include <algorithm>
+
+namespace {
+
+void Append(TProblems& problems, TProblems more) {
+    problems.insert(problems.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
+}
+
+TProblems CheckSection(const TLanguageFileText& file, int index, const TFormSet& forms) {
+    const TFileSection& section = file.Sections()[static_cast<std::size_t>(index)];
+    if (!section.Read)
+        return {};
+    if (section.Name.compare(ResourceStringsSection(), Qt::CaseInsensitive) == 0)
+        return CheckResourceSection(file, index);
+    TForm* form = forms.FindBuiltIn(section.Name);
+    if (form == nullptr || !TFormSet::IsTranslated(*form))
+        return {};
+    TProblems problems = CheckFormSection(file, index, *form);
+    Append(problems, CheckFit(file, index, forms));
+    return problems;
+}
+
+} // namespace
+
+TProblems CheckLanguageFile(const TLanguageFileText& file, const TFormSet& forms) {
+    TProblems problems = CheckFileLayout(file, forms);
+    for (int i = 0; i < static_cast<int>(file.Sections().size()); ++i)
+        Append(problems, CheckSection(file, i, forms));
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const TProblem& a, const TProblem& b) { return a.Line < b.Line; });
+    return problems;
+}
+
+QString FormatProblem(const QString& fileName, const TProblem& problem) {
+    if (problem.Line == 0)
+        return fileName + QStringLiteral(": ") + problem.Message;
+    return QStringLiteral("%1:%2: %3").arg(fileName).arg(problem.Line).arg(problem.Message);
+}
