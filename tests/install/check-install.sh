@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Installs a complete build into a temporary folder, moves that folder to a path full of
+# characters that desktop entries must escape, and checks what a user gets: the files and
+# nothing else, PNG icons of the right sizes, a program that starts from there, a desktop
+# registration naming the new place and undone by --remove, and a tarball of the same folder.
+#
+#   check-install.sh <build folder> <source folder> <package name> "<icon sizes>" <executable>...
+set -euo pipefail
+
+readonly build=$1 source=$2 package=$3
+read -r -a sizes <<<"$4"
+shift 4
+readonly executables=("$@")
+
+failures=0
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    failures=$((failures + 1))
+}
+die() {
+    printf 'FAIL: %s\n' "$*" >&2
+    exit 1
+}
+
+work=$(mktemp -d)
+# The read-only check below may leave a folder without write permission.
+trap 'chmod -R u+w -- "$work" 2>/dev/null || true; rm -rf -- "$work"' EXIT
+# The expected Exec line below is written out by hand for the part after this folder.
+[[ $work =~ ^[A-Za-z0-9/._-]+$ ]] || die "temporary folder $work needs escaping itself; set TMPDIR"
+
+# A blank, a double quote, a percent sign, a dollar sign and a backslash: each needs its own
+# escaping in a desktop entry.
+readonly odd_name='Fuel "Tools" 100% $HOME \x'
+readonly moved=$work/$odd_name
+readonly data=$work/data
+
+# --- installing, then moving the folder -----------------------------------------------------
+cmake --install "$build" --prefix "$work/first place" >"$work/install.log" 2>&1 ||
+    die "cmake --install failed: $(cat "$work/install.log")"
+mv -- "$work/first place" "$moved"
+
+# --- the folder holds exactly what a user needs ----------------------------------------------
+icons=(icons/hicolor/scalable/apps/kdlc.svg)
+for size in "${sizes[@]}"; do
+    icons+=("icons/hicolor/${size}x${size}/apps/kdlc.png")
+done
+expected=("${executables[@]}" language/English.lng kdlc.desktop register-desktop-entry.sh
+          "${icons[@]}")
+for translation in "$source"/translations/*.lng; do
+    expected+=("translations/${translation##*/}")
+done
+if ! difference=$(diff <(printf '%s\n' "${expected[@]}" | sort) \
+                       <(cd "$moved" && find . \( -type f -o -type l \) -printf '%P\n' | sort)); then
+    fail "installed files differ from the expected ones (< missing, > unexpected):"$'\n'"$difference"
+fi
+
+for executable in "${executables[@]}" register-desktop-entry.sh; do
+    [ -x "$moved/$executable" ] || fail "$executable is not executable"
+done
+for executable in "${executables[@]}"; do
+    if ldd "$moved/$executable" | grep -q 'not found'; then
+        fail "$executable misses libraries: $(ldd "$moved/$executable" | grep 'not found')"
+    fi
+    # A run path would tie the folder to where it was built or first installed.
+    if command -v readelf >/dev/null && readelf -d "$moved/$executable" | grep -Eq 'RPATH|RUNPATH'; then
+        fail "$executable carries a run path: $(readelf -d "$moved/$executable" | grep -E 'RPATH|RUNPATH')"
+    fi
+done
+
+# Still running after two seconds, started from another folder: it found its libraries and got
+# through start-up in the moved folder.
+status=0
+(cd / && QT_QPA_PLATFORM=offscreen timeout 2 "$moved/kdlc" >"$work/kdlc.log" 2>&1) || status=$?
+[ "$status" -eq 124 ] || fail "kdlc ended with $status within two seconds: $(cat "$work/kdlc.log")"
+
+# --- icons: PNG pictures of the size their folder names ---------------------------------------
+for size in "${sizes[@]}"; do
+    png=$moved/icons/hicolor/${size}x${size}/apps/kdlc.png
+    [ -f "$png" ] || continue
+    read -r -a byte < <(od -An -tu1 -w24 -N24 -v -- "$png")
+    if [ "${#byte[@]}" -ne 24 ] || [ "${byte[*]:0:8}" != "137 80 78 71 13 10 26 10" ] ||
+        [ "${byte[*]:12:4}" != "73 72 68 82" ]; then
+        fail "$png is not a PNG picture"
+        continue
+    fi
+    width=$(((byte[16] << 24) | (byte[17] << 16) | (byte[18] << 8) | byte[19]))
+    height=$(((byte[20] << 24) | (byte[21] << 16) | (byte[22] << 8) | byte[23]))
+    [ "$width" -eq "$size" ] && [ "$height" -eq "$size" ] ||
+        fail "$png is ${width}x${height}, not ${size}x${size}"
+done
+
+# --- the desktop entry as shipped ------------------------------------------------------------
+entry=$moved/kdlc.desktop
+[ "$(head -n 1 "$entry")" = "[Desktop Entry]" ] || fail "kdlc.desktop does not start with its group"
+for line in Type=Application Icon=kdlc; do
+    grep -qxF -- "$line" "$entry" || fail "kdlc.desktop lacks $line"
+done
+validate() {
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$1" || fail "desktop-file-validate rejects $1"
+    fi
+}
+validate "$entry"
+
+# --- registering for a scratch user, run by a relative path from elsewhere --------------------
+registered=$data/applications/kdlc.desktop
+(cd "$work" && XDG_DATA_HOME=$data "./$odd_name/register-desktop-entry.sh" >/dev/null) ||
+    die "register-desktop-entry.sh failed"
+[ -f "$registered" ] || die "no desktop entry written to $registered"
+validate "$registered"
+# Exec: the argument quoted, \ " $ escaped by a backslash, % doubled, then every backslash
+# doubled once more as in any string value. Path is a plain string value.
+expected_exec='Exec="'$work'/Fuel \\"Tools\\" 100%% \\$HOME \\\\x/kdlc"'
+expected_path='Path='$work'/Fuel "Tools" 100% $HOME \\x'
+[ "$(grep '^Exec=' "$registered")" = "$expected_exec" ] ||
+    fail "registered $(grep '^Exec=' "$registered"), expected $expected_exec"
+[ "$(grep '^Path=' "$registered")" = "$expected_path" ] ||
+    fail "registered $(grep '^Path=' "$registered"), expected $expected_path"
+[ "$(grep -c '^Exec=' "$registered")" -eq 1 ] || fail "the registered entry holds more than one Exec"
+for icon in "${icons[@]}"; do
+    cmp -s -- "$moved/$icon" "$data/$icon" || fail "$icon was not copied into the user's icons"
+done
+
+# Not root: a folder the user cannot write is registered with a warning about the settings
+# file. Root may write anywhere, so there is nothing to warn about.
+if [ "$(id -u)" -ne 0 ]; then
+    chmod a-w -- "$moved"
+    XDG_DATA_HOME=$data "$moved/register-desktop-entry.sh" >/dev/null 2>"$work/warning.log" ||
+        fail "register-desktop-entry.sh failed on a read-only folder"
+    grep -q 'kdlc.ini' "$work/warning.log" || fail "no warning about a read-only folder"
+    chmod u+w -- "$moved"
+fi
+
+# --- removing, twice: the second finds nothing and still succeeds ------------------------------
+for attempt in 1 2; do
+    XDG_DATA_HOME=$data "$moved/register-desktop-entry.sh" --remove >/dev/null ||
+        fail "register-desktop-entry.sh --remove failed (attempt $attempt)"
+done
+[ ! -e "$registered" ] || fail "--remove left the desktop entry"
+left=$(find "$data/icons" -name 'kdlc.*')
+[ -z "$left" ] || fail "--remove left icons: $left"
+
+# --- the tarball: one top folder holding the same files ---------------------------------------
+# The project's own install script, without the build step cpack would run first: a test
+# never builds, it checks what was built.
+cpack --config "$build/CPackConfig.cmake" -G TGZ -B "$work/package" \
+    -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALL_SCRIPTS=$build/cmake_install.cmake" \
+    >"$work/cpack.log" 2>&1 || die "cpack failed: $(cat "$work/cpack.log")"
+tarball=$work/package/$package.tar.gz
+[ -f "$tarball" ] || die "cpack made no $package.tar.gz: $(ls "$work/package")"
+outside=$(tar -tzf "$tarball" | grep -v "^$package/" || true)
+[ -z "$outside" ] || fail "the tarball holds entries outside $package/: $outside"
+mkdir -- "$work/unpacked"
+tar -xzf "$tarball" -C "$work/unpacked"
+diff -r -- "$moved" "$work/unpacked/$package" >/dev/null ||
+    fail "the tarball's folder differs from the installed one: $(diff -rq -- "$moved" "$work/unpacked/$package")"
+for executable in "${executables[@]}" register-desktop-entry.sh; do
+    [ -x "$work/unpacked/$package/$executable" ] || fail "$executable is not executable in the tarball"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "install folder, registration and tarball as expected"
