@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class TForm;
+class TFormSet;
+class TLanguageFileText;
+
+// How much of the template a language file translates: per section, the entries that the
+// template holds and those that the file covers, counted the way the program finds them.
+
+struct TSectionCoverage {
+    QString Section; // the form's class name, or the resource-strings section
+    int Total = 0;   // entries of the template
+    int Covered = 0;
+    QStringList Missing; // template keys of the entries not covered, in template order
+};
+
+// A form's entry (FormEntries) is covered when an entry line of the first section named after
+// the form's class leads, on the built-in form, to the property the entry describes, whatever
+// path it takes ("box.namelbl.Caption" covers "namelbl.Caption"). Later sections of the same
+// name are ignored, as the program ignores them.
+TSectionCoverage MeasureFormCoverage(const TLanguageFileText& file, TForm& form);
+
+// A string-table text is covered when the first resource-strings section has a key whose
+// number part (TbsCorePolyglot::ResourceKeyNumber) is its identifier.
+TSectionCoverage MeasureResourceCoverage(const TLanguageFileText& file);
+
+// Every translated form of `forms` in the set's order, then the resource strings.
+std::vector<TSectionCoverage> MeasureCoverage(const TLanguageFileText& file, const TFormSet& forms);
+
+// Plain text: the file name, one line per section ("Tmainfrm: 14 of 15 texts (93 %)") with
+// its missing keys below it, indented, then the total. Percentages are rounded down, so
+// "100 %" means nothing is missing. Lines end in "\n".
+QString CoverageReport(const QString& fileName, const std::vector<TSectionCoverage>& coverage);
