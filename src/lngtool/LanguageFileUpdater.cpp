@@ -1,0 +1,219 @@
+#include "lngtool/LanguageFileUpdater.h"
+
+#include "lngtool/CoverageStats.h"
+#include "lngtool/FormSet.h"
+#include "lngtool/LanguageFileText.h"
+#include "lngtool/TemplateEntries.h"
+#include "lngtool/ValueEncoding.h"
+#include "localisation/TbsCorePolyglot.h"
+#include "localisation/bsPropertyPath.h"
+#include "runtime/Exceptions.h"
+#include "toolkit/QtText.h"
+#include "toolkit/TForm.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+bool IsLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// Where each line of `text` ends, its line end included; lines are split exactly as
+// TLanguageFileText splits them, so index i belongs to Lines()[i].
+std::vector<qsizetype> LineEnds(const QString& text) {
+    std::vector<qsizetype> ends;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && !IsLineBreak(text[pos]))
+            ++pos;
+        if (pos < text.size() && text[pos] == u'\r')
+            ++pos;
+        if (pos < text.size() && text[pos] == u'\n')
+            ++pos;
+        ends.push_back(pos);
+    }
+    return ends;
+}
+
+bool EndsWithBlankLine(QStringView text) {
+    if (text.isEmpty())
+        return true;
+    if (!IsLineBreak(text.back()))
+        return false;
+    text.chop(text.endsWith(u"\r\n") ? 2 : 1);
+    return text.isEmpty() || IsLineBreak(text.back());
+}
+
+QString Commented(const QString& key, const QString& value) {
+    return u';' + key + u'=' + value;
+}
+
+QStringList MissingFormLines(const TSectionCoverage& coverage, TForm& form) {
+    QStringList lines;
+    for (const TTemplateEntry& entry : FormEntries(&form)) {
+        if (coverage.Missing.contains(entry.Key))
+            lines += Commented(entry.Key, EncodedValue(entry));
+    }
+    return lines;
+}
+
+QStringList MissingResourceLines(const TSectionCoverage& coverage) {
+    QStringList lines;
+    for (const TResourceEntry& entry : ResourceEntries()) {
+        if (coverage.Missing.contains(entry.Key))
+            lines += Commented(entry.Key, EncodeQuotedLiteral(entry.Text));
+    }
+    return lines;
+}
+
+// The index of the line after which entries of `section` are added.
+std::size_t AnchorLine(const TLanguageFileText& file, int section) {
+    const std::vector<TFileLine>& lines = file.Lines();
+    const std::size_t header =
+        static_cast<std::size_t>(file.Sections()[static_cast<std::size_t>(section)].HeaderLine - 1);
+    std::size_t end = header + 1;
+    while (end < lines.size() && lines[end].Section == section)
+        ++end;
+    auto lastNonBlank = [&](std::size_t before) {
+        while (before > header + 1 && lines[before - 1].Kind == TLineKind::Blank)
+            --before;
+        return before - 1;
+    };
+    const std::size_t last = lastNonBlank(end);
+    if (end == lines.size())
+        return last;
+    // Comments set off by a blank line just before the next header introduce that section.
+    std::size_t first = last + 1;
+    while (first > header + 1 && lines[first - 1].Kind == TLineKind::Comment)
+        --first;
+    const bool heading =
+        first <= last && first > header + 1 && lines[first - 1].Kind == TLineKind::Blank;
+    return heading ? lastNonBlank(first) : last;
+}
+
+class TUpdater {
+public:
+    TUpdater(const TLanguageFileText& file, const TFormSet& forms) : m_file(file), m_forms(forms) {}
+
+    TUpdateResult Run();
+
+private:
+    void AddMissing(const QString& section, const QStringList& lines);
+    QString Block(const QStringList& lines) const;
+    QString Assemble() const;
+    void ListUnreached();
+    bool Reaches(const TFileLine& line) const;
+
+    const TLanguageFileText& m_file;
+    const TFormSet& m_forms;
+    std::map<std::size_t, QString> m_insertions; // line index -> text added after it
+    QString m_appended;                          // new sections
+    TUpdateResult m_result;
+};
+
+TUpdateResult TUpdater::Run() {
+    for (int i = 0; i < m_forms.Count(); ++i) {
+        TForm& form = m_forms.BuiltIn(i);
+        if (!TFormSet::IsTranslated(form))
+            continue;
+        const TSectionCoverage coverage = MeasureFormCoverage(m_file, form);
+        AddMissing(coverage.Section, MissingFormLines(coverage, form));
+    }
+    const TSectionCoverage resources = MeasureResourceCoverage(m_file);
+    AddMissing(resources.Section, MissingResourceLines(resources));
+    m_result.Text = Assemble();
+    ListUnreached();
+    return std::move(m_result);
+}
+
+QString TUpdater::Block(const QStringList& lines) const {
+    QString block;
+    for (const QString& line : lines)
+        block += line + m_file.LineBreak();
+    return block;
+}
+
+void TUpdater::AddMissing(const QString& section, const QStringList& lines) {
+    if (lines.isEmpty())
+        return;
+    m_result.Added += static_cast<int>(lines.size());
+    const int index = m_file.FindSection(section);
+    if (index >= 0)
+        m_insertions[AnchorLine(m_file, index)] += Block(lines);
+    else
+        m_appended += (m_appended.isEmpty() ? QString() : m_file.LineBreak()) + u'[' + section +
+                      u']' + m_file.LineBreak() + Block(lines);
+}
+
+QString TUpdater::Assemble() const {
+    const QString& text = m_file.Text();
+    const std::vector<qsizetype> ends = LineEnds(text);
+    QString out;
+    qsizetype start = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        out += QStringView(text).sliced(start, ends[i] - start);
+        start = ends[i];
+        const auto insertion = m_insertions.find(i);
+        if (insertion == m_insertions.end())
+            continue;
+        if (!IsLineBreak(out.back()))
+            out += m_file.LineBreak();
+        out += insertion->second;
+    }
+    if (m_appended.isEmpty())
+        return out;
+    if (!out.isEmpty() && !IsLineBreak(out.back()))
+        out += m_file.LineBreak();
+    if (!EndsWithBlankLine(out))
+        out += m_file.LineBreak();
+    return out + m_appended;
+}
+
+bool TUpdater::Reaches(const TFileLine& line) const {
+    const TFileSection& section = m_file.Sections()[static_cast<std::size_t>(line.Section)];
+    if (section.Name.compare(ResourceStringsSection(), Qt::CaseInsensitive) == 0) {
+        const QStringView number = TbsCorePolyglot::ResourceKeyNumber(line.Key);
+        const std::vector<TResourceEntry> entries = ResourceEntries();
+        return std::any_of(entries.cbegin(), entries.cend(), [&](const TResourceEntry& entry) {
+            return number == QString::number(entry.Identifier);
+        });
+    }
+    TForm* form = m_forms.FindBuiltIn(section.Name);
+    if (form == nullptr || !TFormSet::IsTranslated(*form))
+        return true; // not a section this tool answers for
+    return ResolvePath(line.Key, form).has_value();
+}
+
+void TUpdater::ListUnreached() {
+    for (const TFileLine& line : m_file.Lines()) {
+        if (line.Kind != TLineKind::Entry || line.Section < 0 ||
+            !m_file.Sections()[static_cast<std::size_t>(line.Section)].Read)
+            continue;
+        if (!Reaches(line))
+            m_result.Unreached +=
+                QStringLiteral("line %1: %2").arg(QString::number(line.Number), line.Key);
+    }
+}
+
+} // namespace
+
+TUpdateResult UpdateLanguageFile(const TLanguageFileText& file, const TFormSet& forms) {
+    if (const std::optional<int> nul = file.NulLine()) {
+        const QString message =
+            QStringLiteral("%1, line %2: the text ends at a NUL character that more bytes "
+                           "follow; an update would lose them, so the file is left as it is")
+                .arg(file.FileName(), QString::number(*nul));
+        throw Exception(std::u16string(AsU16(message)));
+    }
+    return TUpdater(file, forms).Run();
+}
+
+QByteArray EncodeForFile(const QString& text, TTextEncoding encoding) {
+    const bool fitsLatin1 =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (encoding == TTextEncoding::Latin1 && fitsLatin1)
+        return text.toLatin1();
+    return text.toUtf8();
+}
