@@ -44,7 +44,9 @@ esac
 readonly applications=$data_home/applications
 readonly hicolor=$data_home/icons/hicolor
 
-# A string value of a desktop entry: a backslash is written doubled.
+# A string value of a desktop entry: a backslash is written doubled. (The quotes below
+# hold single characters, not escapes.)
+# shellcheck disable=SC1003
 string_value() {
     local value=$1
     printf '%s' "${value//'\'/'\\'}"
@@ -52,6 +54,7 @@ string_value() {
 
 # One argument of Exec: quoted whole, with \ " ` $ escaped by a backslash and % doubled so
 # that it is not taken for a field code; the string value's own escaping comes on top.
+# shellcheck disable=SC1003
 exec_argument() {
     local value=$1
     value=${value//'\'/'\\'}

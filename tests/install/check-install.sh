@@ -29,7 +29,8 @@ trap 'chmod -R u+w -- "$work" 2>/dev/null || true; rm -rf -- "$work"' EXIT
 [[ $work =~ ^[A-Za-z0-9/._-]+$ ]] || die "temporary folder $work needs escaping itself; set TMPDIR"
 
 # A blank, a double quote, a percent sign, a dollar sign and a backslash: each needs its own
-# escaping in a desktop entry.
+# escaping in a desktop entry. "$HOME" is meant literally here and below.
+# shellcheck disable=SC2016
 readonly odd_name='Fuel "Tools" 100% $HOME \x'
 readonly moved=$work/$odd_name
 readonly data=$work/data
@@ -85,8 +86,9 @@ for size in "${sizes[@]}"; do
     fi
     width=$(((byte[16] << 24) | (byte[17] << 16) | (byte[18] << 8) | byte[19]))
     height=$(((byte[20] << 24) | (byte[21] << 16) | (byte[22] << 8) | byte[23]))
-    [ "$width" -eq "$size" ] && [ "$height" -eq "$size" ] ||
+    if [ "$width" -ne "$size" ] || [ "$height" -ne "$size" ]; then
         fail "$png is ${width}x${height}, not ${size}x${size}"
+    fi
 done
 
 # --- the desktop entry as shipped ------------------------------------------------------------
@@ -110,7 +112,9 @@ registered=$data/applications/kdlc.desktop
 validate "$registered"
 # Exec: the argument quoted, \ " $ escaped by a backslash, % doubled, then every backslash
 # doubled once more as in any string value. Path is a plain string value.
+# shellcheck disable=SC2016
 expected_exec='Exec="'$work'/Fuel \\"Tools\\" 100%% \\$HOME \\\\x/kdlc"'
+# shellcheck disable=SC2016
 expected_path='Path='$work'/Fuel "Tools" 100% $HOME \\x'
 [ "$(grep '^Exec=' "$registered")" = "$expected_exec" ] ||
     fail "registered $(grep '^Exec=' "$registered"), expected $expected_exec"
@@ -130,6 +134,17 @@ if [ "$(id -u)" -ne 0 ]; then
     grep -q 'kdlc.ini' "$work/warning.log" || fail "no warning about a read-only folder"
     chmod u+w -- "$moved"
 fi
+
+# A line break in the folder's name would let the name write keys of its own into the entry:
+# such a folder is refused and the registered entry stays as it was.
+injected=$work/$'bad\nExec=evil'
+mkdir -- "$injected"
+cp -- "$moved/register-desktop-entry.sh" "$moved/kdlc.desktop" "$moved/kdlc" "$injected/"
+before=$(cat "$registered")
+if XDG_DATA_HOME=$data "$injected/register-desktop-entry.sh" >/dev/null 2>&1; then
+    fail "a folder name with a line break was registered"
+fi
+[ "$(cat "$registered")" = "$before" ] || fail "a refused folder changed the registered entry"
 
 # --- removing, twice: the second finds nothing and still succeeds ------------------------------
 for attempt in 1 2; do
