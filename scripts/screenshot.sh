@@ -101,7 +101,8 @@ width=$(($(awk '/Width/ { print $2 }' <<<"$geometry") + 2 * border))
 height=$(($(awk '/Height/ { print $2 }' <<<"$geometry") + 2 * border))
 import -window root "$work/screen.png"
 mkdir -p -- "$(dirname "$output")"
-convert "$work/screen.png" -crop "${width}x${height}+${x}+${y}" +repage "$work/window.png"
+# No metadata (such as the time), so an unchanged window gives an unchanged file.
+convert "$work/screen.png" -crop "${width}x${height}+${x}+${y}" +repage -strip "$work/window.png"
 mv -f -- "$work/window.png" "$output"
 
 click "$close_x" "$buttons_y"
