@@ -11,6 +11,8 @@
 #include "toolkit/QtText.h"
 #include "toolkit/TForm.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <map>
 
@@ -66,6 +68,29 @@ QStringList MissingResourceLines(const TSectionCoverage& coverage) {
             lines += Commented(entry.Key, EncodeQuotedLiteral(entry.Text));
     }
     return lines;
+}
+
+// The keys of the commented entries (";key=value") in section `section`, letter case folded:
+// texts an earlier update added that are still waiting for a translation.
+QSet<QString> CommentedKeys(const TLanguageFileText& file, int section) {
+    QSet<QString> keys;
+    for (const TFileLine& line : file.Lines()) {
+        const qsizetype equals = line.Text.indexOf(u'=');
+        if (line.Section == section && line.Kind == TLineKind::Comment && equals > 1)
+            keys.insert(line.Text.mid(1, equals - 1).toCaseFolded());
+    }
+    return keys;
+}
+
+// Leaves out the lines of `lines` whose key is already there as a commented entry, so
+// running an update twice adds nothing the second time.
+QStringList NotYetCommented(const QStringList& lines, const QSet<QString>& commented) {
+    QStringList fresh;
+    for (const QString& line : lines) {
+        if (!commented.contains(line.mid(1, line.indexOf(u'=') - 1).toCaseFolded()))
+            fresh += line;
+    }
+    return fresh;
 }
 
 // The index of the line after which entries of `section` are added.
@@ -135,11 +160,13 @@ QString TUpdater::Block(const QStringList& lines) const {
     return block;
 }
 
-void TUpdater::AddMissing(const QString& section, const QStringList& lines) {
+void TUpdater::AddMissing(const QString& section, const QStringList& missing) {
+    const int index = m_file.FindSection(section);
+    const QStringList lines =
+        index < 0 ? missing : NotYetCommented(missing, CommentedKeys(m_file, index));
     if (lines.isEmpty())
         return;
     m_result.Added += static_cast<int>(lines.size());
-    const int index = m_file.FindSection(section);
     if (index >= 0)
         m_insertions[AnchorLine(m_file, index)] += Block(lines);
     else

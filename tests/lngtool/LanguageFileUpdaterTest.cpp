@@ -131,8 +131,9 @@ TEST_F(UpdaterTest, AddsCommentedEntriesWhereTheirSectionEnds) {
          "[Tfixturefrm]\nbox.namelbl.Caption='N'\nokbtn.Caption='K'\n;Caption='Fixture'\n"
          ";box.Caption='Details'\n;notes.Lines.Strings='First line','That''s the second'\n"
          "\n; Resources\n{R}"},
-        {"AfterACommentThatClosesTheSection", "[Tfixturefrm]\nCaption='F'\n;box.Caption='D'\n\n{R}",
-         "[Tfixturefrm]\nCaption='F'\n;box.Caption='D'\n;box.Caption='Details'\n"
+        // A text already waiting as a commented entry is not added a second time.
+        {"AfterACommentedEntry", "[Tfixturefrm]\nCaption='F'\n;box.Caption='D'\n\n{R}",
+         "[Tfixturefrm]\nCaption='F'\n;box.Caption='D'\n"
          ";namelbl.Caption='Name'\n;okbtn.Caption='OK'\n"
          ";notes.Lines.Strings='First line','That''s the second'\n\n{R}"},
         {"UnderAHeaderAlone", "[Tfixturefrm]\n\n\n{R}", "[Tfixturefrm]\n" + all + "\n\n{R}"},
