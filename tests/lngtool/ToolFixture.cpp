@@ -65,10 +65,14 @@ void ToolTest::SetUp() {
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_dir.path());
     m_core = std::make_unique<TbsCorePolyglot>();
-    m_forms = std::make_unique<TFormSet>(std::vector<TFormFactory>{
+    m_forms = std::make_unique<TFormSet>(FormFactories());
+}
+
+std::vector<TFormFactory> ToolTest::FormFactories() const {
+    return {
         [] { return std::make_unique<Tfixturefrm>(); },
         [] { return std::make_unique<Tplainfrm>(); },
-    });
+    };
 }
 
 void ToolTest::TearDown() {

@@ -76,6 +76,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The forms of the set: the fixture forms unless a test names others.
+    virtual std::vector<TFormFactory> FormFactories() const;
     const TFormSet& Forms() const { return *m_forms; }
     // A language file made of `text` (UTF-8), named "test.lng".
     static TLanguageFileText File(const QByteArray& text);

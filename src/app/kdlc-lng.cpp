@@ -1,0 +1,62 @@
+// The translators' tool: writes, checks, completes and measures language files against the
+// program's own forms. It builds the forms as the program does, without showing them.
+
+#include "app/Unit2.h"
+#include "calculator/Unit1.h"
+#include "lngtool/FormSet.h"
+#include "lngtool/ToolCommands.h"
+#include "localisation/TbsCorePolyglot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+std::vector<TFormFactory> ProgramForms() {
+    return {
+        [] { return std::make_unique<Tmainfrm>(nullptr); },
+        [] { return std::make_unique<Tsplashfrm>(nullptr); },
+    };
+}
+
+QStringList ToolArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments += QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Texts are measured with the fonts the program uses, which needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt sees the program name only: every argument is the tool's.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication qtApplication(qtArgc, qtArgv);
+
+    const QString workingFolder = QDir::currentPath();
+    // The forms point the localisation core at "./Language/"; from an empty folder that names
+    // nothing, so they keep their built-in texts whatever lies where the tool was started.
+    QTemporaryDir emptyFolder;
+    if (!emptyFolder.isValid() || !QDir::setCurrent(emptyFolder.path())) {
+        std::fputs("kdlc-lng: cannot create a temporary folder\n", stderr);
+        return 1;
+    }
+    int result = 1;
+    {
+        TbsCorePolyglot core;
+        const TFormSet forms(ProgramForms());
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        result = RunLanguageTool(ToolArguments(argc, argv), {forms, workingFolder, out, err});
+    }
+    QDir::setCurrent(workingFolder);
+    return result;
+}

@@ -1,0 +1,184 @@
+#include "lngtool/ToolCommands.h"
+
+#include "lngtool/CoverageStats.h"
+#include "lngtool/LanguageFileChecker.h"
+#include "lngtool/LanguageFileText.h"
+#include "lngtool/LanguageFileUpdater.h"
+#include "lngtool/PseudoTranslation.h"
+#include "lngtool/TemplateWriter.h"
+#include "runtime/Exceptions.h"
+#include "toolkit/QtText.h"
+#include "toolkit/TextFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kProblems = 1;
+constexpr int kBadUsage = 2;
+
+const char* const kUsage =
+    "usage: kdlc-lng template [LANGUAGE]   write a complete language file (built-in texts)\n"
+    "       kdlc-lng pseudo [LANGUAGE]     the same, pseudo-translated, to test the layout\n"
+    "       kdlc-lng check FILE...         report what the program would get wrong\n"
+    "       kdlc-lng stats FILE...         show which texts a file covers and misses\n"
+    "       kdlc-lng update FILE           add missing texts as commented lines\n"
+    "With LANGUAGE, template and pseudo create LANGUAGE.lng in the current folder;\n"
+    "without it they write to standard output.\n"
+    "check exits with 0 when every file is clean, 1 when problems were found, 2 on bad usage.\n";
+
+int Usage(const TToolContext& context, const QString& error) {
+    if (!error.isEmpty())
+        context.Err << "kdlc-lng: " << error << '\n';
+    context.Err << kUsage;
+    return kBadUsage;
+}
+
+QString PathOf(const TToolContext& context, const QString& fileName) {
+    return QDir(context.WorkingFolder).absoluteFilePath(fileName);
+}
+
+// A language name becomes a file name, so it may not name another folder or file.
+bool IsPlainLanguageName(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.startsWith(u'-') &&
+           !name.contains(u'/') && !name.contains(QChar(u'\0'));
+}
+
+std::optional<TLanguageFileText> ReadFile(const TToolContext& context, const QString& name) {
+    try {
+        return TLanguageFileText::Read(PathOf(context, name));
+    } catch (const Exception& error) {
+        context.Err << "kdlc-lng: " << ToQString(error.Message()) << '\n';
+        return std::nullopt;
+    }
+}
+
+int WriteNewFile(const TToolContext& context, const QString& language, const QString& text) {
+    const QString fileName = language + QStringLiteral(".lng");
+    const QString path = PathOf(context, fileName);
+    if (QFileInfo::exists(path)) {
+        context.Err << "kdlc-lng: " << fileName << " exists already; it is left as it is\n";
+        return kProblems;
+    }
+    if (!WriteFileAtomically(path, text.toUtf8())) {
+        context.Err << "kdlc-lng: cannot write " << fileName << '\n';
+        return kProblems;
+    }
+    context.Out << "wrote " << fileName << '\n';
+    return kDone;
+}
+
+int WriteLanguageFile(const QStringList& args, const TToolContext& context, const QString& heading,
+                      const TTextTransform& transform) {
+    if (args.size() > 1)
+        return Usage(context, QStringLiteral("too many arguments"));
+    const QString language = args.value(0);
+    if (!args.isEmpty() && !IsPlainLanguageName(language))
+        return Usage(context, QStringLiteral("\"%1\" is no language name").arg(language));
+    const QString name = language.isEmpty() ? QStringLiteral("<language>") : language;
+    const QString text = BuildLanguageFile(context.Forms, heading.arg(name), transform);
+    if (language.isEmpty()) {
+        context.Out << text;
+        return kDone;
+    }
+    return WriteNewFile(context, language, text);
+}
+
+int Check(const QStringList& files, const TToolContext& context) {
+    if (files.isEmpty())
+        return Usage(context, QStringLiteral("check needs at least one file"));
+    int result = kDone;
+    for (const QString& name : files) {
+        const std::optional<TLanguageFileText> file = ReadFile(context, name);
+        if (!file) {
+            result = kBadUsage;
+            continue;
+        }
+        const TProblems problems = CheckLanguageFile(*file, context.Forms);
+        for (const TProblem& problem : problems)
+            context.Out << FormatProblem(name, problem) << '\n';
+        if (problems.empty())
+            context.Out << name << ": no problems\n";
+        else if (result == kDone)
+            result = kProblems;
+    }
+    return result;
+}
+
+int Stats(const QStringList& files, const TToolContext& context) {
+    if (files.isEmpty())
+        return Usage(context, QStringLiteral("stats needs at least one file"));
+    int result = kDone;
+    for (const QString& name : files) {
+        if (const std::optional<TLanguageFileText> file = ReadFile(context, name))
+            context.Out << CoverageReport(name, MeasureCoverage(*file, context.Forms));
+        else
+            result = kBadUsage;
+    }
+    return result;
+}
+
+int Update(const QStringList& files, const TToolContext& context) {
+    if (files.size() != 1)
+        return Usage(context, QStringLiteral("update takes exactly one file"));
+    const QString& name = files.front();
+    const std::optional<TLanguageFileText> file = ReadFile(context, name);
+    if (!file)
+        return kBadUsage;
+    TUpdateResult update;
+    try {
+        update = UpdateLanguageFile(*file, context.Forms);
+    } catch (const Exception& error) {
+        context.Err << "kdlc-lng: " << ToQString(error.Message()) << '\n';
+        return kProblems;
+    }
+    for (const QString& unreached : update.Unreached)
+        context.Out << name << ": " << unreached << " reaches nothing (kept)\n";
+    if (update.Added == 0) {
+        context.Out << name << ": nothing to add\n";
+        return kDone;
+    }
+    if (!WriteFileAtomically(PathOf(context, name), EncodeForFile(update.Text, file->Encoding()))) {
+        context.Err << "kdlc-lng: cannot write " << name << "; it is left as it was\n";
+        return kProblems;
+    }
+    context.Out << name << ": added " << update.Added << " commented entries\n";
+    return kDone;
+}
+
+QString Identity(const QString& text) {
+    return text;
+}
+
+} // namespace
+
+int RunLanguageTool(const QStringList& arguments, const TToolContext& context) {
+    const QString command = arguments.value(0);
+    const QStringList rest = arguments.mid(1);
+    if (command == u"template")
+        return WriteLanguageFile(rest, context,
+                                 QStringLiteral("%1 language file for KDL-Calculator.\n"
+                                                "Translate the values; keep the keys."),
+                                 Identity);
+    if (command == u"pseudo")
+        return WriteLanguageFile(rest, context,
+                                 QStringLiteral("%1: a pseudo-translation of KDL-Calculator "
+                                                "to test the layout."),
+                                 PseudoTranslate);
+    if (command == u"check")
+        return Check(rest, context);
+    if (command == u"stats")
+        return Stats(rest, context);
+    if (command == u"update")
+        return Update(rest, context);
+    if (command == u"help" || command == u"--help" || command == u"-h") {
+        context.Out << kUsage;
+        return kDone;
+    }
+    return Usage(context, command.isEmpty()
+                              ? QString()
+                              : QStringLiteral("unknown command \"%1\"").arg(command));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+class TFormSet;
+
+// The command line of the translators' tool, without the program's own name:
+//   template [LANGUAGE]   a complete language file with the built-in texts
+//   pseudo [LANGUAGE]     the same, every text pseudo-translated, for layout tests
+//   check FILE...         every problem the program would silently swallow
+//   stats FILE...         per form and for resource strings, what is covered and missing
+//   update FILE           adds what is missing as commented lines; lists dead keys
+// With LANGUAGE, template and pseudo write "<LANGUAGE>.lng" in `workingFolder` (never over an
+// existing file); without it, to `out`. Relative FILE names are taken from `workingFolder`.
+//
+// Exit codes: 0 done (check: no problem), 1 problems found or a file could not be written,
+// 2 bad usage or a file that cannot be read. Reports go to `out`, errors and usage to `err`.
+struct TToolContext {
+    const TFormSet& Forms;
+    QString WorkingFolder;
+    QTextStream& Out;
+    QTextStream& Err;
+};
+
+int RunLanguageTool(const QStringList& arguments, const TToolContext& context);

@@ -1,0 +1,106 @@
+#include "ToolFixture.h"
+
+#include "lngtool/ToolCommands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+class ToolCommandsTest : public ToolTest {
+protected:
+    int Run(const QStringList& arguments) {
+        m_out.clear();
+        m_err.clear();
+        QTextStream out(&m_out);
+        QTextStream err(&m_err);
+        const int code = RunLanguageTool(arguments, {Forms(), TempPath({}), out, err});
+        out.flush();
+        err.flush();
+        return code;
+    }
+
+    QString CopyFixture(const QString& name) {
+        const QString target = TempPath(name);
+        QFile::copy(QDir(QStringLiteral(KDL_LNGTOOL_FIXTURES)).filePath(name), target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+
+    static QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString m_out;
+    QString m_err;
+};
+
+TEST_F(ToolCommandsTest, ExitCodesSayCleanProblemsOrBadUsage) {
+    CopyFixture(QStringLiteral("clean.lng"));
+    CopyFixture(QStringLiteral("keys.lng"));
+    const struct {
+        QStringList Arguments;
+        int Code;
+    } rows[] = {
+        {{}, 2},
+        {{"frobnicate"}, 2},
+        {{"check"}, 2},
+        {{"check", "clean.lng"}, 0},
+        {{"check", "clean.lng", "keys.lng"}, 1},
+        {{"check", "missing.lng", "clean.lng"}, 2},
+        {{"stats", "clean.lng"}, 0},
+        {{"update"}, 2},
+        {{"update", "clean.lng", "keys.lng"}, 2},
+        {{"template", "English", "extra"}, 2},
+        {{"template", "../elsewhere"}, 2},
+        {{"pseudo", ""}, 2},
+        {{"help"}, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Arguments.join(u' ').toStdString());
+        EXPECT_EQ(Run(row.Arguments), row.Code) << m_err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(TempPath("../elsewhere.lng")));
+}
+
+TEST_F(ToolCommandsTest, CheckNamesFileAndLineOfEachProblem) {
+    CopyFixture(QStringLiteral("keys.lng"));
+    ASSERT_EQ(Run({"check", "keys.lng"}), 1);
+    EXPECT_TRUE(m_out.startsWith(QStringLiteral("keys.lng:2: "))) << m_out.toStdString();
+}
+
+TEST_F(ToolCommandsTest, TemplateAndPseudoNeverOverwriteAFile) {
+    ASSERT_EQ(Run({"template", "Klingon"}), 0) << m_err.toStdString();
+    const QByteArray written = Bytes(TempPath("Klingon.lng"));
+    EXPECT_TRUE(written.startsWith("; Klingon language file")) << written.toStdString();
+    EXPECT_EQ(Run({"pseudo", "Klingon"}), 1);
+    EXPECT_EQ(Bytes(TempPath("Klingon.lng")), written);
+    // Without a name the file goes to standard output, and it checks clean.
+    ASSERT_EQ(Run({"pseudo"}), 0);
+    QFile pseudo(TempPath("Pseudo.lng"));
+    ASSERT_TRUE(pseudo.open(QIODevice::WriteOnly));
+    pseudo.write(m_out.toUtf8());
+    pseudo.close();
+    EXPECT_EQ(Run({"check", "Pseudo.lng"}), 0) << m_out.toStdString();
+}
+
+TEST_F(ToolCommandsTest, UpdateAddsMissingTextsOnceAndKeepsTheFile) {
+    QFile file(TempPath("Partial.lng"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("; mine\r\n[Tfixturefrm]\r\nokbtn.Caption='Los'\r\nold.Caption='gone'\r\n");
+    file.close();
+    ASSERT_EQ(Run({"update", "Partial.lng"}), 0) << m_err.toStdString();
+    EXPECT_TRUE(m_out.contains(QStringLiteral("old.Caption"))) << m_out.toStdString();
+    const QByteArray updated = Bytes(TempPath("Partial.lng"));
+    EXPECT_TRUE(updated.startsWith("; mine\r\n[Tfixturefrm]\r\nokbtn.Caption='Los'\r\n"
+                                   "old.Caption='gone'\r\n"))
+        << updated.toStdString();
+    EXPECT_TRUE(updated.contains(";namelbl.Caption='Name'\r\n")) << updated.toStdString();
+    // A second run finds the commented texts and adds nothing.
+    ASSERT_EQ(Run({"update", "Partial.lng"}), 0);
+    EXPECT_EQ(Bytes(TempPath("Partial.lng")), updated);
+}
+
+} // namespace
