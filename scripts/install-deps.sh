@@ -3,7 +3,8 @@
 # are missing. Uses sudo when not run as root.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+# fonts-dejavu-core: the fonts the program draws with and the translators' tool measures with.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev "$@")
 
 missing=()
