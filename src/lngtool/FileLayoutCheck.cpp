@@ -61,7 +61,7 @@ TProblems CheckFileLayout(const TLanguageFileText& file, const TFormSet& forms) 
                                               "read as written; save the file without one")});
     if (file.NulLine())
         problems.push_back({*file.NulLine(), QStringLiteral("a NUL character ends the text here: "
-                                                            "everything after it is ignored")});
+                                                            "anything after it is ignored")});
     for (const TFileSection& section : file.Sections()) {
         if (const std::optional<QString> message = SectionProblem(file, section, forms))
             problems.push_back({section.HeaderLine, *message});

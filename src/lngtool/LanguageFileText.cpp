@@ -38,8 +38,12 @@ TLanguageFileText TLanguageFileText::FromBytes(const QString& fileName, QByteArr
     result.m_text = DecodeText(nul >= 0 ? bytes.first(nul) : bytes, result.m_encoding);
     result.m_store = std::make_shared<const TbsINIFile>(fileName, bytes);
     result.Split();
-    if (nul >= 0 && nul + 1 < bytes.size())
-        result.m_nulLine = result.m_lines.empty() ? 1 : result.m_lines.back().Number;
+    if (nul >= 0) {
+        // The NUL sits on the last line, or starts a new one after a final line break.
+        const bool afterBreak = result.m_text.isEmpty() || result.m_text.back() == u'\n' ||
+                                result.m_text.back() == u'\r';
+        result.m_nulLine = static_cast<int>(result.m_lines.size()) + (afterBreak ? 1 : 0);
+    }
     return result;
 }
 

@@ -58,7 +58,8 @@ public:
     // The file starts with the UTF-8 byte-order mark, which the program reads as a character
     // of the first line.
     bool StartsWithByteOrderMark() const { return m_byteOrderMark; }
-    // The number of the line where a NUL character ends the text, when bytes follow it.
+    // The number of the line where a NUL character ends the text, even as the last byte: a
+    // rewrite from Text() would lose it and whatever follows it.
     std::optional<int> NulLine() const { return m_nulLine; }
     // The file's own line end (the first one found), CR LF when it has none.
     const QString& LineBreak() const { return m_lineBreak; }

@@ -229,8 +229,8 @@ void TUpdater::ListUnreached() {
 TUpdateResult UpdateLanguageFile(const TLanguageFileText& file, const TFormSet& forms) {
     if (const std::optional<int> nul = file.NulLine()) {
         const QString message =
-            QStringLiteral("%1, line %2: the text ends at a NUL character that more bytes "
-                           "follow; an update would lose them, so the file is left as it is")
+            QStringLiteral("%1, line %2: the text ends at a NUL character; an update "
+                           "would lose it and what follows, so the file is left as it is")
                 .arg(file.FileName(), QString::number(*nul));
         throw Exception(std::u16string(AsU16(message)));
     }

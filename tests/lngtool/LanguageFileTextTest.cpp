@@ -43,6 +43,8 @@ TEST(LanguageFileText, NoticesWhatTheProgramSilentlyDrops) {
     const TLanguageFileText nul = Text(QByteArray("[A]\nk=v\0rest\nmore", 18));
     EXPECT_EQ(nul.NulLine(), 2);
     EXPECT_EQ(nul.Lines().size(), 2u);
+    // A NUL as the very last byte is still one the program drops and a rewrite would lose.
+    EXPECT_EQ(Text(QByteArray("[A]\nk=v\n\0", 9)).NulLine(), 3);
 
     const TLanguageFileText latin1 = Text("[A]\nk='Schlie\xDF"
                                           "en'\n");
