@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -55,7 +56,12 @@ int main(int argc, char** argv) {
         const TFormSet forms(ProgramForms());
         QTextStream out(stdout);
         QTextStream err(stderr);
-        result = RunLanguageTool(ToolArguments(argc, argv), {forms, workingFolder, out, err});
+        try {
+            result = RunLanguageTool(ToolArguments(argc, argv), {forms, workingFolder, out, err});
+        } catch (const std::exception& error) {
+            // Nothing the tool does may end in a crash, not even running out of memory.
+            err << "kdlc-lng: " << QString::fromUtf8(error.what()) << '\n';
+        }
     }
     QDir::setCurrent(workingFolder);
     return result;
