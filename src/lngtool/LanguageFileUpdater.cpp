@@ -5,7 +5,6 @@
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/ValueEncoding.h"
-#include "localisation/TbsCorePolyglot.h"
 #include "localisation/bsPropertyPath.h"
 #include "runtime/Exceptions.h"
 #include "toolkit/QtText.h"
@@ -200,13 +199,8 @@ QString TUpdater::Assemble() const {
 
 bool TUpdater::Reaches(const TFileLine& line) const {
     const TFileSection& section = m_file.Sections()[static_cast<std::size_t>(line.Section)];
-    if (section.Name.compare(ResourceStringsSection(), Qt::CaseInsensitive) == 0) {
-        const QStringView number = TbsCorePolyglot::ResourceKeyNumber(line.Key);
-        const std::vector<TResourceEntry> entries = ResourceEntries();
-        return std::any_of(entries.cbegin(), entries.cend(), [&](const TResourceEntry& entry) {
-            return number == QString::number(entry.Identifier);
-        });
-    }
+    if (section.Name.compare(ResourceStringsSection(), Qt::CaseInsensitive) == 0)
+        return ResourceEntryOfKey(line.Key) != nullptr;
     TForm* form = m_forms.FindBuiltIn(section.Name);
     if (form == nullptr || !TFormSet::IsTranslated(*form))
         return true; // not a section this tool answers for

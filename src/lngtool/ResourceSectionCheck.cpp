@@ -4,20 +4,11 @@
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/Placeholders.h"
 #include "lngtool/TemplateEntries.h"
-#include "localisation/TbsCorePolyglot.h"
 #include "localisation/bsStrUtils.h"
 
 #include <QHash>
 
 namespace {
-
-const TResourceEntry* FindEntry(const std::vector<TResourceEntry>& entries, QStringView number) {
-    for (const TResourceEntry& entry : entries) {
-        if (QString::number(entry.Identifier) == number)
-            return &entry;
-    }
-    return nullptr;
-}
 
 std::optional<QString> PlaceholderProblem(const TResourceEntry& entry, const QString& value) {
     const QStringList builtIn = PlaceholdersOf(entry.Text);
@@ -46,14 +37,12 @@ std::optional<QString> EntryProblem(const TResourceEntry* entry, const TFileLine
 } // namespace
 
 TProblems CheckResourceSection(const TLanguageFileText& file, int sectionIndex) {
-    const std::vector<TResourceEntry> entries = ResourceEntries();
     TProblems problems;
     QHash<std::int32_t, int> firstLineOfIdentifier;
     for (const TFileLine& line : file.Lines()) {
         if (line.Section != sectionIndex || line.Kind != TLineKind::Entry)
             continue;
-        const TResourceEntry* entry =
-            FindEntry(entries, TbsCorePolyglot::ResourceKeyNumber(line.Key));
+        const TResourceEntry* entry = ResourceEntryOfKey(line.Key);
         if (entry != nullptr) {
             const auto first = firstLineOfIdentifier.constFind(entry->Identifier);
             if (first != firstLineOfIdentifier.cend()) {

@@ -1,6 +1,7 @@
 #include "lngtool/TemplateEntries.h"
 
 #include "lngtool/ValueEncoding.h"
+#include "localisation/TbsCorePolyglot.h"
 #include "localisation/bsPropertyPath.h"
 #include "runtime/StringTable.h"
 #include "toolkit/QtText.h"
@@ -102,6 +103,16 @@ std::vector<TResourceEntry> ResourceEntries() {
                            ToQString(item.Text)});
     }
     return entries;
+}
+
+const TResourceEntry* ResourceEntryOfKey(const QString& key) {
+    static const std::vector<TResourceEntry> entries = ResourceEntries();
+    const QStringView number = TbsCorePolyglot::ResourceKeyNumber(key);
+    for (const TResourceEntry& entry : entries) {
+        if (QString::number(entry.Identifier) == number)
+            return &entry;
+    }
+    return nullptr;
 }
 
 QString ResourceStringsSection() {

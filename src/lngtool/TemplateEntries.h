@@ -50,5 +50,10 @@ struct TResourceEntry {
 // Every string-table text, in identifier order.
 std::vector<TResourceEntry> ResourceEntries();
 
+// The entry a key of the resource-string section translates, matched as the program matches
+// it (TbsCorePolyglot::ResourceKeyNumber), or nullptr when its number is no identifier. The
+// entry lives as long as the process.
+const TResourceEntry* ResourceEntryOfKey(const QString& key);
+
 // The section that holds resource strings.
 QString ResourceStringsSection();
