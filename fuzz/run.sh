@@ -3,7 +3,8 @@
 #   fuzz/run.sh fuzz_language_store 60
 # Targets: fuzz_language_store, fuzz_decode_quoted_literal, fuzz_split_comma_list.
 # The build folder is build/fuzz (KDL_FUZZ_BUILD overrides it); the growing corpus stays in
-# its corpus/<target> folder, and a failing input is saved there as crash-*.
+# its corpus/<target> folder, seeded from fuzz/corpus/<target>; a failing input is saved there
+# as crash-*.
 set -eu
 if [ $# -ne 2 ]; then
     echo "usage: $0 TARGET SECONDS" >&2
@@ -22,4 +23,4 @@ corpus=$build/corpus/$target
 mkdir -p "$corpus"
 cd "$corpus"
 exec "$build/$target" -max_total_time="$seconds" -max_len=4096 -dict="$here/lng.dict" \
-    -artifact_prefix="$corpus/" "$corpus" "$here/seeds/$target"
+    -artifact_prefix="$corpus/" "$corpus" "$here/corpus/$target"
