@@ -72,10 +72,11 @@ TWindowBounds ReadWindowBounds(const TCustomIniFile* settings) {
 void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds) {
     if (!settings)
         return;
-    settings->WriteInteger(kPosition, kTop, bounds.Top);
-    settings->WriteInteger(kPosition, kLeft, bounds.Left);
-    settings->WriteInteger(kPosition, kHeight, bounds.Height);
-    settings->WriteInteger(kPosition, kWidth, bounds.Width);
+    // One change for all four, so a crash while writing never mixes two places.
+    settings->WriteStrings(kPosition, {{kTop, QString::number(bounds.Top)},
+                                       {kLeft, QString::number(bounds.Left)},
+                                       {kHeight, QString::number(bounds.Height)},
+                                       {kWidth, QString::number(bounds.Width)}});
 }
 
 QString ReadDecimalsText(const TCustomIniFile* settings) {

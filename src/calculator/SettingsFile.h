@@ -44,9 +44,10 @@ struct TWindowBounds {
 // not be created). Never fails.
 TWindowBounds ReadWindowBounds(const TCustomIniFile* settings);
 
-// Writes Top, Left, Height and Width of section "Position" in that order. The first write
-// that fails raises its error (EIniFileException "Unable to write to %s" for a TIniFile)
-// and the later ones are not attempted. Does nothing when `settings` is null.
+// Writes Top, Left, Height and Width of section "Position" in that order, as one change of
+// the file for a TIniFile. A failed write raises its error (EIniFileWriteError "Unable to
+// write to %s" for a TIniFile), the file then keeping its old values. Does nothing when
+// `settings` is null.
 void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds);
 
 // The text of key "Decimal" in section "Settings", "2" when it is missing (or when

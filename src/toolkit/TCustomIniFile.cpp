@@ -24,3 +24,8 @@ void TCustomIniFile::WriteInteger(const QString& section, const QString& key,
                                   std::int32_t value) {
     WriteString(section, key, QString::number(value));
 }
+
+void TCustomIniFile::WriteStrings(const QString& section, const TKeyValues& values) {
+    for (const auto& [key, value] : values)
+        WriteString(section, key, value);
+}

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // The shared base of the INI files: the settings file on disk (TIniFile) and the language
 // file store in memory (TbsINIFile). A subclass supplies the text operations; the typed
@@ -22,6 +24,9 @@ public:
                                const QString& defaultValue) const = 0;
     virtual void WriteString(const QString& section, const QString& key,
                              const QString& value) = 0;
+    using TKeyValues = std::vector<std::pair<QString, QString>>;
+    // Writes each key of `values` in order; a subclass may write them as one change.
+    virtual void WriteStrings(const QString& section, const TKeyValues& values);
     // The keys of `section` in order; empty when it is missing.
     virtual QStringList ReadSection(const QString& section) const = 0;
     // The names of all sections in order.

@@ -28,6 +28,10 @@ bool IsBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
+bool IsQuote(QChar c) {
+    return c == u'"' || c == u'\'';
+}
+
 QStringView TrimBlanks(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -118,8 +122,7 @@ std::size_t FindKey(const std::vector<TLine>& lines, const TSectionRange& range,
 
 QString ReadValue(QStringView text, const TLine& line) {
     QStringView value = TrimBlanks(text.sliced(line.ValueBegin, line.End - line.ValueBegin));
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-        value.back() == value.front())
+    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
     if (value.size() > TIniFile::MaxValueLength) {
         qsizetype length = TIniFile::MaxValueLength;
@@ -137,10 +140,16 @@ QStringView LineBreakOf(QStringView text, const std::vector<TLine>& lines) {
     return u"\n";
 }
 
-QString OneLine(QStringView value) {
+// The value as it goes into the file: on one line, and quoted where reading would otherwise
+// lose its outer blanks or its own pair of quotes.
+QString StoredValue(QStringView value) {
     QString out = value.toString();
     out.replace(u'\r', u' ');
     out.replace(u'\n', u' ');
+    const bool outerBlank = !out.isEmpty() && (IsBlank(out.front()) || IsBlank(out.back()));
+    const bool enclosed = out.size() >= 2 && IsQuote(out.front()) && out.back() == out.front();
+    if (outerBlank || enclosed)
+        out = u'"' + out + u'"';
     return out;
 }
 
@@ -201,7 +210,7 @@ QString TIniFile::WithValue(QStringView text, QStringView section, QStringView k
                             QStringView value) {
     const std::vector<TLine> lines = ScanLines(text);
     const QStringView lineBreak = LineBreakOf(text, lines);
-    const QString newValue = OneLine(value);
+    const QString newValue = StoredValue(value);
     const QString keyLine = key.toString() + u'=' + newValue;
 
     const TSectionRange range = FindSection(lines, section);
@@ -288,8 +297,14 @@ QString TIniFile::ReadString(const QString& section, const QString& key,
 }
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    const TFileText file = ReadTextForWrite();
-    WriteText(WithValue(file.Text, section, key, value), file.Encoding);
+    WriteStrings(section, {{key, value}});
+}
+
+void TIniFile::WriteStrings(const QString& section, const TKeyValues& values) {
+    TFileText file = ReadTextForWrite();
+    for (const auto& [key, value] : values)
+        file.Text = WithValue(file.Text, section, key, value);
+    WriteText(file.Text, file.Encoding);
 }
 
 QStringList TIniFile::ReadSection(const QString& section) const {
@@ -338,9 +353,11 @@ TIniFile::TFileText TIniFile::ReadTextForWrite() const {
     const QFileInfo info(FileName());
     if (!info.exists())
         return {};
+    if (info.isDir())
+        RaiseWriteError(QStringLiteral("a folder has its name"));
     QByteArray bytes;
     if (!info.isFile() || !ReadBytes(FileName(), bytes))
-        RaiseWriteError();
+        RaiseWriteError(QStringLiteral("the file cannot be read"));
     TFileText file;
     file.Text = DecodeText(bytes, file.Encoding);
     return file;
@@ -348,11 +365,13 @@ TIniFile::TFileText TIniFile::ReadTextForWrite() const {
 
 void TIniFile::WriteText(const QString& text, TTextEncoding encoding) const {
     const QByteArray bytes = encoding == TTextEncoding::Latin1 ? text.toLatin1() : text.toUtf8();
-    if (!WriteFileAtomically(FileName(), bytes))
-        RaiseWriteError();
+    if (const TWriteResult result = WriteFileAtomically(FileName(), bytes); !result)
+        RaiseWriteError(result.Reason);
 }
 
-void TIniFile::RaiseWriteError() const {
-    const QString path = QFileInfo(FileName()).absoluteFilePath();
-    throw EIniFileException(ResStr::SIniFileWriteError, {AsU16(path)});
+void TIniFile::RaiseWriteError(const QString& reason) const {
+    throw EIniFileWriteError(QFileInfo(FileName()).absoluteFilePath(), reason);
 }
+
+EIniFileWriteError::EIniFileWriteError(const QString& path, QString reason)
+    : EIniFileException(ResStr::SIniFileWriteError, {AsU16(path)}), m_reason(std::move(reason)) {}

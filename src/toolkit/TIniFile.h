@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Exceptions.h"
 #include "toolkit/TCustomIniFile.h"
 #include "toolkit/TextFiles.h"
 
@@ -9,6 +10,18 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
+
+// A failed write of a TIniFile: the message stays "Unable to write to <path>", and Reason()
+// tells the user why (for example "the file is read-only" or "the disk is full").
+class EIniFileWriteError : public EIniFileException {
+public:
+    EIniFileWriteError(const QString& path, QString reason);
+    const QString& Reason() const noexcept { return m_reason; }
+
+private:
+    QString m_reason;
+};
 
 // An INI file on disk that every call reads or writes at once: nothing is cached, so a
 // change made to the file by another program is seen by the next read, and every write is
@@ -43,11 +56,15 @@
 // written back in the same encoding; a character that Latin-1 cannot hold is written "?".
 // A new file is UTF-8.
 //
-// Every write replaces the file atomically (QSaveFile), so a crash or a full disk never
-// leaves half a file. A write fails with EIniFileException "Unable to write to %s" naming the
-// file's absolute path, and leaves the file as it was, when the file is read-only (no write
-// permission for anyone, or the process may not write it), exists but cannot be read, or
-// cannot be replaced (for example because its folder may not be written or does not exist).
+// Every write replaces the file atomically (WriteFileAtomically), so a crash or a full disk
+// never leaves half a file. A write fails with EIniFileWriteError "Unable to write to %s"
+// naming the file's absolute path, and leaves the file as it was, when the file is read-only
+// (no write permission for anyone, or the process may not write it), exists but cannot be
+// read, or cannot be replaced (for example because its folder may not be written or does not
+// exist, or the disk is full).
+//
+// A value is written so that reading it gives it back: one with blanks at either end, or
+// enclosed in a pair of equal quotes, is written inside double quotes.
 // Reads never fail: a file that is missing or cannot be read has no sections.
 //
 // The text-level functions below hold the whole logic; the file functions only read the
@@ -60,6 +77,8 @@ public:
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const override;
     void WriteString(const QString& section, const QString& key, const QString& value) override;
+    // All values in one replacement of the file, so a crash leaves all old or all new ones.
+    void WriteStrings(const QString& section, const TKeyValues& values) override;
     QStringList ReadSection(const QString& section) const override;
     QStringList ReadSections() const override;
     // Removes every section of that name with all its lines. A file without such a section
@@ -102,5 +121,5 @@ private:
     // The file's text for a change; throws the write error when it exists but cannot be read.
     TFileText ReadTextForWrite() const;
     void WriteText(const QString& text, TTextEncoding encoding) const;
-    [[noreturn]] void RaiseWriteError() const;
+    [[noreturn]] void RaiseWriteError(const QString& reason) const;
 };

@@ -18,7 +18,19 @@ QString DecodeText(QByteArrayView bytes, TTextEncoding& encoding);
 // this process.
 bool IsReadOnlyFile(const QString& path);
 
-// Replaces the file at `path` with `bytes` through a temporary file beside it, so a crash or
-// a full disk never leaves half a file. An existing read-only file (IsReadOnlyFile) is not
-// touched. False on any failure, the file then being as it was.
-bool WriteFileAtomically(const QString& path, QByteArrayView bytes);
+// What became of a file replacement. On failure `Reason` says why in words a user can act
+// on ("the disk is full", "the folder may not be written"); it is empty on success.
+struct [[nodiscard]] TWriteResult {
+    QString Reason;
+
+    bool Ok() const { return Reason.isEmpty(); }
+    explicit operator bool() const { return Ok(); }
+};
+
+// Replaces the file at `path` with `bytes`: either the whole new content is on disk when this
+// returns, or the file is exactly as it was and no temporary file is left behind. Every step
+// is checked (write, flush, data sync, rename), because a full disk may only show at the
+// flush. The new file keeps the old one's mode and, where this process may set them, its
+// owner and group. An existing read-only file (IsReadOnlyFile) is not touched. A temporary
+// file that an earlier, interrupted write left beside the target is removed.
+TWriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes);

@@ -3,6 +3,7 @@
 #include "PrintQString.h"
 #include "calculator/FuelCalculation.h"
 #include "runtime/Exceptions.h"
+#include "support/WriteFaults.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -84,6 +85,20 @@ TEST_F(SettingsFileTest, ReadOnlyFileFailsAtTheFirstWriteNamingThePath) {
         FAIL() << "no error";
     } catch (const EIniFileException& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + Path().toStdString());
+    }
+    EXPECT_EQ(Bytes(), before);
+}
+
+// The four values are one change: a write that fails part way (here the file may not grow,
+// which the first two values do not need) leaves the old place, never a mix.
+TEST_F(SettingsFileTest, AFailedCloseLeavesTheOldPlaceWhole) {
+    const QByteArray before = "[Position]\nTop=1\nLeft=1\nHeight=333\nWidth=387\n";
+    Fixture(before);
+    TIniFile ini(Path());
+    {
+        TFileSizeLimit limit(static_cast<rlim_t>(before.size()));
+        ASSERT_TRUE(limit.Active());
+        EXPECT_THROW(WriteWindowBounds(&ini, {2, 2, 3330, 3870}), EIniFileWriteError);
     }
     EXPECT_EQ(Bytes(), before);
 }

@@ -136,8 +136,22 @@ INSTANTIATE_TEST_SUITE_P(
          "junk\n[s]\n  weird line \t\n;k=0\nk=9\n[t]\n"},
         {"line_breaks_in_value_become_spaces", "[s]\nk=1\n", "s", "k", "a\r\n[x]\nb",
          "[s]\nk=a  [x] b\n"},
+        {"outer_blanks_kept_by_quotes", "[s]\nk=1\n", "s", "k", " a\t", "[s]\nk=\" a\t\"\n"},
+        {"own_quotes_kept_by_quotes", "[s]\nk=1\n", "s", "k", "'x'", "[s]\nk=\"'x'\"\n"},
+        {"rewrite_of_blank_value_is_stable", "[s]\nk= \" a\"\n", "s", "k", " a",
+         "[s]\nk= \" a\"\n"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TIniFile, EveryOneLineValueReadsBackAsWrittenAndRewritesAreStable) {
+    for (const QString value : {"", " ", " lead", "trail ", "\ttab\t", "\"q\"", "'q'", "\"",
+                                "'a\"", "a=b", "; not a comment", "[x]"}) {
+        SCOPED_TRACE(U8(value));
+        const QString once = TIniFile::WithValue(u"[s]\nk=old\n", u"s", u"k", value);
+        EXPECT_EQ(U8(TIniFile::FindValue(once, u"s", u"k").value_or("<missing>")), U8(value));
+        EXPECT_EQ(U8(TIniFile::WithValue(once, u"s", u"k", value)), U8(once));
+    }
+}
 
 TEST(TIniFile, SectionListingAndRemovalWorkOnText) {
     const QString text = "top=0\n[a]\nx=1\n; c\ny=2\n[B]\nz=3\n[A]\nw=4\n";
