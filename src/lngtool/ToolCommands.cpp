@@ -63,8 +63,8 @@ int WriteNewFile(const TToolContext& context, const QString& language, const QSt
         context.Err << "kdlc-lng: " << fileName << " exists already; it is left as it is\n";
         return kProblems;
     }
-    if (!WriteFileAtomically(path, text.toUtf8())) {
-        context.Err << "kdlc-lng: cannot write " << fileName << '\n';
+    if (const TWriteResult result = WriteFileAtomically(path, text.toUtf8()); !result) {
+        context.Err << "kdlc-lng: cannot write " << fileName << ": " << result.Reason << '\n';
         return kProblems;
     }
     context.Out << "wrote " << fileName << '\n';
@@ -141,8 +141,11 @@ int Update(const QStringList& files, const TToolContext& context) {
         context.Out << name << ": nothing to add\n";
         return kDone;
     }
-    if (!WriteFileAtomically(PathOf(context, name), EncodeForFile(update.Text, file->Encoding()))) {
-        context.Err << "kdlc-lng: cannot write " << name << "; it is left as it was\n";
+    const TWriteResult result =
+        WriteFileAtomically(PathOf(context, name), EncodeForFile(update.Text, file->Encoding()));
+    if (!result) {
+        context.Err << "kdlc-lng: cannot write " << name << ": " << result.Reason
+                    << "; it is left as it was\n";
         return kProblems;
     }
     context.Out << name << ": added " << update.Added << " commented entries\n";

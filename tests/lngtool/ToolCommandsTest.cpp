@@ -1,6 +1,7 @@
 #include "ToolFixture.h"
 
 #include "lngtool/ToolCommands.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,26 @@ TEST_F(ToolCommandsTest, UpdateAddsMissingTextsOnceAndKeepsTheFile) {
     // A second run finds the commented texts and adds nothing.
     ASSERT_EQ(Run({"update", "Partial.lng"}), 0);
     EXPECT_EQ(Bytes(TempPath("Partial.lng")), updated);
+}
+
+// A write cut short must be reported as a failure, with the file as it was.
+TEST_F(ToolCommandsTest, UpdateThatCannotWriteSaysSoAndKeepsTheFile) {
+    const QByteArray before = "[Tfixturefrm]\nokbtn.Caption='Los'\n";
+    QFile file(TempPath("Partial.lng"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    int code = 0;
+    {
+        TFileSizeLimit limit(static_cast<rlim_t>(before.size()));
+        ASSERT_TRUE(limit.Active());
+        code = Run({"update", "Partial.lng"});
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("cannot write Partial.lng"))) << m_err.toStdString();
+    EXPECT_FALSE(m_out.contains(QStringLiteral("added"))) << m_out.toStdString();
+    EXPECT_EQ(Bytes(TempPath("Partial.lng")), before);
+    EXPECT_EQ(QDir(TempPath({})).entryList(QDir::Files), QStringList{"Partial.lng"});
 }
 
 } // namespace
