@@ -94,9 +94,11 @@ void KeepOwnership(int fd, const QString& path) {
     struct stat old {};
     if (::stat(QFile::encodeName(path).constData(), &old) != 0)
         return;
-    (void)::fchmod(fd, old.st_mode & 07777);
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    const bool modeKept = ::fchmod(fd, old.st_mode & 07777) == 0;
+    const bool ownerKept = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    const bool groupKept = ownerKept || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    Q_UNUSED(modeKept);
+    Q_UNUSED(groupKept);
 }
 
 bool IsLeftoverName(const QString& name, const QString& targetName) {

@@ -68,6 +68,35 @@ for executable in "${executables[@]}"; do
     fi
 done
 
+# --- the installed programs are hardened -----------------------------------------------------
+# Position-independent, relocations resolved at start and then read-only, no executable stack,
+# a stack protector. Control-flow protection is marked in a program only when every object in
+# it is, the C runtime's start files included, so it is checked where those carry the mark.
+# grep reads to the end here: under pipefail, grep -q leaving early would fail readelf.
+runtime_has_cet=0
+if readelf -nW "$(g++ -print-file-name=Scrt1.o)" 2>/dev/null | grep 'IBT, SHSTK' >/dev/null; then
+    runtime_has_cet=1
+fi
+for executable in "${executables[@]}"; do
+    file=$moved/$executable
+    readelf -hW "$file" | grep -E 'Type:[[:space:]]+DYN' >/dev/null || fail "$executable is not position-independent"
+    readelf -lW "$file" | grep 'GNU_RELRO' >/dev/null || fail "$executable has no read-only relocations"
+    readelf -dW "$file" | grep -E 'BIND_NOW|FLAGS.*[[:space:]]NOW' >/dev/null || fail "$executable binds lazily"
+    if readelf -lW "$file" | grep 'GNU_STACK' | grep 'RWE' >/dev/null; then
+        fail "$executable has an executable stack"
+    fi
+    readelf --dyn-syms -W "$file" | grep '__stack_chk_fail' >/dev/null || fail "$executable has no stack protector"
+    if [ "$runtime_has_cet" = 1 ] && ! readelf -nW "$file" | grep 'IBT, SHSTK' >/dev/null; then
+        fail "$executable lacks control-flow protection"
+    fi
+done
+# Our own objects carry the mark whatever the runtime does.
+for library in "$build"/src/*/libkdl_*.a; do
+    members=$(ar t "$library" | wc -l)
+    marked=$(readelf -nW "$library" | grep -c 'IBT, SHSTK' || true)
+    [ "$members" = "$marked" ] || fail "${library##*/}: $marked of $members objects have control-flow protection"
+done
+
 # Still running after two seconds, started from another folder: it found its libraries and got
 # through start-up in the moved folder.
 status=0
