@@ -8,8 +8,10 @@
 #include "localisation/bsPolyglotConst.h"
 #include "localisation/bsStrUtils.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Format.h"
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TForm.h"
 
@@ -76,6 +78,81 @@ TbsCorePolyglot* TbsCorePolyglot::GetCorePolyglot() {
 }
 
 void TbsCorePolyglot::SelectLanguage(const QString& name) {
+    Change({TLanguageChangeKind::Language, name});
+}
+
+void TbsCorePolyglot::SelectLanguageOrFirst(const QString& name) {
+    Change({TLanguageChangeKind::LanguageOrFirst, name});
+}
+
+void TbsCorePolyglot::SetLanguagesFolder(const QString& folder) {
+    Change({TLanguageChangeKind::Folder, folder});
+}
+
+void TbsCorePolyglot::Change(const TLanguageChange& change) {
+    if (m_changes.QueueOrBegin(change))
+        return;
+    RunOutermost([&] { Apply(change); });
+}
+
+void TbsCorePolyglot::HoldChangesDuring(const std::function<void()>& operation) {
+    if (!m_changes.TryBegin()) {
+        operation();
+        return;
+    }
+    RunOutermost(operation);
+}
+
+// Runs the outermost operation, then the changes queued meanwhile. The dialog waits until no
+// operation runs and no lock is held.
+void TbsCorePolyglot::RunOutermost(const std::function<void()>& operation) {
+    std::optional<QStringList> loop;
+    try {
+        operation();
+        loop = CarryOutQueuedChanges();
+    } catch (...) {
+        m_changes.Abandon();
+        throw;
+    }
+    if (loop)
+        ReportLoop(*loop);
+}
+
+std::optional<QStringList> TbsCorePolyglot::CarryOutQueuedChanges() {
+    TLanguageTrail trail(CurrentState());
+    while (std::optional<TLanguageChange> change = m_changes.TakeNextOrEnd()) {
+        // Only a retranslation applies a language file, so only then can more changes follow.
+        if (!Apply(*change))
+            continue;
+        if (std::optional<QStringList> loop = trail.Reach(CurrentState())) {
+            m_changes.Abandon();
+            return loop;
+        }
+    }
+    return std::nullopt;
+}
+
+void TbsCorePolyglot::ReportLoop(const QStringList& files) const {
+    const std::u16string_view pattern = files.size() == 1 ? bsPolyglotConst::SLanguageFileLoopOne
+                                                          : bsPolyglotConst::SLanguageFileLoop;
+    const QString text =
+        ToQString(Format(pattern, {AsU16(files.join(u", "_s)), AsU16(GetCurrentLanguage())}));
+    MessageDlg(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+}
+
+bool TbsCorePolyglot::Apply(const TLanguageChange& change) {
+    switch (change.Kind) {
+    case TLanguageChangeKind::Language:
+        return SelectNow(change.Value);
+    case TLanguageChangeKind::LanguageOrFirst:
+        return SelectNowOrFirst(change.Value);
+    case TLanguageChangeKind::Folder:
+        return SetFolderNow(change.Value);
+    }
+    return false;
+}
+
+bool TbsCorePolyglot::SelectNow(const QString& name) {
     bool changed = false;
     {
         std::lock_guard lock(m_dataLock);
@@ -88,12 +165,14 @@ void TbsCorePolyglot::SelectLanguage(const QString& name) {
     std::lock_guard lock(m_managerLock);
     if (changed)
         NotifyManagers();
+    return changed;
 }
 
-void TbsCorePolyglot::SelectLanguageOrFirst(const QString& name) {
-    SelectLanguage(name);
+bool TbsCorePolyglot::SelectNowOrFirst(const QString& name) {
+    bool notified = SelectNow(name);
     if (GetCurrentLanguage().isEmpty() && LanguageCount() > 0)
-        SelectLanguage(LanguageAt(0));
+        notified = SelectNow(LanguageAt(0)) || notified;
+    return notified;
 }
 
 QString TbsCorePolyglot::GetCurrentLanguage() const {
@@ -118,7 +197,7 @@ QString TbsCorePolyglot::GetLanguagesFolder() const {
     return m_languagesFolder;
 }
 
-void TbsCorePolyglot::SetLanguagesFolder(const QString& folder) {
+bool TbsCorePolyglot::SetFolderNow(const QString& folder) {
     bool changed = false;
     QString remembered;
     {
@@ -137,13 +216,14 @@ void TbsCorePolyglot::SetLanguagesFolder(const QString& folder) {
         }
     }
     if (!changed)
-        return;
-    SelectLanguageOrFirst(remembered);
+        return false;
+    const bool notified = SelectNowOrFirst(remembered);
     // A folder without language files selects nothing; the file of the old folder must not
     // go on answering for a language that is no longer current.
     std::lock_guard lock(m_dataLock);
     if (m_currentLanguage.isEmpty())
         CloseLanguageFile();
+    return notified;
 }
 
 void TbsCorePolyglot::RescanLanguages() {
@@ -164,13 +244,23 @@ void TbsCorePolyglot::OpenLanguageFile() {
     CloseLanguageFile();
     if (m_currentLanguage.isEmpty())
         return;
+    const QString path = LanguageFilePath();
+    if (QFileInfo(path).isFile())
+        m_languageFile = std::make_shared<TbsINIFile>(path);
+}
+
+QString TbsCorePolyglot::LanguageFilePath() const {
     // The listed entry's own name, so a language selected in another letter case still
     // finds its file where names are case-sensitive.
     const qsizetype listed = ListedIndex(m_currentLanguage);
     const QString fileName = listed >= 0 ? m_languageFiles[listed] : m_currentLanguage + u".lng"_s;
-    const QString path = m_languagesFolder + fileName;
-    if (QFileInfo(path).isFile())
-        m_languageFile = std::make_shared<TbsINIFile>(path);
+    return m_languagesFolder + fileName;
+}
+
+TLanguageState TbsCorePolyglot::CurrentState() const {
+    std::lock_guard lock(m_dataLock);
+    return {m_languagesFolder, m_currentLanguage,
+            m_currentLanguage.isEmpty() ? QString() : LanguageFilePath()};
 }
 
 void TbsCorePolyglot::CloseLanguageFile() {
@@ -229,9 +319,11 @@ void TbsCorePolyglot::TranslateFrame(TFrame* frame) {
 }
 
 void TbsCorePolyglot::TranslateRoot(TComponent* root) {
-    std::lock_guard lock(m_dataLock);
-    const std::shared_ptr<const TbsINIFile> file = m_languageFile;
-    TranslateComponent(root, file.get());
+    HoldChangesDuring([&] {
+        std::lock_guard lock(m_dataLock);
+        const std::shared_ptr<const TbsINIFile> file = m_languageFile;
+        TranslateComponent(root, file.get());
+    });
 }
 
 bool TbsCorePolyglot::GetHookActive() const {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "localisation/bsLanguageChanges.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,16 @@ class THook;
 // ManagerLock is held, never the other way round. FindResourceString may be called from any
 // thread; everything else belongs to the user-interface thread.
 //
+// Changes asked for during a change or a translation wait: SelectLanguage,
+// SelectLanguageOrFirst and SetLanguagesFolder called while another of them, a translation
+// (TranslateForm and its siblings) or HoldChangesDuring runs only queue the change, and the
+// outermost of those operations carries the queued changes out in order once it has ended.
+// A language file that sets the manager's CurrentLang or LangsDir thus never retranslates
+// the forms from inside its own translation. When the queued changes come back to a folder
+// and language whose forms they have already retranslated, the files would go on selecting
+// each other for ever: the core stops there, drops what is still queued, and shows a warning
+// that names the files of the loop and the language that stays.
+//
 // Exactly one core exists at a time; GetCorePolyglot() returns it.
 class TbsCorePolyglot {
 public:
@@ -57,7 +71,8 @@ public:
     // listed is ignored); the language file is reopened, then every manager retranslates.
     // The file opened is the listed entry's own (so "english" opens English.lng). Errors
     // reading it (EFOpenError) or writing the previous one back propagate after the name has
-    // become current, with no file open and no manager notified.
+    // become current, with no file open and no manager notified. Queued instead while a
+    // change or translation runs (see above).
     void SelectLanguage(const QString& name);
     // SelectLanguage, then the first listed language when none is current.
     void SelectLanguageOrFirst(const QString& name);
@@ -69,7 +84,7 @@ public:
     // Appends "/" unless present; when that differs from the folder ignoring letter case, or
     // `folder` is empty (always rescanned), rescans and reselects the language that was
     // current, else the first listed. A change that leaves no language selected closes the
-    // language file.
+    // language file. Queued while a change or translation runs, like SelectLanguage.
     void SetLanguagesFolder(const QString& folder);
 
     // The manager list: no duplicates, registration order; the managers are not owned.
@@ -78,10 +93,16 @@ public:
     int ManagerCount() const;
 
     // TranslateComponent on the object with the open file, under DataLock; nothing without
-    // a file. Errors of the walk propagate.
+    // a file. Errors of the walk propagate; changes queued by the walk are then dropped.
     void TranslateForm(TForm* form);
     void TranslateDataModule(TDataModule* dataModule);
     void TranslateFrame(TFrame* frame);
+
+    // Runs `operation` with language and folder changes held back (see above): a translator
+    // wraps its whole Translate in it, so a change its owner's file asks for follows
+    // AfterTranslate. When `operation` fails, the changes it queued are dropped and the error
+    // propagates; so do errors of the queued changes.
+    void HoldChangesDuring(const std::function<void()>& operation);
 
     bool GetHookActive() const;
     void SetHookActive(bool active);
@@ -102,6 +123,17 @@ public:
 
 private:
     void Initialise();
+    void Change(const TLanguageChange& change);
+    void RunOutermost(const std::function<void()>& operation);
+    std::optional<QStringList> CarryOutQueuedChanges();
+    void ReportLoop(const QStringList& files) const;
+    // The change itself, at once; each returns whether the managers were notified.
+    bool Apply(const TLanguageChange& change);
+    bool SelectNow(const QString& name);
+    bool SelectNowOrFirst(const QString& name);
+    bool SetFolderNow(const QString& folder);
+    TLanguageState CurrentState() const;
+    QString LanguageFilePath() const;
     void RescanLanguages();
     void OpenLanguageFile();
     void CloseLanguageFile();
@@ -122,4 +154,5 @@ private:
     std::vector<TbsPolyglotManager*> m_managers;
     QString m_languagesFolder;
     std::unique_ptr<THook> m_hook;
+    TbsLanguageChangeQueue m_changes;
 };

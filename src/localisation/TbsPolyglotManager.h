@@ -26,8 +26,9 @@ using TLangsDirChangingEvent =
 // LangsDir and CurrentLang first ask the Changing event (old value as the core reports it,
 // new value exactly as written, Cancel starting false; Cancel stops the write), then fail
 // with Exception "Core multi lang is not assigned" when no core exists, else pass the value
-// to the core, whose errors propagate. A TranslateResourceStrings write without a core is
-// ignored.
+// to the core, whose errors propagate. A write made while a form is being translated (a key
+// of a language file) fires its Changing event at once, and the core carries the change out
+// after the translation. A TranslateResourceStrings write without a core is ignored.
 //
 // The manager registers with the core when created and unregisters when destroyed (both
 // skipped when no core exists); on destruction it also detaches its translators.

@@ -1,5 +1,6 @@
 #include "localisation/TbsPolyglotTranslator.h"
 
+#include "localisation/TbsCorePolyglot.h"
 #include "toolkit/TForm.h"
 
 TbsPolyglotTranslator::TbsPolyglotTranslator(TComponent* owner) : TComponent(owner) {}
@@ -27,6 +28,15 @@ void TbsPolyglotTranslator::Loaded() {
 void TbsPolyglotTranslator::Translate() {
     if (IsDesigning())
         return;
+    // A language change that the owner's language file asks for waits until this translation,
+    // AfterTranslate included, has ended.
+    if (TbsCorePolyglot* core = TbsCorePolyglot::GetCorePolyglot())
+        core->HoldChangesDuring([this] { TranslateOwner(); });
+    else
+        TranslateOwner();
+}
+
+void TbsPolyglotTranslator::TranslateOwner() {
     if (BeforeTranslate)
         BeforeTranslate(this);
     TComponent* owner = Owner();

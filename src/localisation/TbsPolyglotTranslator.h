@@ -30,12 +30,15 @@ public:
     // manager) the manager's TranslateForm, TranslateDataModule or TranslateFrame by the
     // owner's kind (any other owner is not translated), then AfterTranslate. Both events
     // fire even when nothing could be translated. Errors of the translation propagate and
-    // AfterTranslate is then not called.
+    // AfterTranslate is then not called. A language or folder change that the translation
+    // asks for (a key that writes the manager) is carried out after AfterTranslate.
     void Translate();
 
     TNotifyEvent BeforeTranslate;
     TNotifyEvent AfterTranslate;
 
 private:
+    void TranslateOwner();
+
     TbsPolyglotManager* m_manager = nullptr;
 };

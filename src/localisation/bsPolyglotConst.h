@@ -19,4 +19,16 @@ inline constexpr std::u16string_view SCoreSingleInstance =
     u"Core Multi Lang is single instance class. Please use GetCorePolyglot class function to "
     u"obtain an instance.";
 
+// Shown when language files that set the language or its folder lead back to a language
+// they have already applied; the first "%s" is the files, the second the language that stays
+// selected. Not translatable: it is about the very files a translation would come from.
+inline constexpr std::u16string_view SLanguageFileLoop =
+    u"The language files %s change the language or its folder in a loop, so the program "
+    u"stopped following them. The language stays \"%s\". Remove the lines that set the "
+    u"language or its folder from these files.";
+inline constexpr std::u16string_view SLanguageFileLoopOne =
+    u"The language file %s changes the language or its folder every time it is applied, so "
+    u"the program stopped following it. The language stays \"%s\". Remove the lines that "
+    u"set the language or its folder from this file.";
+
 } // namespace bsPolyglotConst

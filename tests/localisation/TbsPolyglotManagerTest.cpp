@@ -262,7 +262,8 @@ TEST_F(ManagerTest, LoadedFormIsTranslatedOnceWithoutAllTranslateEvents) {
 }
 
 // A key that changes the language while the form is being translated: the walk finishes on
-// the file it started with, which must outlive the switch.
+// the file it started with, and only then is the new language selected and the form
+// translated again, so it ends showing the language that is current.
 TEST_F(ManagerTest, LanguageSwitchedByATranslatedKey) {
     WriteFile(u"Language/English.lng"_s,
               "[Ttestfrm]\nlngmanager.CurrentLang=Other\nbegodolbl.Caption='en'\n");
@@ -276,7 +277,7 @@ TEST_F(ManagerTest, LanguageSwitchedByATranslatedKey) {
     translator.SetManager(manager);
     translator.Translate();
     EXPECT_EQ(manager->CurrentLang(), u"Other"_s);
-    EXPECT_EQ(form.begodolbl->Caption(), u"en"_s);
+    EXPECT_EQ(form.begodolbl->Caption(), u"other"_s);
 }
 
 } // namespace
