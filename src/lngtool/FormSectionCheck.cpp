@@ -2,6 +2,7 @@
 
 #include "lngtool/EntryValueCheck.h"
 #include "lngtool/LanguageFileText.h"
+#include "lngtool/LocalisationComponentCheck.h"
 #include "localisation/bsPropertyPath.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TypInfo.h"
@@ -45,6 +46,8 @@ std::optional<QString> EntryProblem(const TLanguageFileText& file, const TFileLi
     const std::optional<TPathTarget> target = ResolvePath(line.Key, &form);
     if (!target)
         return UnreachedMessage(line.Key, form);
+    if (std::optional<QString> problem = LocalisationComponentProblem(line.Key, *target))
+        return problem;
     if (std::optional<QString> problem = TargetProblem(*target))
         return problem;
     const QString section = file.Sections()[static_cast<std::size_t>(line.Section)].Name;
