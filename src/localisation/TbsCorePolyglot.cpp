@@ -16,6 +16,7 @@
 #include "toolkit/TForm.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -32,6 +33,7 @@ namespace {
 constexpr auto kStartFolder = u"./Language/";
 constexpr auto kStartLanguage = u"English";
 constexpr auto kResourceStrings = u"ResourceStrings";
+constexpr QStringView kLanguageFileSuffix = u".lng";
 
 } // namespace
 
@@ -230,11 +232,14 @@ void TbsCorePolyglot::RescanLanguages() {
     m_currentLanguage.clear();
     m_languages.clear();
     m_languageFiles.clear();
-    const QDir folder(m_languagesFolder.isEmpty() ? u"."_s : m_languagesFolder);
-    const QStringList entries = folder.entryList(
-        {u"*.lng"_s}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDir::Unsorted);
-    for (const QString& entry : entries) {
+    // A plain comparison of the ending, not a name filter: a filter is a regular expression,
+    // whose compiler maps writable executable memory for the rest of the process.
+    QDirIterator entries(m_languagesFolder.isEmpty() ? u"."_s : m_languagesFolder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString entry = entries.nextFileInfo().fileName();
+        if (!entry.endsWith(kLanguageFileSuffix, Qt::CaseInsensitive))
+            continue;
         m_languages.append(FileBaseName(entry));
         m_languageFiles.append(entry);
     }

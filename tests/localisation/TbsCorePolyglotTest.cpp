@@ -173,6 +173,30 @@ TEST_F(CoreFolder, ListsEveryEntryNamedLikeALanguageFile) {
     EXPECT_EQ(Passes(), before + 1);
 }
 
+// The listing compares name endings itself; it must list what the pattern "*.lng" of the
+// folder search lists, in the same order.
+TEST_F(CoreFolder, ListsWhatThePatternListsInTheSameOrder) {
+    for (const char* name : {"a.lng", "b.LnG", ".lng", ".hidden.lng", "c.lng.txt", "lng", "d.lngx",
+                             "e.b.lng", "f lng", "g.lng~", "h.LNG"})
+        WriteLanguage(u"l/"_s + QString::fromLatin1(name), "x");
+    MakeFolder(u"l/folder.lng"_s);
+    MakeFolder(u"l/other"_s);
+    const QString folder = MakeFolder(u"l"_s);
+    const QStringList expected = QDir(folder).entryList(
+        {u"*.lng"_s}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Unsorted);
+    ASSERT_EQ(expected.size(), 7);
+    TbsCorePolyglot& core = Core();
+    core.SetLanguagesFolder(folder);
+    QStringList listed;
+    for (int i = 0; i < core.LanguageCount(); ++i)
+        listed.append(core.LanguageAt(i));
+    QStringList expectedNames;
+    for (const QString& entry : expected)
+        expectedNames.append(TbsCorePolyglot::FileBaseName(entry));
+    EXPECT_EQ(listed, expectedNames);
+}
+
 TEST(CoreFileBaseName, StripsFolderAndExtension) {
     const struct {
         QString name;
