@@ -2,6 +2,8 @@
 
 #include "toolkit/TWinControl.h"
 
+#include <algorithm>
+
 TControl::TControl(TComponent* owner, QWidget* widget)
     : TComponent(owner), m_widget(widget), m_font(new TFont(this)) {
     m_font->OnChange = [this] { FontObjectChanged(); };
@@ -47,8 +49,14 @@ void TControl::SetHeight(int height) {
     SetBounds(Left(), Top(), Width(), height);
 }
 
+QRect TControl::ClampedBounds(int left, int top, int width, int height) {
+    return {std::clamp(left, -MaxCoordinate, MaxCoordinate),
+            std::clamp(top, -MaxCoordinate, MaxCoordinate), std::clamp(width, 0, MaxExtent),
+            std::clamp(height, 0, MaxExtent)};
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
-    m_bounds = QRect(left, top, std::max(0, width), std::max(0, height));
+    m_bounds = ClampedBounds(left, top, width, height);
     if (m_widget != nullptr)
         m_widget->setGeometry(m_bounds);
 }

@@ -14,6 +14,11 @@ class TWinControl;
 // (a windowed control) is separate from its owner; the widget tree mirrors the Parent
 // relation. Positions are in pixels relative to the parent's client area.
 //
+// Bounds hold any value a file can give: a coordinate is limited to -MaxCoordinate ..
+// MaxCoordinate and a size to 0 .. MaxExtent before it is stored, so that Qt accepts the
+// geometry and left + width, or a difference of two coordinates, never overflows an int.
+// Values inside the limits are kept exactly.
+//
 // Font and colour follow the parent until set: ParentFont and ParentColor start true (where
 // the control's class says so) and turn false when Font or Color is changed.
 class TControl : public TComponent {
@@ -47,6 +52,12 @@ public:
     void SetHeight(int height);
     virtual QRect BoundsRect() const { return m_bounds; }
     virtual void SetBounds(int left, int top, int width, int height);
+
+    // Qt's own largest widget size.
+    static constexpr int MaxExtent = QWIDGETSIZE_MAX;
+    static constexpr int MaxCoordinate = QWIDGETSIZE_MAX;
+    // The rectangle with each value limited as described in the class comment.
+    static QRect ClampedBounds(int left, int top, int width, int height);
 
     bool Visible() const { return m_visible; }
     void SetVisible(bool visible);

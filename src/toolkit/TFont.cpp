@@ -1,5 +1,6 @@
 #include "toolkit/TFont.h"
 
+#include <algorithm>
 #include <cmath>
 
 TFont::TFont(QObject* parent) : TPersistent(parent) {}
@@ -17,6 +18,7 @@ void TFont::SetColor(TColor color) {
 }
 
 void TFont::SetHeight(int height) {
+    height = std::clamp(height, -MaxHeight, MaxHeight);
     if (height == m_height)
         return;
     m_height = height;
@@ -35,6 +37,7 @@ int TFont::Size() const {
 }
 
 void TFont::SetSize(int points) {
+    points = std::clamp(points, -MaxSize, MaxSize);
     SetHeight(-static_cast<int>(std::lround(points * static_cast<double>(PixelsPerInch) / 72.0)));
 }
 

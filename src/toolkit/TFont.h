@@ -12,6 +12,10 @@
 // in pixels (the form's "MS Sans Serif" 8 pt is Height -11), a positive one the cell height;
 // Size is the point size. Every change calls OnChange, which the owning control uses to
 // update its widget.
+//
+// A height beyond MaxHeight pixels either way, or a size beyond MaxSize points, is limited to
+// it: the font rasteriser keeps pixel sizes in 16 bits, and the sign of any height must be
+// able to change without overflow.
 class TFont : public TPersistent {
     Q_OBJECT
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
@@ -27,6 +31,8 @@ public:
     Q_FLAG(TFontStyles)
 
     static constexpr int PixelsPerInch = 96;
+    static constexpr int MaxHeight = 32767;
+    static constexpr int MaxSize = MaxHeight * 72 / PixelsPerInch;
 
     explicit TFont(QObject* parent = nullptr);
 

@@ -65,12 +65,11 @@ QRect TForm::BoundsRect() const {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-    m_outer = QRect(left, top, std::max(0, width), std::max(0, height));
+    m_outer = ClampedBounds(left, top, width, height);
     m_outerPending = !Widget()->isVisible();
     const QMargins margins = FrameMargins();
-    Widget()->move(left, top);
-    ApplyClientSize(QSize(m_outer.width() - margins.left() - margins.right(),
-                          m_outer.height() - margins.top() - margins.bottom()));
+    Widget()->move(m_outer.topLeft());
+    ApplyClientSize(m_outer.size().shrunkBy(margins));
 }
 
 int TForm::ClientWidth() const {
@@ -88,7 +87,7 @@ void TForm::SetClientHeight(int height) {
 }
 
 void TForm::ApplyClientSize(QSize size) {
-    size = size.expandedTo(QSize(0, 0));
+    size = size.expandedTo(QSize(0, 0)).boundedTo(QSize(MaxExtent, MaxExtent));
     QWidget* widget = Widget();
     if (m_borderStyle == bsSizeable) {
         widget->setMinimumSize(0, 0);

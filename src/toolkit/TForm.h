@@ -8,7 +8,7 @@
 // A top-level window. Left, Top, Width and Height are its outer bounds (frame included);
 // ClientWidth and ClientHeight the size inside the frame. Outer bounds set while the window
 // is hidden are applied again when it is shown, once the platform knows the frame. A form
-// starts hidden.
+// starts hidden. Bounds are limited as TControl describes, the client size to 0 .. MaxExtent.
 //
 // Closing (Close(), the title bar's close button, the system menu): OnClose is called with
 // the action caHide; caNone keeps the form open. Otherwise, for the application's main form
