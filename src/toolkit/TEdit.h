@@ -8,6 +8,10 @@ class QLineEdit;
 // A single-line edit field. OnChange fires on every change of the text, typed or set by the
 // program, and not when the text is set to what it already holds. A read-only edit keeps its
 // text selectable and stays a Tab stop.
+//
+// The field holds one line, as a desktop text field does: a text that enters it with line
+// breaks (pasted, dropped or set) loses them and the blanks around them before anyone sees
+// it, so OnChange never fires for a text with a line break.
 class TEdit : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -19,6 +23,11 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
 
+    // `text` without its line breaks (CR, LF, vertical tab, form feed, NEL and the Unicode
+    // line and paragraph separators) and the spaces and tabs next to them; the lines are
+    // joined with nothing between them.
+    static QString SingleLine(const QString& text);
+
     TNotifyEvent OnChange;
 
 protected:
@@ -28,4 +37,6 @@ protected:
 
 private:
     QLineEdit* LineEdit() const;
+
+    QString m_announcedText; // the text of the last OnChange
 };
