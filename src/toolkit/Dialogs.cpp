@@ -5,9 +5,9 @@
 #include "toolkit/QtText.h"
 #include "toolkit/TApplication.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <mutex>
 
@@ -63,15 +63,25 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
     return QMessageBox::NoIcon;
 }
 
+bool IsBreakingSpace(QChar c) {
+    return c.isSpace() || c == QChar(0x200B);
+}
+
+QString ElidedInTheMiddle(const QString& text) {
+    if (text.size() <= kMaxShownCharacters)
+        return text;
+    const qsizetype head = kMaxShownCharacters / 2;
+    const qsizetype tail = kMaxShownCharacters - head - 1;
+    return text.first(head) + QChar(0x2026) + text.last(tail);
+}
+
 // The real dialog: modal, with the captions of the request in their given order.
 TMsgDlgBtn ShowModalMessageBox(const TDialogRequest& request) {
-    QMessageBox box(IconOf(request.Type), request.Caption, request.Text);
-    std::vector<QPushButton*> pushButtons;
-    for (std::size_t i = 0; i < request.Buttons.size(); ++i)
-        pushButtons.push_back(box.addButton(request.ButtonCaptions[i], QMessageBox::AcceptRole));
-    box.exec();
-    for (std::size_t i = 0; i < pushButtons.size(); ++i) {
-        if (box.clickedButton() == pushButtons[i])
+    const std::unique_ptr<QMessageBox> box = CreateMessageBox(request);
+    box->exec();
+    const QList<QAbstractButton*> buttons = box->buttons();
+    for (std::size_t i = 0; i < request.Buttons.size(); ++i) {
+        if (box->clickedButton() == buttons.value(static_cast<qsizetype>(i)))
             return request.Buttons[i];
     }
     return request.Buttons.empty() ? TMsgDlgBtn::mbOK : request.Buttons.back();
@@ -123,4 +133,29 @@ TMsgDlgBtn MessageDlg(const QString& text, TMsgDlgType type, std::vector<TMsgDlg
 TMsgDlgBtn ShowMessageBox(const QString& text, const QString& caption, TMsgDlgType type,
                           std::vector<TMsgDlgBtn> buttons) {
     return ShowDialog({caption, text, type, std::move(buttons), {}});
+}
+
+QString ShownDialogText(const QString& text) {
+    const QString shown = ElidedInTheMiddle(text);
+    QString out;
+    out.reserve(shown.size() + shown.size() / kUnbrokenRun);
+    qsizetype run = 0;
+    for (const QChar c : shown) {
+        run = IsBreakingSpace(c) ? 0 : run + 1;
+        if (run > kUnbrokenRun) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::unique_ptr<QMessageBox> CreateMessageBox(const TDialogRequest& request) {
+    auto box = std::make_unique<QMessageBox>(IconOf(request.Type), request.Caption,
+                                             ShownDialogText(request.Text));
+    box->setTextFormat(Qt::PlainText);
+    for (std::size_t i = 0; i < request.Buttons.size(); ++i)
+        box->addButton(request.ButtonCaptions.at(i), QMessageBox::AcceptRole);
+    return box;
 }

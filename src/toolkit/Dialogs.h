@@ -3,7 +3,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QMessageBox;
 
 // Message dialogs. Every dialog of the program goes through one replaceable presenter, so
 // that tests capture what the user would see and no test ever blocks on a modal window.
@@ -40,3 +43,15 @@ TMsgDlgBtn MessageDlg(const QString& text, TMsgDlgType type, std::vector<TMsgDlg
 // A dialog with a caption of the caller's choosing.
 TMsgDlgBtn ShowMessageBox(const QString& text, const QString& caption, TMsgDlgType type,
                           std::vector<TMsgDlgBtn> buttons);
+
+// The text as the real dialog shows it, so that the box stays within the screen: a text
+// longer than kMaxShownCharacters keeps its beginning and its end with an ellipsis between
+// them, and a run of more than kUnbrokenRun characters without a blank may break after every
+// kUnbrokenRun of them (a zero-width space), which lets the box wrap it instead of growing to
+// its width.
+inline constexpr qsizetype kMaxShownCharacters = 1500;
+inline constexpr qsizetype kUnbrokenRun = 40;
+QString ShownDialogText(const QString& text);
+
+// The real dialog for a request with its captions filled in, not yet shown.
+std::unique_ptr<QMessageBox> CreateMessageBox(const TDialogRequest& request);
