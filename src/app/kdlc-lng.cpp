@@ -6,6 +6,7 @@
 #include "lngtool/FormSet.h"
 #include "lngtool/ToolCommands.h"
 #include "localisation/TbsCorePolyglot.h"
+#include "toolkit/TApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication qtApplication(qtArgc, qtArgv);
+    // Measured in the style the program draws its forms in.
+    TApplication::UseStyle(TApplication::kLayoutStyle);
 
     const QString workingFolder = QDir::currentPath();
     // The forms point the localisation core at "./Language/"; from an empty folder that names

@@ -85,13 +85,23 @@ void CreateMainForm() {
     Application->CreateForm<Tmainfrm>();
 }
 
+// The command line, which the program reads for nothing but the style.
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments += QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
-int main(int, char** argv) {
-    // The program takes no command-line arguments: Qt sees the program name only.
+int main(int argc, char** argv) {
+    // The program takes no command-line arguments: Qt sees the program name only, and the
+    // style is chosen here.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication qtApplication(qtArgc, qtArgv);
+    TApplication::UseStyle(TApplication::StyleFromArguments(Arguments(argc, argv)));
     TApplication application;
 
     Application->Initialize();

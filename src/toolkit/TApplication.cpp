@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleFactory>
 
 TApplication* Application = nullptr;
 
@@ -82,7 +84,7 @@ void TApplication::Terminate() {
         QCoreApplication::exit(0);
 }
 
-void TApplication::HandleException(QObject* sender, std::exception_ptr error) {
+void TApplication::HandleException(QObject* sender, std::exception_ptr error, const QString& note) {
     try {
         try {
             std::rethrow_exception(error);
@@ -90,13 +92,13 @@ void TApplication::HandleException(QObject* sender, std::exception_ptr error) {
             if (OnException)
                 OnException(sender, e);
             else
-                ShowException(e);
+                ShowException(e, note);
         } catch (...) {
             const Exception unknown(std::u16string{});
             if (OnException)
                 OnException(sender, unknown);
             else
-                ShowException(unknown);
+                ShowException(unknown, note);
         }
     } catch (const std::exception& e) {
         // The handler itself failed: show that error, and go no further.
@@ -111,11 +113,35 @@ QString TApplication::ErrorBoxText(const QString& message) {
     return message;
 }
 
-void TApplication::ShowException(const std::exception& error) {
-    ShowErrorBox(error, m_title);
+void TApplication::ShowException(const std::exception& error, const QString& note) {
+    QString text = ErrorBoxText(MessageOf(error));
+    if (!note.isEmpty())
+        text += u'\n' + note;
+    ShowMessageBox(text, m_title, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
 }
 
 void TApplication::ShowErrorBox(const std::exception& error, const QString& caption) {
     ShowMessageBox(ErrorBoxText(MessageOf(error)), caption, TMsgDlgType::mtError,
                    {TMsgDlgBtn::mbOK});
+}
+
+QString TApplication::StyleFromArguments(const QStringList& arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString argument = arguments[i];
+        if (argument.startsWith(QStringLiteral("--")))
+            argument.remove(0, 1);
+        if (argument == QStringLiteral("-style") && i + 1 < arguments.size())
+            return arguments[i + 1];
+        if (argument.startsWith(QStringLiteral("-style=")))
+            return argument.mid(7);
+    }
+    return kLayoutStyle;
+}
+
+void TApplication::UseStyle(const QString& name) {
+    QStyle* style = QStyleFactory::create(name);
+    if (style == nullptr)
+        style = QStyleFactory::create(kLayoutStyle);
+    if (style != nullptr)
+        QApplication::setStyle(style);
 }

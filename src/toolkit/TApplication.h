@@ -5,6 +5,7 @@
 #include "toolkit/TForm.h"
 
 #include <QIcon>
+#include <QStringList>
 
 #include <exception>
 
@@ -55,12 +56,15 @@ public:
     bool Terminated() const { return m_terminated; }
 
     // The error that left an event handler: given to OnException when assigned, else shown
-    // by ShowException. Never throws.
-    void HandleException(QObject* sender, std::exception_ptr error);
+    // by ShowException. Never throws. A `note` that is not empty (what the error came from,
+    // which its message cannot tell) is shown on a line of its own below the message; an
+    // OnException handler receives the error alone.
+    void HandleException(QObject* sender, std::exception_ptr error, const QString& note = {});
     // The error box: the message (with "." appended when it is not empty and its last
-    // character's code is above that of "."), the title as caption, an error icon, one OK
-    // button. An error that is no std::exception has the empty message.
-    void ShowException(const std::exception& error);
+    // character's code is above that of "."), then the note if any on the next line, the
+    // title as caption, an error icon, one OK button. An error that is no std::exception has
+    // the empty message.
+    void ShowException(const std::exception& error, const QString& note = {});
 
     TExceptionEvent OnException;
 
@@ -71,6 +75,15 @@ public:
     // The starting title for this executable, and the rule that makes it from a path.
     static QString DefaultTitle();
     static QString TitleFromExecutable(const QString& path);
+
+    // The forms have fixed layouts measured in one style, kLayoutStyle; the desktop's own
+    // style may draw larger frames and clip them. The style named by Qt's own option
+    // ("-style NAME", "-style=NAME", also with "--") among `arguments`, else kLayoutStyle.
+    static QString StyleFromArguments(const QStringList& arguments);
+    // Draws every window in the style `name`, or in kLayoutStyle when no such style exists.
+    // Call before the first window is created.
+    static void UseStyle(const QString& name);
+    static inline const QString kLayoutStyle = QStringLiteral("Fusion");
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

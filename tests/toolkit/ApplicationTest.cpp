@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStyle>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,17 @@ TEST_F(ApplicationFixture, WithoutOnExceptionTheErrorBoxShowsTheMessageUnderTheT
     EXPECT_EQ(requests[1].Text, QStringLiteral("plain error."));
 }
 
+// A note says what the message cannot (such as the file an error came from), on a line of
+// its own, without changing the message.
+TEST_F(ApplicationFixture, ANoteFollowsTheMessageOnALineOfItsOwn) {
+    app->HandleException(app.get(), std::make_exception_ptr(EConvertError(u"Bad value")),
+                         QStringLiteral("Language file: /x/English.lng"));
+    app->HandleException(app.get(), std::make_exception_ptr(EConvertError(u"Bad value")), {});
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Text, QStringLiteral("Bad value.\nLanguage file: /x/English.lng"));
+    EXPECT_EQ(requests[1].Text, QStringLiteral("Bad value."));
+}
+
 TEST_F(ApplicationFixture, OnExceptionReplacesTheErrorBox) {
     QObject* seenSender = nullptr;
     app->OnException = [&](QObject* sender, const std::exception& error) {
@@ -134,6 +146,37 @@ TEST_F(ApplicationFixture, RunShowsTheMainFormUntilItIsClosed) {
     app->Run();
     EXPECT_TRUE(wasVisible);
     EXPECT_TRUE(app->Terminated());
+}
+
+struct StyleRow {
+    const char* name;
+    QStringList arguments;
+    QString style;
+};
+
+class StyleChoice : public testing::TestWithParam<StyleRow> {};
+
+TEST_P(StyleChoice, IsTheLayoutStyleUnlessQtsStyleOptionNamesAnother) {
+    EXPECT_EQ(TApplication::StyleFromArguments(GetParam().arguments), GetParam().style);
+}
+
+INSTANTIATE_TEST_SUITE_P(TApplication, StyleChoice,
+                         testing::ValuesIn(std::vector<StyleRow>{
+                             {"NoArguments", {}, "Fusion"},
+                             {"OtherArguments", {"--verbose", "style"}, "Fusion"},
+                             {"Separate", {"-style", "Windows"}, "Windows"},
+                             {"DoubleDash", {"--style", "Windows"}, "Windows"},
+                             {"Joined", {"x", "-style=Windows"}, "Windows"},
+                             {"DoubleDashJoined", {"--style=Windows"}, "Windows"},
+                             {"NameMissing", {"-style"}, "Fusion"},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UseStyle, FallsBackToTheLayoutStyleForAnUnknownName) {
+    TApplication::UseStyle(QStringLiteral("Windows"));
+    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("windows"));
+    TApplication::UseStyle(QStringLiteral("NoSuchStyle"));
+    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
 }
 
 TEST_F(ApplicationFixture, TheDecimalSeparatorIsTakenAgainOnALocaleChange) {
