@@ -1,7 +1,12 @@
 #include "toolkit/Graphics.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QSvgRenderer>
+
+#include <cmath>
 
 QColor ColorToQColor(TColor color) {
     if (color >= 0) {
@@ -28,4 +33,19 @@ QColor ColorToQColor(TColor color) {
     default:
         return QColor(Qt::black);
     }
+}
+
+QPixmap RenderSvgPicture(const QString& path, QSize size, qreal devicePixelRatio) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid() || size.isEmpty() || !(devicePixelRatio > 0))
+        return {};
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                       static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    image.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(image);
 }

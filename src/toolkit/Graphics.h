@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
 
 #include <cstdint>
 
@@ -32,3 +35,9 @@ inline constexpr TColor clBtnText = SystemColor(18);
 // The Qt colour of `color`: system colours come from the application's palette (black for a
 // system colour it has no role for).
 QColor ColorToQColor(TColor color);
+
+// The SVG picture at `path` drawn on a transparent ground for a screen of
+// `devicePixelRatio` physical pixels per logical one: `size` logical pixels, held in
+// size x ratio physical ones, so it stays sharp at any scale. The null pixmap when the
+// picture cannot be read.
+QPixmap RenderSvgPicture(const QString& path, QSize size, qreal devicePixelRatio);

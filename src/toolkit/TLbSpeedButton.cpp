@@ -1,5 +1,7 @@
 #include "toolkit/TLbSpeedButton.h"
 
+#include "toolkit/Graphics.h"
+
 #include <QAbstractButton>
 #include <QEnterEvent>
 #include <QPainter>
@@ -36,6 +38,7 @@ private:
 };
 
 void TLbButtonWidget::paintEvent(QPaintEvent*) {
+    m_button->MatchGlyphTo(devicePixelRatioF());
     QPainter painter(this);
     const bool raised = m_button->ButtonStyle() == TLbSpeedButton::bsClassic || m_hot;
     if (raised || isDown()) {
@@ -81,7 +84,22 @@ void TLbSpeedButton::SetButtonStyle(TLbButtonStyle style) {
 
 void TLbSpeedButton::SetGlyph(const QPixmap& glyph) {
     m_glyph = glyph;
+    m_picturePath.clear();
     Button()->update();
+}
+
+void TLbSpeedButton::SetGlyphPicture(const QString& path, QSize size) {
+    m_picturePath = path;
+    m_pictureSize = size;
+    m_glyph = RenderSvgPicture(path, size, Button()->devicePixelRatioF());
+    Button()->update();
+}
+
+void TLbSpeedButton::MatchGlyphTo(qreal devicePixelRatio) {
+    if (m_picturePath.isEmpty() || m_glyph.isNull() ||
+        m_glyph.devicePixelRatio() == devicePixelRatio)
+        return;
+    m_glyph = RenderSvgPicture(m_picturePath, m_pictureSize, devicePixelRatio);
 }
 
 void TLbSpeedButton::SetControlText(const QString& text) {

@@ -25,9 +25,14 @@ public:
 
     TLbButtonStyle ButtonStyle() const { return m_buttonStyle; }
     void SetButtonStyle(TLbButtonStyle style);
-    // The picture (drawn at its own size; the buttons use 32 x 32 pictures).
+    // The picture (drawn at its own size in logical pixels; the buttons use 32 x 32
+    // pictures).
     QPixmap Glyph() const { return m_glyph; }
     void SetGlyph(const QPixmap& glyph);
+    // The picture drawn from the SVG file at `path` at `size` logical pixels, and drawn
+    // again whenever the button comes to a screen of another pixel ratio, so it stays sharp
+    // at any scale. No picture when the file cannot be read.
+    void SetGlyphPicture(const QString& path, QSize size);
 
     // What is drawn now: the caption's font and colour (blue and underlined while hot).
     bool MouseInControl() const;
@@ -46,8 +51,12 @@ protected:
 private:
     friend class TLbButtonWidget;
     TLbButtonWidget* Button() const;
+    // Draws the SVG picture anew when the glyph was made for another pixel ratio.
+    void MatchGlyphTo(qreal devicePixelRatio);
 
     QString m_caption;
     QPixmap m_glyph;
+    QString m_picturePath; // the SVG file of the glyph, when it came from one
+    QSize m_pictureSize;
     TLbButtonStyle m_buttonStyle = bsClassic;
 };

@@ -1,0 +1,59 @@
+#include "toolkit/Graphics.h"
+#include "toolkit/TLbSpeedButton.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture with a diagonal edge, whose detail shows how finely it was drawn.
+const QByteArray kTriangle =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)"
+    R"(<path d="M0 0 L32 32 L0 32 Z" fill="#ff0000"/></svg>)";
+
+class Picture : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kTriangle);
+    }
+    QString Path() const { return m_dir.filePath(QStringLiteral("triangle.svg")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// At any pixel ratio the picture takes 32 x 32 logical pixels and has a pixel of its own for
+// every physical one, so a scaled screen shows it sharp.
+TEST_F(Picture, IsDrawnWithEveryPhysicalPixelOfTheScreen) {
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QPixmap picture = RenderSvgPicture(Path(), QSize(32, 32), ratio);
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(32, 32));
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(picture.size(), QSize(32, 32) * ratio);
+        const QImage image = picture.toImage();
+        // Inside the triangle, outside it, and transparent outside.
+        EXPECT_EQ(image.pixelColor(2, image.height() - 3), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(image.width() - 3, 2).alpha(), 0);
+    }
+}
+
+TEST_F(Picture, MissingFileGivesNoPicture) {
+    EXPECT_TRUE(RenderSvgPicture(Path() + "x", QSize(32, 32), 1).isNull());
+}
+
+TEST_F(Picture, ButtonDrawsItsPictureForItsOwnScreen) {
+    TLbSpeedButton button(nullptr);
+    button.SetGlyphPicture(Path(), QSize(32, 32));
+    const qreal ratio = button.Widget()->devicePixelRatioF();
+    EXPECT_EQ(button.Glyph().devicePixelRatio(), ratio);
+    EXPECT_EQ(button.Glyph().deviceIndependentSize(), QSizeF(32, 32));
+    EXPECT_EQ(button.Glyph().toImage(), RenderSvgPicture(Path(), QSize(32, 32), ratio).toImage());
+}
+
+} // namespace
