@@ -1,6 +1,9 @@
 #include "calculator/Unit1.h"
 
+#include "calculator/LanguageFileFailure.h"
 #include "calculator/SettingsFile.h"
+#include "calculator/SettingsWriteFailure.h"
+#include "calculator/WindowPlacement.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/TbsPolyglotTranslator.h"
 #include "runtime/Exceptions.h"
@@ -16,11 +19,8 @@
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
-
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -48,21 +48,11 @@ constexpr int kEditHeight = 21;
 constexpr int kButtonTop = 224;
 constexpr int kButtonWidth = 161;
 constexpr int kButtonHeight = 41;
-constexpr int kPictureSize = 32;
+constexpr QSize kPictureSize(32, 32);
 
-// A 32 x 32 button picture drawn from an SVG resource on a transparent ground; the null
-// pixmap when the resource is missing.
-QPixmap RenderPicture(const QString& path) {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    QImage image(kPictureSize, kPictureSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return QPixmap::fromImage(image);
-}
+// The smallest outer size at which every control can be seen and the window grabbed and
+// closed: the designed one, which a first start shows.
+constexpr QSize kDesignedOuterSize(TWindowBounds{}.Width, TWindowBounds{}.Height);
 
 // "<class name>: <message>" for the dialog of a failed opening of the settings file.
 QString ClassAndMessage(const std::exception& error) {
@@ -82,7 +72,13 @@ Tmainfrm::Tmainfrm(TComponent* owner) : TForm(owner) {
         ApplyFormProperties();
         CreateLocalisation(loader);
         CreatePages(loader);
-        loader.Finish();
+        try {
+            loader.Finish();
+        } catch (...) {
+            // Only the translator acts on Loaded: a faulty language file leaves the form
+            // whole, with the texts translated so far, and is reported once it is placed.
+            m_loadingFailure = CaptureLanguageFileFailure();
+        }
     }
     AttachHandlers();
 }
@@ -238,7 +234,7 @@ TLbSpeedButton* Tmainfrm::CreateButton(const QString& name, const QString& capti
     button->SetBounds(left, kButtonTop, kButtonWidth, kButtonHeight);
     button->SetCaption(caption);
     button->SetButtonStyle(TLbSpeedButton::bsModern);
-    button->SetGlyph(RenderPicture(picture));
+    button->SetGlyphPicture(picture, kPictureSize);
     return button;
 }
 
@@ -265,14 +261,28 @@ void Tmainfrm::OpenSettingsFile() {
     ::OpenSettingsFile();
 }
 
-void Tmainfrm::FormCreate(QObject*) {
+void Tmainfrm::FormCreate(QObject* Sender) {
     try {
         OpenSettingsFile();
     } catch (const std::exception& error) {
         MessageDlg(ClassAndMessage(error), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
-    lngmanager->SetLangsDir(LanguagesFolder());
-    const TWindowBounds bounds = ReadWindowBounds(SettingsFile());
+    std::optional<TLanguageFileFailure> languageFailure = std::exchange(m_loadingFailure, {});
+    try {
+        lngmanager->SetLangsDir(LanguagesFolder());
+    } catch (...) {
+        languageFailure = CaptureLanguageFileFailure();
+    }
+    // The window takes its place whatever the language file did, or the close would write
+    // a place the user never chose.
+    PlaceWindow();
+    if (languageFailure)
+        ReportLanguageFileFailure(Sender, *languageFailure);
+}
+
+void Tmainfrm::PlaceWindow() {
+    const TWindowBounds bounds = FitWindowToScreens(ReadWindowBounds(SettingsFile()),
+                                                    kDesignedOuterSize, AvailableScreenAreas());
     SetTop(bounds.Top);
     SetLeft(bounds.Left);
     SetHeight(bounds.Height);
@@ -296,12 +306,22 @@ void Tmainfrm::closebtnClick(QObject*) {
     Close();
 }
 
-void Tmainfrm::FormClose(QObject*, TCloseAction&) {
+void Tmainfrm::FormClose(QObject*, TCloseAction& Action) {
     const QRect outer = BoundsRect();
-    WriteWindowBounds(SettingsFile(), {.Top = outer.top(),
-                                       .Left = outer.left(),
-                                       .Height = outer.height(),
-                                       .Width = outer.width()});
+    const TWindowBounds shown{
+        .Top = outer.top(), .Left = outer.left(), .Height = outer.height(), .Width = outer.width()};
+    for (;;) {
+        try {
+            WriteWindowBounds(SettingsFile(), shown);
+            return;
+        } catch (const EIniFileException& error) {
+            const TFailedWriteChoice choice = AskAfterFailedWrite(error);
+            if (choice == TFailedWriteChoice::KeepOpen)
+                Action = caNone;
+            if (choice != TFailedWriteChoice::Retry)
+                return;
+        }
+    }
 }
 
 TEdit* Tmainfrm::Field(FuelField field) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "calculator/FuelCalculation.h"
+#include "calculator/LanguageFileFailure.h"
 #include "toolkit/TForm.h"
 
 #include <array>
+#include <optional>
 
 class TbsPolyglotManager;
 class TbsPolyglotTranslator;
@@ -26,7 +28,8 @@ class TTabSheet;
 // file), and only then are the handlers attached, so building the form never fires one. The
 // localisation core must exist: the manager's stored LangsDir is written to it. OnCreate
 // (FormCreate) is fired by whoever creates the form: Application->CreateForm, or
-// AfterConstruction() for a form made directly.
+// AfterConstruction() for a form made directly. A translation that fails while loading does
+// not fail the construction: FormCreate reports it.
 //
 // The button pictures are rendered from the resources :/kdlc/calculator.svg and
 // :/kdlc/power.svg, which the executable links; without them the buttons show no picture.
@@ -74,9 +77,12 @@ public:
     void OpenSettingsFile();
 
     // Handlers.
-    // Opens the settings file (a failure shows "<class>: <message>" in an "Error" dialog and
-    // goes no further), points the languages folder beside the executable, then applies
-    // Top, Left, Height and Width of the settings file, one at a time, as outer bounds.
+    // Opens the settings file (a failure shows "<class>: <message>" in an "Error" dialog),
+    // points the languages folder beside the executable, then applies Top, Left, Height and
+    // Width of the settings file, one at a time, as outer bounds fitted to the screens
+    // (FitWindowToScreens, at least the designed size). An error translating the form, here
+    // or while it was loaded, is shown after the window is placed, in the error box with a
+    // line naming the language file.
     void FormCreate(QObject* Sender);
     // The total price from `filled` and `price` (UpdateTotalPrice).
     void filledChange(QObject* Sender);
@@ -85,8 +91,9 @@ public:
     void calcbtnClick(QObject* Sender);
     // Clears the nine edits, then closes the form.
     void closebtnClick(QObject* Sender);
-    // Writes the window's outer bounds to the settings file. A failed write raises, which
-    // abandons the close: the window stays open.
+    // Writes the window's outer bounds, as the user saw them, to the settings file. When the
+    // write fails the user is asked (AskAfterFailedWrite) to retry, to close without saving
+    // them, or to keep the window open (Action becomes caNone).
     void FormClose(QObject* Sender, TCloseAction& Action);
 
     // IFuelFields, over the nine edits.
@@ -95,6 +102,7 @@ public:
 
 private:
     void ApplyFormProperties();
+    void PlaceWindow();
     void CreateLocalisation(TComponentLoader& loader);
     void CreatePages(TComponentLoader& loader);
     void CreateCalculatorPage();
@@ -109,4 +117,6 @@ private:
     TEdit* Field(FuelField field) const;
 
     std::array<TEdit*, 9> m_fields{};
+    // A translation that failed while the form was loaded, until FormCreate reports it.
+    std::optional<TLanguageFileFailure> m_loadingFailure;
 };

@@ -390,22 +390,26 @@ TEST_F(MainForm, ClosingOtherwiseKeepsTheFieldsAndWritesTheBounds) {
     EXPECT_EQ(SettingsBytes(), "; mine\n[Position]\nTop=5\nLeft=-40\nHeight=340\nWidth=390\n");
 }
 
-TEST_F(MainForm, ReadOnlySettingsFileKeepsTheWindowOpenAtEveryAttempt) {
+// The user is asked at every attempt; a question closed without choosing to quit keeps
+// the window open (the user's choices are tried in MainFormFaultsTest).
+TEST_F(MainForm, ReadOnlySettingsFileAsksAtEveryAttemptToClose) {
     WriteSettings("[Position]\nTop=3\n");
     ASSERT_TRUE(QFile::setPermissions(SettingsPath(), QFileDevice::ReadOwner));
     Start();
     form->Show();
     QTest::keyClicks(form->begodo->Widget(), "7");
-    const QString message = "Unable to write to " + SettingsPath() + ".";
+    const QString message = "Unable to write to " + SettingsPath() + ".\n";
 
     ClickLeft(form->closebtn);
-    EXPECT_EQ(TakeDialogTexts(), std::vector<QString>{message});
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(TakeDialogTexts()[0].startsWith(message));
     EXPECT_EQ(form->begodo->Text(), ""); // cleared before the close was tried
     EXPECT_FALSE(Application->Terminated());
     EXPECT_TRUE(form->Widget()->isVisible());
 
     form->Widget()->close();
-    EXPECT_EQ(TakeDialogTexts(), std::vector<QString>{message});
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(TakeDialogTexts()[0].startsWith(message));
     EXPECT_FALSE(Application->Terminated());
     EXPECT_TRUE(form->Widget()->isVisible());
     EXPECT_EQ(SettingsBytes(), "[Position]\nTop=3\n");

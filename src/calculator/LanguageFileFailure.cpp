@@ -1,0 +1,35 @@
+#include "calculator/LanguageFileFailure.h"
+
+#include "localisation/TbsCorePolyglot.h"
+#include "toolkit/TApplication.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString CurrentLanguageFile() {
+    const TbsCorePolyglot* core = TbsCorePolyglot::GetCorePolyglot();
+    if (core == nullptr)
+        return {};
+    const QString language = core->GetCurrentLanguage();
+    if (language.isEmpty())
+        return {};
+    // The folder may be relative to the current folder, which may change before the box
+    // is shown.
+    return QDir::cleanPath(QFileInfo(core->GetLanguagesFolder() + language + QStringLiteral(".lng"))
+                               .absoluteFilePath());
+}
+
+TLanguageFileFailure CaptureLanguageFileFailure() {
+    return {std::current_exception(), CurrentLanguageFile()};
+}
+
+QString LanguageFileNote(const QString& fileName) {
+    if (fileName.isEmpty())
+        return {};
+    return QStringLiteral("Language file: ") + fileName;
+}
+
+void ReportLanguageFileFailure(QObject* sender, const TLanguageFileFailure& failure) {
+    if (Application != nullptr && failure.Error)
+        Application->HandleException(sender, failure.Error, LanguageFileNote(failure.FileName));
+}
