@@ -1,0 +1,193 @@
+// The translators' tool on any language file: "kdlc-lng check", "stats" and "update" over the
+// program's own forms, run as the command line runs them, on the offscreen platform. Checks:
+//  - check and stats end normally with their documented exit codes; check says "no problems"
+//    exactly when it exits with 0, and reports every problem under the file's name;
+//  - update either refuses with a message and leaves the file as it was, or keeps every line
+//    of the file with its text, place and line end (a last line without one may gain it) and
+//    adds only blank, comment and section lines ending in the file's own line break;
+//  - update run again on its own result adds nothing and leaves the bytes as they are.
+#include "app/Unit2.h"
+#include "calculator/Unit1.h"
+#include "lngtool/FormSet.h"
+#include "lngtool/ToolCommands.h"
+#include "localisation/TbsCorePolyglot.h"
+#include "toolkit/Dialogs.h"
+
+#include "FuzzCheck.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+const QString kFile = QStringLiteral("fuzz.lng");
+
+const TFormSet* g_forms = nullptr;
+QString g_folder;
+
+struct ToolRun {
+    int Code = 0;
+    QString Out;
+    QString Err;
+};
+
+ToolRun RunTool(const QString& command) {
+    ToolRun run;
+    QTextStream out(&run.Out);
+    QTextStream err(&run.Err);
+    run.Code = RunLanguageTool({command, kFile}, {*g_forms, g_folder, out, err});
+    out.flush();
+    err.flush();
+    return run;
+}
+
+QString FilePath() {
+    return QDir(g_folder).filePath(kFile);
+}
+
+void WriteFile(QByteArrayView bytes) {
+    QFile file(FilePath());
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes.data(), bytes.size()) == bytes.size());
+}
+
+QByteArray ReadFile() {
+    QFile file(FilePath());
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// The file's text as the tool reads it: UTF-8 when valid, else Latin-1.
+QString Decode(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+struct Line {
+    QString Text;
+    QString End;
+};
+
+std::vector<Line> SplitLines(const QString& text) {
+    std::vector<Line> lines;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype begin = pos;
+        while (pos < text.size() && text[pos] != u'\r' && text[pos] != u'\n')
+            ++pos;
+        const qsizetype end = pos;
+        if (text.mid(pos, 2) == u"\r\n")
+            pos += 2;
+        else if (pos < text.size())
+            ++pos;
+        lines.push_back({text.mid(begin, end - begin), text.mid(end, pos - end)});
+    }
+    return lines;
+}
+
+// The first line break of the text, CR LF when it has none.
+QString OwnLineBreak(const std::vector<Line>& lines) {
+    for (const Line& line : lines) {
+        if (!line.End.isEmpty())
+            return line.End;
+    }
+    return QStringLiteral("\r\n");
+}
+
+bool IsAddable(const QString& text) {
+    return text.isEmpty() || text.startsWith(u';') ||
+           (text.size() >= 2 && text.startsWith(u'[') && text.endsWith(u']'));
+}
+
+void CheckLinesKept(const QString& before, const QString& after) {
+    const std::vector<Line> old = SplitLines(before);
+    const std::vector<Line> now = SplitLines(after);
+    const QString lineBreak = OwnLineBreak(old);
+    std::size_t next = 0; // the next old line to find
+    for (const Line& line : now) {
+        const bool openLast = next + 1 == old.size() && old[next].End.isEmpty();
+        if (next < old.size() && line.Text == old[next].Text &&
+            (line.End == old[next].End || (openLast && line.End == lineBreak))) {
+            ++next;
+            continue;
+        }
+        FUZZ_CHECK(IsAddable(line.Text));
+        FUZZ_CHECK(line.End == lineBreak);
+    }
+    FUZZ_CHECK(next == old.size());
+}
+
+void CheckCheck() {
+    const ToolRun run = RunTool(QStringLiteral("check"));
+    FUZZ_CHECK(run.Code == 0 || run.Code == 1);
+    FUZZ_CHECK(run.Err.isEmpty());
+    FUZZ_CHECK((run.Code == 0) == (run.Out == kFile + QStringLiteral(": no problems\n")));
+    for (const QString& line : run.Out.split(u'\n', Qt::SkipEmptyParts))
+        FUZZ_CHECK(line.startsWith(kFile + u':'));
+}
+
+void CheckStats() {
+    const ToolRun run = RunTool(QStringLiteral("stats"));
+    FUZZ_CHECK(run.Code == 0);
+    FUZZ_CHECK(run.Err.isEmpty());
+    FUZZ_CHECK(!run.Out.isEmpty());
+}
+
+void CheckUpdate(const QByteArray& original) {
+    const ToolRun first = RunTool(QStringLiteral("update"));
+    const QByteArray updated = ReadFile();
+    FUZZ_CHECK(first.Code == 0 || first.Code == 1);
+    if (first.Code == 1) {
+        FUZZ_CHECK(!first.Err.isEmpty());
+        FUZZ_CHECK(updated == original);
+        return;
+    }
+    FUZZ_CHECK(first.Err.isEmpty());
+    CheckLinesKept(Decode(original), Decode(updated));
+
+    const ToolRun second = RunTool(QStringLiteral("update"));
+    FUZZ_CHECK(second.Code == 0);
+    FUZZ_CHECK(second.Out.endsWith(kFile + QStringLiteral(": nothing to add\n")));
+    FUZZ_CHECK(ReadFile() == updated);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt sees only the program's name: the other arguments are libFuzzer's.
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
+    new QApplication(qtArgc, qtArgv);
+    SetDialogPresenter([](const TDialogRequest&) { return TMsgDlgBtn::mbOK; });
+    // As the tool starts: the forms are built from an empty folder, so they keep their
+    // built-in texts; the language file lies in a folder of its own.
+    static QTemporaryDir emptyFolder;
+    static QTemporaryDir fileFolder;
+    QDir::setCurrent(emptyFolder.path());
+    g_folder = fileFolder.path();
+    new TbsCorePolyglot;
+    g_forms = new TFormSet({
+        [] { return std::make_unique<Tmainfrm>(nullptr); },
+        [] { return std::make_unique<Tsplashfrm>(nullptr); },
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray original(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    WriteFile(original);
+    CheckCheck();
+    CheckStats();
+    CheckUpdate(original);
+    return 0;
+}
