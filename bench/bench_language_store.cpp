@@ -1,139 +1,135 @@
-// How the language file store scales: reading a large file and looking up every key, beside
-// QSettings reading the same INI file; and reading one section fully, whose cost must grow
-// linearly with its number of lines.
+// The language file store beside the INI readers a developer would pick instead, on the same
+// generated file of 100,000 lines: the time to open it and read every key, the memory held
+// once loaded; and how reading one whole section grows with its size. Every benchmark reports
+// its figure as a ratio of medians over rounds that time both sides one after the other.
+#include "IniReaders.h"
+#include "MemoryProbe.h"
+#include "Rounds.h"
+
 #include "localisation/bsINIFile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <vector>
+#include <glib.h>
 
 namespace {
 
 constexpr int kSections = 100;
 constexpr int kLinesPerSection = 1000; // 100 x (1 header + 999 entries) = 100,000 lines
-
-struct LanguageFile {
-    QByteArray bytes;
-    QStringList sections;
-    std::vector<QStringList> keys; // per section
-};
-
-// A file shaped like a real one: sections named after form classes, keys that are property
-// paths, quoted values; CR LF line ends.
-LanguageFile MakeLanguageFile(int sections, int linesPerSection) {
-    LanguageFile file;
-    for (int s = 0; s < sections; ++s) {
-        const QString section = QStringLiteral("Tform%1").arg(s);
-        file.sections.append(section);
-        file.bytes += "[" + section.toUtf8() + "]\r\n";
-        QStringList& keys = file.keys.emplace_back();
-        for (int k = 1; k < linesPerSection; ++k) {
-            const QString key = QStringLiteral("grp%1.comp%2.Caption").arg(k % 17).arg(k);
-            keys.append(key);
-            file.bytes += key.toUtf8() + "='Caption " + QByteArray::number(k) + " of form " +
-                          QByteArray::number(s) + "'\r\n";
-        }
-    }
-    return file;
-}
+constexpr int kRounds = 9;
 
 QTemporaryDir* g_dir = nullptr;
 
-const LanguageFile& LargeFile() {
-    static const LanguageFile file = MakeLanguageFile(kSections, kLinesPerSection);
+struct TLargeFile {
+    TGeneratedLanguageFile File = MakeLanguageFile(kSections, kLinesPerSection);
+    QString Path = g_dir->filePath(QStringLiteral("large.lng"));
+    TKeysToRead Keys{File};
+
+    TLargeFile() { WriteFileOrDie(Path, File.Bytes); }
+};
+
+const TLargeFile& LargeFile() {
+    static const TLargeFile file;
     return file;
 }
 
-const QString& LargeFilePath() {
-    static const QString path = [] {
-        const QString p = g_dir->filePath(QStringLiteral("large.lng"));
-        QFile out(p);
-        if (!out.open(QIODevice::WriteOnly) || out.write(LargeFile().bytes) < 0)
-            qFatal("cannot write the benchmark file");
-        return p;
-    }();
-    return path;
+double TimeLoadAndReadEveryKey(benchmark::State& state, TIniReader reader) {
+    const TLargeFile& large = LargeFile();
+    if (reader == TIniReader::QSettings)
+        MakeQSettingsReadAgain(large.Path);
+    qsizetype found = 0;
+    const double seconds =
+        SecondsOfOneCall([&] { found = LoadAndReadEveryKey(reader, large.Path, large.Keys); });
+    if (found != large.Keys.Count)
+        state.SkipWithError((ReaderName(reader) + " did not find every key").c_str());
+    return seconds;
 }
 
-void BM_LanguageStore_ReadFileAndLookUpEveryKey(benchmark::State& state) {
-    const LanguageFile& file = LargeFile();
-    const QString& path = LargeFilePath();
+// ratio = our time / the peer's: below 1 means the store is faster.
+void BM_LoadAndReadEveryKey(benchmark::State& state, TIniReader peer) {
+    TRounds rounds("ms");
     for (auto _ : state) {
-        const TbsINIFile store(path);
-        for (qsizetype s = 0; s < file.sections.size(); ++s)
-            for (const QString& key : file.keys[s])
-                benchmark::DoNotOptimize(store.ReadString(file.sections[s], key, QString()));
+        rounds.Add(state, "ours", TimeLoadAndReadEveryKey(state, TIniReader::LanguageStore));
+        rounds.Add(state, ReaderName(peer), TimeLoadAndReadEveryKey(state, peer));
     }
-    state.SetItemsProcessed(state.iterations() * kSections * (kLinesPerSection - 1));
+    rounds.ReportMedians(state);
+    rounds.ReportRatio(state, "ratio", "ours", ReaderName(peer));
 }
-BENCHMARK(BM_LanguageStore_ReadFileAndLookUpEveryKey)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadAndReadEveryKey, vs_QSettings, TIniReader::QSettings)
+    ->Iterations(kRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadAndReadEveryKey, vs_GKeyFile, TIniReader::GKeyFile)
+    ->Iterations(kRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadAndReadEveryKey, vs_inih, TIniReader::Inih)
+    ->Iterations(kRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-void BM_QSettings_ReadFileAndLookUpEveryKey(benchmark::State& state) {
-    const LanguageFile& file = LargeFile();
-    const QString& path = LargeFilePath();
-    std::vector<QStringList> fullKeys;
-    for (qsizetype s = 0; s < file.sections.size(); ++s) {
-        QStringList& keys = fullKeys.emplace_back();
-        for (const QString& key : file.keys[s])
-            keys.append(file.sections[s] + u'/' + key);
-    }
-    QDateTime stamp = QDateTime::currentDateTime();
+// Bytes per line each reader holds after the same job, and at its peak; ratio = ours /
+// GKeyFile's held bytes.
+void BM_MemoryPerLine(benchmark::State& state) {
+    const TLargeFile& large = LargeFile();
+    const auto lines = static_cast<double>(large.File.LineCount());
     for (auto _ : state) {
-        // QSettings keeps parsed files in a process-wide cache; a new time stamp makes it read
-        // the file again, as the store does.
-        state.PauseTiming();
-        stamp = stamp.addSecs(1);
-        QFile touched(path);
-        touched.open(QIODevice::ReadWrite);
-        touched.setFileTime(stamp, QFileDevice::FileModificationTime);
-        touched.close();
-        state.ResumeTiming();
-        const QSettings settings(path, QSettings::IniFormat);
-        for (const QStringList& keys : fullKeys)
-            for (const QString& key : keys)
-                benchmark::DoNotOptimize(settings.value(key));
+        for (TIniReader reader : {TIniReader::LanguageStore, TIniReader::QSettings,
+                                  TIniReader::GKeyFile, TIniReader::Inih}) {
+            const TMemoryUse use =
+                MeasureMemoryInFreshProcess(reader, large.Path, kSections, kLinesPerSection);
+            state.counters[ReaderName(reader) + "_B_per_line"] = use.HeldBytes / lines;
+            state.counters[ReaderName(reader) + "_peak_B_per_line"] = use.PeakBytes / lines;
+        }
     }
-    state.SetItemsProcessed(state.iterations() * kSections * (kLinesPerSection - 1));
+    state.counters["ratio"] =
+        state.counters["ours_B_per_line"] / state.counters["GKeyFile_B_per_line"];
 }
-BENCHMARK(BM_QSettings_ReadFileAndLookUpEveryKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_LanguageStore_ParseOnly(benchmark::State& state) {
-    const LanguageFile& file = LargeFile();
+// Reading a section of `lines` lines against one of a tenth of that, in the store and in
+// GKeyFile: growth = time for the section / time for the tenth (10 would be linear).
+void BM_ReadWholeSection(benchmark::State& state) {
+    const auto lines = static_cast<int>(state.range(0));
+    const TGeneratedLanguageFile whole = MakeLanguageFile(1, lines + 1);
+    const TGeneratedLanguageFile tenth = MakeLanguageFile(1, lines / 10 + 1);
+    const TbsINIFile store(QStringLiteral("whole.lng"), whole.Bytes);
+    const TbsINIFile tenthStore(QStringLiteral("tenth.lng"), tenth.Bytes);
+    GKeyFile* keyFile = GKeyFileFromBytes(whole.Bytes);
+    GKeyFile* tenthKeyFile = GKeyFileFromBytes(tenth.Bytes);
+    const QString section = whole.Sections.front();
+    const QByteArray group = section.toUtf8();
+    TRounds rounds("us");
     for (auto _ : state) {
-        const TbsINIFile store(QStringLiteral("large.lng"), file.bytes);
-        benchmark::DoNotOptimize(&store);
+        rounds.Add(state, "ours", SecondsPerCall([&] { ReadWholeSection(store, section); }));
+        rounds.Add(state, "ours_tenth",
+                   SecondsPerCall([&] { ReadWholeSection(tenthStore, section); }));
+        rounds.Add(state, "GKeyFile", SecondsPerCall([&] { ReadWholeSection(keyFile, group); }));
+        rounds.Add(state, "GKeyFile_tenth",
+                   SecondsPerCall([&] { ReadWholeSection(tenthKeyFile, group); }));
     }
-    state.SetBytesProcessed(state.iterations() * file.bytes.size());
+    if (ReadWholeSection(store, section) != lines || ReadWholeSection(keyFile, group) != lines)
+        state.SkipWithError("a reader did not read the whole section");
+    g_key_file_free(keyFile);
+    g_key_file_free(tenthKeyFile);
+    rounds.ReportMedians(state);
+    rounds.ReportRatio(state, "growth", "ours", "ours_tenth");
+    rounds.ReportRatio(state, "GKeyFile_growth", "GKeyFile", "GKeyFile_tenth");
 }
-BENCHMARK(BM_LanguageStore_ParseOnly)->Unit(benchmark::kMillisecond);
-
-// What a form translation does: list a section's keys, then read each of them.
-void BM_LanguageStore_ReadWholeSection(benchmark::State& state) {
-    const int lines = static_cast<int>(state.range(0));
-    const LanguageFile file = MakeLanguageFile(1, lines + 1);
-    const TbsINIFile store(QStringLiteral("section.lng"), file.bytes);
-    const QString& section = file.sections.front();
-    for (auto _ : state) {
-        for (const QString& key : store.ReadSection(section))
-            benchmark::DoNotOptimize(store.ReadString(section, key, QString()));
-    }
-    state.SetComplexityN(lines);
-    state.SetItemsProcessed(state.iterations() * lines);
-}
-BENCHMARK(BM_LanguageStore_ReadWholeSection)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadWholeSection)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(kRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (const std::optional<int> probed = RunMemoryProbeIfAsked(argc, argv))
+        return *probed;
     QTemporaryDir dir;
     g_dir = &dir;
     benchmark::Initialize(&argc, argv);

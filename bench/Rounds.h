@@ -1,0 +1,63 @@
+#pragma once
+
+// Timing for benchmarks that set our code beside its peer in the same run. Each benchmark
+// iteration is one round that times every contender once, one right after the other, so all
+// of them meet the same load of the machine; the medians over the rounds are the figures,
+// and a benchmark reports their ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+// Seconds one call of `job` takes, calling it again until `minimum` has passed, so a job of
+// a microsecond is timed as precisely as one of a second. Only for jobs that may be repeated
+// with the same result.
+template <class Job>
+double SecondsPerCall(Job&& job,
+                      std::chrono::duration<double> minimum = std::chrono::milliseconds(5)) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    long calls = 0;
+    Clock::duration elapsed{};
+    do {
+        job();
+        ++calls;
+        elapsed = Clock::now() - start;
+    } while (elapsed < minimum);
+    return std::chrono::duration<double>(elapsed).count() / static_cast<double>(calls);
+}
+
+// Seconds exactly one call of `job` takes, for jobs whose preparation must come before each
+// call (a file to touch, a state to reset).
+template <class Job> double SecondsOfOneCall(Job&& job) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    job();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The times of every round, by contender.
+class TRounds {
+public:
+    // `unit` names how the counters show times: "us" or "ms".
+    explicit TRounds(std::string unit = "us");
+
+    // Records one round's time of `contender`; the first contender's time is also the
+    // benchmark's own time of the round (run it with UseManualTime).
+    void Add(benchmark::State& state, const std::string& contender, double seconds);
+    double Median(const std::string& contender) const;
+
+    // Counters <contender>_<unit> with the median of every contender.
+    void ReportMedians(benchmark::State& state) const;
+    // The counter `name` = median of `numerator` / median of `denominator`.
+    void ReportRatio(benchmark::State& state, const std::string& name, const std::string& numerator,
+                     const std::string& denominator) const;
+
+private:
+    std::string m_unit;
+    std::string m_first;
+    std::map<std::string, std::vector<double>> m_seconds;
+};
