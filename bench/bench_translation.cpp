@@ -1,108 +1,146 @@
-// How translating a form scales with the size of its section (1,000 to 100,000 keys, which
-// must grow linearly), what a change of language costs (reopening the file and retranslating
-// every registered form), and what a redirected resource-string load costs.
-#include "localisation/TbsCorePolyglot.h"
-#include "localisation/TbsPolyglotManager.h"
-#include "localisation/TbsPolyglotTranslator.h"
+// Translating a form from its language file section against the least any program pays to
+// show the same texts: writing each value straight into its label. Forms of 1,000 and 10,000
+// labels with as many distinct keys, and one of 100 labels with 10,000 keys; every write
+// changes the text, since each call writes the other of two languages. Each round times both
+// one after the other; ratio = translation / direct writes. A last benchmark sets the
+// 10,000-label form beside the 1,000-label one: per_key_growth = cost per key at 10,000 /
+// cost per key at 1,000 (1 would be linear).
+#include "Rounds.h"
+
 #include "localisation/bsCtrlUtils.h"
 #include "localisation/bsINIFile.h"
-#include "runtime/LoadResString.h"
-#include "runtime/ResStrings.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TLabel.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
-constexpr int kLabels = 100;
+constexpr std::array<const char*, 2> kLanguages = {"English", "Deutsch"};
 
-// A plain form (section "TForm") that owns kLabels labels, lbl0 .. lbl99.
-std::unique_ptr<TForm> MakeForm() {
-    auto form = std::make_unique<TForm>(nullptr);
-    for (int i = 0; i < kLabels; ++i) {
-        auto* label = new TLabel(form.get());
-        label->SetName(QStringLiteral("lbl%1").arg(i));
-        label->SetAutoSize(false);
-        label->SetParent(form.get());
-    }
-    return form;
+QString LabelName(int label) {
+    return QStringLiteral("lbl%1").arg(label);
 }
 
-// `keys` lines that all reach a label's caption (the labels are reused, so a key repeats
-// every kLabels lines; each line is still read and written).
-QByteArray MakeSection(int keys, const QByteArray& language) {
+// The text every line of `label` gives it once decoded: a repeated key writes what its first
+// line holds, as the store answers, so all lines of one label carry the same text.
+QString DecodedText(int language, int label) {
+    return QString::fromLatin1(kLanguages[language]) +
+           QStringLiteral(" caption %1\r\nsecond line").arg(label);
+}
+
+// A plain form (section "TForm") of `labels` labels lbl0, lbl1, ...
+struct TLabelForm {
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    std::vector<TLabel*> Labels;
+    int Language = 0; // the language its labels show
+
+    explicit TLabelForm(int labels) {
+        for (int i = 0; i < labels; ++i) {
+            auto* label = Labels.emplace_back(new TLabel(Form.get()));
+            label->SetName(LabelName(i));
+            label->SetAutoSize(false);
+            label->SetParent(Form.get());
+        }
+    }
+};
+
+// `keys` lines, line k reaching the caption of label k modulo `labels`.
+std::unique_ptr<TbsINIFile> MakeSection(int labels, int keys, int language) {
     QByteArray text = "[TForm]\r\n";
     for (int k = 0; k < keys; ++k)
-        text += "lbl" + QByteArray::number(k % kLabels) + ".Caption='" + language + " text " +
-                QByteArray::number(k) + "'#13#10'second line'\r\n";
-    return text;
+        text += LabelName(k % labels).toUtf8() + ".Caption='" + kLanguages[language] + " caption " +
+                QByteArray::number(k % labels) + "'#13#10'second line'\r\n";
+    return std::make_unique<TbsINIFile>(
+        QStringLiteral("%1.lng").arg(QString::fromLatin1(kLanguages[language])), text);
+}
+
+struct TLanguagePair {
+    std::array<std::unique_ptr<TbsINIFile>, 2> Files;
+
+    TLanguagePair(int labels, int keys) {
+        for (int language = 0; language < 2; ++language)
+            Files[language] = MakeSection(labels, keys, language);
+    }
+
+    void TranslateToOtherLanguage(TLabelForm& form) const {
+        form.Language = 1 - form.Language;
+        TranslateComponent(form.Form.get(), Files[form.Language].get());
+    }
+};
+
+void WriteOtherLanguageDirectly(TLabelForm& form, int keys,
+                                const std::array<std::vector<QString>, 2>& texts) {
+    form.Language = 1 - form.Language;
+    const auto labels = static_cast<int>(form.Labels.size());
+    for (int k = 0; k < keys; ++k)
+        form.Labels[k % labels]->SetCaption(texts[form.Language][k % labels]);
+}
+
+bool ShowsLanguage(const TLabelForm& form) {
+    for (int i = 0; i < static_cast<int>(form.Labels.size()); ++i)
+        if (form.Labels[i]->Caption() != DecodedText(form.Language, i))
+            return false;
+    return true;
 }
 
 void BM_TranslateForm(benchmark::State& state) {
-    const auto keys = static_cast<int>(state.range(0));
-    const TbsINIFile file(QStringLiteral("bench.lng"), MakeSection(keys, "English"));
-    const std::unique_ptr<TForm> form = MakeForm();
-    for (auto _ : state)
-        TranslateComponent(form.get(), &file);
-    state.SetItemsProcessed(state.iterations() * keys);
-    state.SetComplexityN(keys);
+    const auto labels = static_cast<int>(state.range(0));
+    const auto keys = static_cast<int>(state.range(1));
+    const TLanguagePair files(labels, keys);
+    std::array<std::vector<QString>, 2> texts;
+    for (int language = 0; language < 2; ++language)
+        for (int i = 0; i < labels; ++i)
+            texts[language].push_back(DecodedText(language, i));
+    TLabelForm translated(labels);
+    TLabelForm written(labels);
+    TRounds rounds("ms");
+    for (auto _ : state) {
+        rounds.Add(state, "translation",
+                   SecondsPerCall([&] { files.TranslateToOtherLanguage(translated); }));
+        rounds.Add(state, "direct_writes",
+                   SecondsPerCall([&] { WriteOtherLanguageDirectly(written, keys, texts); }));
+    }
+    if (!ShowsLanguage(translated) || !ShowsLanguage(written))
+        state.SkipWithError("a form does not show the texts written last");
+    rounds.ReportMedians(state);
+    rounds.ReportRatio(state, "ratio", "translation", "direct_writes");
 }
 BENCHMARK(BM_TranslateForm)
-    ->RangeMultiplier(10)
-    ->Range(1'000, 100'000)
-    ->Complexity(benchmark::oN)
+    ->ArgNames({"labels", "keys"})
+    ->Args({1'000, 1'000})
+    ->Args({10'000, 10'000})
+    ->Args({100, 10'000})
+    ->Iterations(5)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Two languages of 10,000 keys each, one form with a translator: each iteration selects one
-// language and then the other, so every iteration reopens two files and translates twice.
-void BM_SwitchLanguage(benchmark::State& state) {
-    QTemporaryDir dir;
-    for (const char* language : {"English", "Deutsch"}) {
-        QFile file(dir.filePath(QString::fromLatin1(language) + QStringLiteral(".lng")));
-        if (!file.open(QIODevice::WriteOnly))
-            state.SkipWithError("cannot write the language files");
-        file.write(MakeSection(10'000, language));
-    }
-    TbsCorePolyglot core;
-    core.SetLanguagesFolder(dir.path());
-    const std::unique_ptr<TForm> form = MakeForm();
-    auto* manager = new TbsPolyglotManager(form.get());
-    auto* translator = new TbsPolyglotTranslator(form.get());
-    translator->SetManager(manager);
+void BM_TranslationPerKeyGrowth(benchmark::State& state) {
+    const TLanguagePair largeFiles(10'000, 10'000);
+    const TLanguagePair smallFiles(1'000, 1'000);
+    TLabelForm large(10'000);
+    TLabelForm small(1'000);
+    TRounds rounds("ms");
     for (auto _ : state) {
-        core.SelectLanguage(QStringLiteral("Deutsch"));
-        core.SelectLanguage(QStringLiteral("English"));
+        rounds.Add(state, "10000_labels",
+                   SecondsPerCall([&] { largeFiles.TranslateToOtherLanguage(large); }));
+        rounds.Add(state, "1000_labels",
+                   SecondsPerCall([&] { smallFiles.TranslateToOtherLanguage(small); }));
     }
+    rounds.ReportMedians(state);
+    state.counters["per_key_growth"] =
+        rounds.Median("10000_labels") / (10.0 * rounds.Median("1000_labels"));
 }
-BENCHMARK(BM_SwitchLanguage)->Unit(benchmark::kMillisecond);
-
-// A redirected load of the last key of a ResourceStrings section of the given size, which
-// scans every key before it.
-void BM_LoadResString(benchmark::State& state) {
-    QTemporaryDir dir;
-    QByteArray text = "[ResourceStrings]\r\n";
-    for (auto k = state.range(0) - 1; k > 0; --k)
-        text += QByteArray::number(60000 - k) + "_x='other'\r\n";
-    text += "65362='&Ja'\r\n";
-    QFile file(dir.filePath(QStringLiteral("English.lng")));
-    if (!file.open(QIODevice::WriteOnly))
-        state.SkipWithError("cannot write the language file");
-    file.write(text);
-    file.close();
-    TbsCorePolyglot core;
-    core.SetLanguagesFolder(dir.path());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(LoadResString(ResStr::SMsgDlgYes));
-    state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_LoadResString)->RangeMultiplier(10)->Range(10, 1'000)->Complexity(benchmark::oN);
+BENCHMARK(BM_TranslationPerKeyGrowth)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
