@@ -1,0 +1,80 @@
+#include "ChildProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+extern char** environ;
+
+TChildProcess::TChildProcess(const std::string& program,
+                             const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const int error = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(error));
+}
+
+TChildProcess::~TChildProcess() {
+    Terminate();
+}
+
+bool TChildProcess::Running() {
+    if (!m_ended)
+        Reap(WNOHANG);
+    return !m_ended;
+}
+
+double TChildProcess::PeakResidentBytes() const {
+    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024.0;
+    }
+    return 0;
+}
+
+TChildProcess::TEnd TChildProcess::Wait() {
+    return Reap(0);
+}
+
+void TChildProcess::Terminate() {
+    if (m_ended)
+        return;
+    kill(m_pid, SIGTERM);
+    Reap(0);
+}
+
+TChildProcess::TEnd TChildProcess::Reap(int options) {
+    TEnd end;
+    if (m_ended)
+        return end;
+    int status = 0;
+    struct rusage usage {};
+    pid_t reaped;
+    do {
+        reaped = wait4(m_pid, &status, options, &usage);
+    } while (reaped < 0 && errno == EINTR);
+    if (reaped != m_pid)
+        return end;
+    m_ended = true;
+    end.Succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    end.PeakResidentBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    return end;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// A program started by a whole-process benchmark, from a fresh process as a user starts it.
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+class TChildProcess {
+public:
+    // Starts `program` with `arguments`, its output thrown away (its errors still shown).
+    // Throws std::runtime_error when it cannot be started.
+    TChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+    // Ends the process when it still runs, so no benchmark leaves one behind.
+    ~TChildProcess();
+    TChildProcess(const TChildProcess&) = delete;
+    TChildProcess& operator=(const TChildProcess&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    // False once the process has ended.
+    bool Running();
+    // The most memory the process has held resident so far (the kernel's VmHWM), in bytes;
+    // 0 once it has ended.
+    double PeakResidentBytes() const;
+
+    struct TEnd {
+        bool Succeeded = false; // exited with status 0
+        double PeakResidentBytes = 0;
+    };
+    // Waits for the process to end by itself.
+    TEnd Wait();
+    // Ends the process (SIGTERM) and waits for it.
+    void Terminate();
+
+private:
+    TEnd Reap(int options);
+
+    pid_t m_pid = -1;
+    bool m_ended = false;
+};

@@ -1,0 +1,68 @@
+#include "ProcessStart.h"
+
+#include "ChildProcess.h"
+#include "Median.h"
+
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+} // namespace
+
+TStartSample MeasureWindowStart(TFirstPaintWatcher& watcher, const TLaunch& launch,
+                                std::chrono::seconds timeout) {
+    watcher.Forget();
+    const Clock::time_point spawned = Clock::now();
+    TChildProcess process(launch.Program, launch.Arguments);
+    const std::optional<Clock::time_point> painted = watcher.WaitForFirstPaint(
+        process.Pid(), launch.WindowTitle, spawned + timeout, [&] { return process.Running(); });
+    TStartSample sample;
+    if (!painted)
+        return sample;
+    std::this_thread::sleep_until(*painted + std::chrono::seconds(1));
+    sample.PeakResidentBytes = process.PeakResidentBytes();
+    sample.Seconds = SecondsBetween(spawned, *painted);
+    sample.Succeeded = process.Running();
+    process.Terminate();
+    return sample;
+}
+
+TStartSample MeasureRunToEnd(const TLaunch& launch) {
+    const Clock::time_point spawned = Clock::now();
+    TChildProcess process(launch.Program, launch.Arguments);
+    const TChildProcess::TEnd end = process.Wait();
+    TStartSample sample;
+    sample.Seconds = SecondsBetween(spawned, Clock::now());
+    sample.PeakResidentBytes = end.PeakResidentBytes;
+    sample.Succeeded = end.Succeeded;
+    return sample;
+}
+
+double TSampleSeries::MedianSeconds() const {
+    std::vector<double> values;
+    for (const TStartSample& sample : Samples)
+        if (sample.Succeeded)
+            values.push_back(sample.Seconds);
+    return Median(values);
+}
+
+double TSampleSeries::MedianPeakResidentBytes() const {
+    std::vector<double> values;
+    for (const TStartSample& sample : Samples)
+        if (sample.Succeeded)
+            values.push_back(sample.PeakResidentBytes);
+    return Median(values);
+}
+
+int TSampleSeries::Failures() const {
+    int failures = 0;
+    for (const TStartSample& sample : Samples)
+        failures += !sample.Succeeded;
+    return failures;
+}

@@ -1,0 +1,99 @@
+// Start-up of the installed program as its user meets it, beside an empty Qt Widgets window:
+// each start is a fresh process on the current X display, timed from its spawn to the first
+// paint of its main window as the X server reports it, with its peak resident memory one
+// second after that paint. The two programs start alternately, so both meet the same load of
+// the machine; the figures are medians and their ratios, with English and with German
+// selected.
+//
+//   bench_startup_process INSTALLED_FOLDER EMPTY_WINDOW_PROGRAM [STARTS]
+#include "ProcessStart.h"
+#include "ScratchInstall.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The main window's caption, which the empty window copies.
+const char kWindowTitle[] = "Kordalu";
+constexpr std::chrono::seconds kTimeout(60);
+
+struct TPair {
+    TSampleSeries Ours;
+    TSampleSeries Peer;
+};
+
+// `starts` starts of each, in alternating order (ours first in even rounds, the peer first in
+// odd ones), so neither always follows the other; one start of each beforehand fills the
+// caches and is not counted.
+TPair MeasurePair(TFirstPaintWatcher& watcher, const TLaunch& ours, const TLaunch& peer,
+                  int starts) {
+    MeasureWindowStart(watcher, ours, kTimeout);
+    MeasureWindowStart(watcher, peer, kTimeout);
+    TPair pair;
+    for (int round = 0; round < starts; ++round) {
+        const bool oursFirst = round % 2 == 0;
+        TSampleSeries& first = oursFirst ? pair.Ours : pair.Peer;
+        TSampleSeries& second = oursFirst ? pair.Peer : pair.Ours;
+        first.Samples.push_back(MeasureWindowStart(watcher, oursFirst ? ours : peer, kTimeout));
+        second.Samples.push_back(MeasureWindowStart(watcher, oursFirst ? peer : ours, kTimeout));
+    }
+    return pair;
+}
+
+void PrintPair(const std::string& language, const TPair& pair) {
+    const double oursMs = pair.Ours.MedianSeconds() * 1e3;
+    const double peerMs = pair.Peer.MedianSeconds() * 1e3;
+    const double oursMb = pair.Ours.MedianPeakResidentBytes() / 1e6;
+    const double peerMb = pair.Peer.MedianPeakResidentBytes() / 1e6;
+    std::printf("%-8s  first paint           %9.1f ms  %9.1f ms  %6.2f\n", language.c_str(), oursMs,
+                peerMs, oursMs / peerMs);
+    std::printf("%-8s  peak resident memory  %9.1f MB  %9.1f MB  %6.2f\n", language.c_str(), oursMb,
+                peerMb, oursMb / peerMb);
+    if (pair.Ours.Failures() + pair.Peer.Failures() > 0)
+        std::printf("%-8s  starts without a first paint: ours %d, empty window %d\n",
+                    language.c_str(), pair.Ours.Failures(), pair.Peer.Failures());
+}
+
+int Run(const fs::path& installed, const fs::path& emptyWindow, int starts) {
+    TFirstPaintWatcher watcher;
+    const TScratchFolder scratch;
+    const std::vector<std::pair<std::string, fs::path>> languages = {
+        {"English", installed / "language" / "English.lng"},
+        {"German", installed / "translations" / "German.lng"},
+    };
+    const TLaunch peer{emptyWindow.string(), {}, kWindowTitle};
+    std::printf("Start-up, spawn to first paint, medians of %d starts each\n", starts);
+    std::printf("%-8s  %-20s  %12s  %12s  %6s\n", "language", "measure", "ours", "empty window",
+                "ratio");
+    for (const auto& [language, file] : languages) {
+        const fs::path copy = scratch.Path() / language;
+        CopyInstallWithLanguages(installed, copy, {file});
+        const TLaunch ours{(copy / "kdlc").string(), {}, kWindowTitle};
+        PrintPair(language, MeasurePair(watcher, ours, peer, starts));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: %s INSTALLED_FOLDER EMPTY_WINDOW_PROGRAM [STARTS]\n", argv[0]);
+        return 2;
+    }
+    // Both programs must draw on the X display watched, whatever the caller's environment
+    // says.
+    unsetenv("QT_QPA_PLATFORM");
+    try {
+        return Run(argv[1], argv[2], argc == 4 ? std::atoi(argv[3]) : 20);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
