@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Installs what the benchmarks need and only that, builds the Release program and the
+# benchmarks in build/bench, installs the program into build/bench/installed and runs the
+# benchmarks, the whole-process ones on an Xvfb display of their own. Prints everything and
+# keeps a copy in build/bench/results.txt.
+#
+#   bench/run.sh [store] [strings] [translation] [startup] [large-file]   (default: all)
+#
+# STARTS (default 20) sets how many times each program starts in the start-up benchmark,
+# LARGE_STARTS (default 3) and LARGE_MB (default "20 200") the large language file's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The peers the benchmarks compare with (GLib's GKeyFile, inih), the virtual X server and
+# the X libraries the start-up is watched through. The program itself needs none of them.
+scripts/install-deps.sh libglib2.0-dev libinih-dev xvfb libxcb1-dev libxcb-damage0-dev
+
+build=build/bench
+cmake -S . -B "$build" -DKDL_BENCH=ON -DCMAKE_BUILD_TYPE=Release -DKDL_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel 2
+rm -rf "$build/installed"
+cmake --install "$build" --prefix "$build/installed" >/dev/null
+
+selected=("$@")
+[ ${#selected[@]} -eq 0 ] && selected=(store strings translation startup large-file)
+
+xvfb_pid=
+runtime_dir=
+stop_xvfb() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    [ -n "$runtime_dir" ] && rm -rf "$runtime_dir"
+    return 0
+}
+trap stop_xvfb EXIT
+
+# An X display of our own, so no desktop, window manager or compositor takes part.
+start_xvfb() {
+    [ -n "$xvfb_pid" ] && return
+    local display_file
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$display_file")"
+    rm -f "$display_file"
+    # Qt wants a private runtime folder and warns at every start without one.
+    runtime_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime_dir
+}
+
+run() {
+    local name=$1
+    shift
+    case "$name" in
+    store) "$build/bench/bench_language_store" --benchmark_counters_tabular=true ;;
+    strings) "$build/bench/bench_resource_strings" --benchmark_counters_tabular=true ;;
+    translation) "$build/bench/bench_translation" --benchmark_counters_tabular=true ;;
+    startup)
+        start_xvfb
+        "$build/bench/bench_startup_process" "$build/installed" \
+            "$build/bench/bench_empty_window" "${STARTS:-20}"
+        ;;
+    large-file)
+        start_xvfb
+        # shellcheck disable=SC2086 # the sizes are separate arguments
+        "$build/bench/bench_large_language_file" "$build/installed" \
+            "$build/bench/bench_gkeyfile_load" "${LARGE_STARTS:-3}" ${LARGE_MB:-20 200}
+        ;;
+    *)
+        echo "unknown benchmark: $name" >&2
+        return 2
+        ;;
+    esac
+}
+
+exec > >(tee "$build/results.txt") 2>&1
+echo "Run of $(date -u '+%Y-%m-%d %H:%M UTC') at $(git rev-parse --short HEAD), $(nproc) cores"
+echo "Load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+for name in "${selected[@]}"; do
+    echo
+    echo "== $name"
+    run "$name"
+done
+echo
+echo "Load after: $(cut -d' ' -f1-3 /proc/loadavg)"
