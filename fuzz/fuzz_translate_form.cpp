@@ -1,18 +1,19 @@
 // The property-path resolver and the translation walk on the program's real main form, on the
 // offscreen platform. The input is the body of the form's section ("[Tmainfrm]" is put in
-// front), so any key and value reaches the walk; other sections may follow. Checks:
+// front), so any key and value reaches the walk; other sections may follow. It is the current
+// language file when the form is made, so the form is translated as at the program's start,
+// then once more as after a change of language; a second language file, Other.lng, selects
+// the input's language again, so that a file selecting Other makes a loop. Checks:
+//  - the translations end (no recursion through the localisation components' own keys);
 //  - resolving every key writes nothing (the form's published state is unchanged) and leads
 //    only into the form's own objects, with a target kind that fits the property;
-//  - the walk ends (a setter's own error only ends it early);
 //  - afterwards the form is consistent: every control sits in its parent's list and widget,
 //    its bounds and font are within the toolkit's limits and its widget shows them, a
 //    control that follows its parent's font has that font, a page control's pages are its
 //    tabs; and the form paints into an image without a warning from Qt.
 #include "calculator/Unit1.h"
 #include "localisation/TbsCorePolyglot.h"
-#include "localisation/TbsPolyglotManager.h"
 #include "localisation/TbsPolyglotTranslator.h"
-#include "localisation/bsCtrlUtils.h"
 #include "localisation/bsINIFile.h"
 #include "localisation/bsPropertyPath.h"
 #include "runtime/Exceptions.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -41,14 +43,6 @@ QStringList g_qtWarnings;
 void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtDebugMsg && type != QtInfoMsg)
         g_qtWarnings.append(message);
-}
-
-// The localisation components react to their own properties by translating again; until
-// that reaction is made safe, keys that write them are left out (the walk would recurse
-// without end). The checks on the rest of the form do not depend on them.
-bool WritesLocalisationComponent(const std::optional<TPathTarget>& target) {
-    return target && (qobject_cast<TbsPolyglotManager*>(target->Object) != nullptr ||
-                      qobject_cast<TbsPolyglotTranslator*>(target->Object) != nullptr);
 }
 
 bool LiesWithin(const QObject* object, const QObject* root) {
@@ -106,8 +100,8 @@ QStringList PublishedState(const TComponent& root) {
     return state;
 }
 
-// Resolves every key of the section; drops the keys the walk must not see yet.
-void ResolveKeys(TbsINIFile& file, Tmainfrm& form) {
+// Resolves every key of the section.
+void ResolveKeys(const TbsINIFile& file, Tmainfrm& form) {
     const QStringList before = PublishedState(form);
     for (const QString& key : file.ReadSection(kSection)) {
         const std::optional<TPathTarget> target = ResolvePath(key, &form);
@@ -115,11 +109,6 @@ void ResolveKeys(TbsINIFile& file, Tmainfrm& form) {
             FUZZ_CHECK(target->Object != nullptr && LiesWithin(target->Object, &form));
             FUZZ_CHECK(KindFits(*target));
         }
-        if (!WritesLocalisationComponent(target))
-            continue;
-        for (qsizetype n = file.ReadSection(kSection).size(); n > 0; --n)
-            file.DeleteKey(kSection, key);
-        FUZZ_CHECK(!file.ReadSection(kSection).contains(key, Qt::CaseInsensitive));
     }
     FUZZ_CHECK(PublishedState(form) == before);
 }
@@ -190,19 +179,40 @@ void CheckForm(Tmainfrm& form) {
     FUZZ_CHECK(g_qtWarnings.isEmpty());
 }
 
+const QString kFolder = QStringLiteral("./Language/");
+const QString kLanguage = QStringLiteral("Fuzz");
+const QString kOther = QStringLiteral("Other");
+TbsCorePolyglot* g_core = nullptr;
+
+void WriteLanguageFile(const QString& language, QByteArrayView bytes) {
+    QFile file(kFolder + language + QStringLiteral(".lng"));
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes.data(), bytes.size()) == bytes.size());
+}
+
+// The input's file as the current language, opened anew, whatever the last input selected.
+void SelectInputLanguage() {
+    g_core->SetLanguagesFolder(kFolder);
+    g_core->SelectLanguage(kOther);
+    g_core->SelectLanguage(kLanguage);
+    FUZZ_CHECK(g_core->GetCurrentLanguage() == kLanguage);
+}
+
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt sees only the program's name: the other arguments are libFuzzer's.
     static int qtArgc = 1;
     static char* qtArgv[] = {(*argv)[0], nullptr};
-    (void)argc;
     new QApplication(qtArgc, qtArgv);
-    // An empty current folder: the core finds no language file, the form keeps its texts.
     static QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    new TbsCorePolyglot;
+    QDir().mkdir(kFolder);
+    WriteLanguageFile(kLanguage, "[Tmainfrm]\r\n");
+    WriteLanguageFile(kOther, "[Tmainfrm]\r\nCaption='Other'\r\nlngmanager.CurrentLang='Fuzz'\r\n");
+    g_core = new TbsCorePolyglot;
+    // Warnings about a loop of language files, and any error box, answered at once.
     SetDialogPresenter([](const TDialogRequest&) { return TMsgDlgBtn::mbOK; });
     qInstallMessageHandler(CollectWarnings);
     return 0;
@@ -211,15 +221,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QByteArray content = "[Tmainfrm]\r\n";
     content.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    TbsINIFile file(QStringLiteral("fuzz.lng"), content);
+    WriteLanguageFile(kLanguage, content);
+    SelectInputLanguage();
 
-    auto form = std::make_unique<Tmainfrm>(nullptr);
-    ResolveKeys(file, *form);
+    std::unique_ptr<Tmainfrm> form;
     try {
-        TranslateComponent(form.get(), &file);
+        form = std::make_unique<Tmainfrm>(nullptr);
+        form->client1->Translate();
     } catch (const Exception&) {
-        // An unknown identifier or a setter's refusal ends the walk at that key.
+        // An unknown identifier or a setter's refusal ends the walk at that key, and the
+        // error leaves the translation (and the form's construction).
     }
+    if (form == nullptr)
+        return 0;
+    ResolveKeys(TbsINIFile(QStringLiteral("fuzz.lng"), content), *form);
     CheckForm(*form);
     return 0;
 }
