@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -73,6 +75,16 @@ QString ElidedInTheMiddle(const QString& text) {
     const qsizetype head = kMaxShownCharacters / 2;
     const qsizetype tail = kMaxShownCharacters - head - 1;
     return text.first(head) + QChar(0x2026) + text.last(tail);
+}
+
+// The answer that Esc and the box's close button give: Cancel, else No, else the only
+// button.
+TMsgDlgBtn EscapeButtonOf(const std::vector<TMsgDlgBtn>& buttons) {
+    for (const TMsgDlgBtn answer : {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo}) {
+        if (std::find(buttons.begin(), buttons.end(), answer) != buttons.end())
+            return answer;
+    }
+    return buttons.size() == 1 ? buttons.front() : TMsgDlgBtn::mbCancel;
 }
 
 // The real dialog: modal, with the captions of the request in their given order.
@@ -155,7 +167,11 @@ std::unique_ptr<QMessageBox> CreateMessageBox(const TDialogRequest& request) {
     auto box = std::make_unique<QMessageBox>(IconOf(request.Type), request.Caption,
                                              ShownDialogText(request.Text));
     box->setTextFormat(Qt::PlainText);
-    for (std::size_t i = 0; i < request.Buttons.size(); ++i)
-        box->addButton(request.ButtonCaptions.at(i), QMessageBox::AcceptRole);
+    for (std::size_t i = 0; i < request.Buttons.size(); ++i) {
+        QPushButton* button = box->addButton(request.ButtonCaptions.at(i), QMessageBox::AcceptRole);
+        // Without an escape button a box of several buttons ignores Esc and its close button.
+        if (request.Buttons[i] == EscapeButtonOf(request.Buttons))
+            box->setEscapeButton(button);
+    }
     return box;
 }

@@ -53,5 +53,7 @@ inline constexpr qsizetype kMaxShownCharacters = 1500;
 inline constexpr qsizetype kUnbrokenRun = 40;
 QString ShownDialogText(const QString& text);
 
-// The real dialog for a request with its captions filled in, not yet shown.
+// The real dialog for a request with its captions filled in, not yet shown. Esc and the
+// box's close button answer Cancel, else No, else the only button; a box with none of these
+// must be answered with a button.
 std::unique_ptr<QMessageBox> CreateMessageBox(const TDialogRequest& request);

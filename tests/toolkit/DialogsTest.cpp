@@ -2,6 +2,7 @@
 
 #include "toolkit/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -62,6 +63,36 @@ TEST(MessageBox, StaysWithinTheScreenForAVeryLongMessage) {
     EXPECT_LE(box->frameGeometry().height(), screen.height());
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->buttons().size(), 1);
+}
+
+// A box that asks must let the user leave it by Esc or its close button, which answer Cancel.
+TEST(MessageBox, EscapeAnswersCancelWhereThereIsOne) {
+    struct Row {
+        const char* name;
+        std::vector<TMsgDlgBtn> buttons;
+        QString escape; // the caption of the button Esc presses; empty for none
+    };
+    const std::vector<Row> rows = {
+        {"RetryCloseCancel",
+         {TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbClose, TMsgDlgBtn::mbCancel},
+         "Cancel"},
+        {"YesNo", {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, "No"},
+        {"OkOnly", {TMsgDlgBtn::mbOK}, "OK"},
+        {"RetryClose", {TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbClose}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<QString> captions;
+        for (const TMsgDlgBtn button : row.buttons)
+            captions.push_back(button == TMsgDlgBtn::mbCancel ? "Cancel"
+                               : button == TMsgDlgBtn::mbNo   ? "No"
+                               : button == TMsgDlgBtn::mbOK   ? "OK"
+                                                              : "Other");
+        const auto box =
+            CreateMessageBox({"KDL", "?", TMsgDlgType::mtError, row.buttons, captions});
+        QAbstractButton* escape = box->escapeButton();
+        EXPECT_EQ(escape != nullptr ? escape->text() : QString(), row.escape);
+    }
 }
 
 } // namespace
