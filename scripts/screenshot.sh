@@ -54,7 +54,7 @@ export DISPLAY
 # click to place them; plain border and title bar, without the focus stipple.
 cat >"$work/twmrc" <<'EOF'
 UsePPosition "on"
-RandomPlacement "on"
+RandomPlacement
 NoGrabServer
 NoHighlight
 NoTitleHighlight
