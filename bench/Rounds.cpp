@@ -2,8 +2,15 @@
 
 #include "Median.h"
 
+#include <ctime>
 #include <stdexcept>
 #include <utility>
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 TRounds::TRounds(std::string unit) : m_unit(std::move(unit)) {
     if (m_unit != "us" && m_unit != "ms")

@@ -7,36 +7,37 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
 
-// Seconds one call of `job` takes, calling it again until `minimum` has passed, so a job of
-// a microsecond is timed as precisely as one of a second. Only for jobs that may be repeated
-// with the same result.
-template <class Job>
-double SecondsPerCall(Job&& job,
-                      std::chrono::duration<double> minimum = std::chrono::milliseconds(5)) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+// CPU seconds the calling thread has used. Benchmarks time with it rather than the wall
+// clock: every contender runs on one thread and reads files from the page cache, so on a
+// quiet machine the two agree, and on a busy one other processes taking turns with the
+// benchmark do not count.
+double ThreadCpuSeconds();
+
+// Seconds one call of `job` takes, calling it again until `minimum` seconds have passed, so
+// a job of a microsecond is timed as precisely as one of a second. Only for jobs that may be
+// repeated with the same result.
+template <class Job> double SecondsPerCall(Job&& job, double minimum = 0.005) {
+    const double start = ThreadCpuSeconds();
     long calls = 0;
-    Clock::duration elapsed{};
+    double elapsed = 0;
     do {
         job();
         ++calls;
-        elapsed = Clock::now() - start;
+        elapsed = ThreadCpuSeconds() - start;
     } while (elapsed < minimum);
-    return std::chrono::duration<double>(elapsed).count() / static_cast<double>(calls);
+    return elapsed / static_cast<double>(calls);
 }
 
 // Seconds exactly one call of `job` takes, for jobs whose preparation must come before each
 // call (a file to touch, a state to reset).
 template <class Job> double SecondsOfOneCall(Job&& job) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const double start = ThreadCpuSeconds();
     job();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return ThreadCpuSeconds() - start;
 }
 
 // The times of every round, by contender.

@@ -13,11 +13,15 @@
 #include <benchmark/benchmark.h>
 #include <glib.h>
 
+#include <array>
+
 namespace {
 
 constexpr int kSections = 100;
 constexpr int kLinesPerSection = 1000; // 100 x (1 header + 999 entries) = 100,000 lines
 constexpr int kRounds = 9;
+// Loads take long enough for the rest of the machine to disturb some of them: more rounds.
+constexpr int kLoadRounds = 15;
 
 QTemporaryDir* g_dir = nullptr;
 
@@ -46,26 +50,30 @@ double TimeLoadAndReadEveryKey(benchmark::State& state, TIniReader reader) {
     return seconds;
 }
 
-// ratio = our time / the peer's: below 1 means the store is faster.
+// ratio = our time / the peer's: below 1 means the store is faster. The two take turns at
+// going first, so neither always inherits the other's freed memory or warm caches.
 void BM_LoadAndReadEveryKey(benchmark::State& state, TIniReader peer) {
     TRounds rounds("ms");
+    bool oursFirst = true;
     for (auto _ : state) {
-        rounds.Add(state, "ours", TimeLoadAndReadEveryKey(state, TIniReader::LanguageStore));
-        rounds.Add(state, ReaderName(peer), TimeLoadAndReadEveryKey(state, peer));
+        for (TIniReader reader : oursFirst ? std::array{TIniReader::LanguageStore, peer}
+                                           : std::array{peer, TIniReader::LanguageStore})
+            rounds.Add(state, ReaderName(reader), TimeLoadAndReadEveryKey(state, reader));
+        oursFirst = !oursFirst;
     }
     rounds.ReportMedians(state);
     rounds.ReportRatio(state, "ratio", "ours", ReaderName(peer));
 }
 BENCHMARK_CAPTURE(BM_LoadAndReadEveryKey, vs_QSettings, TIniReader::QSettings)
-    ->Iterations(kRounds)
+    ->Iterations(kLoadRounds)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadAndReadEveryKey, vs_GKeyFile, TIniReader::GKeyFile)
-    ->Iterations(kRounds)
+    ->Iterations(kLoadRounds)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadAndReadEveryKey, vs_inih, TIniReader::Inih)
-    ->Iterations(kRounds)
+    ->Iterations(kLoadRounds)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
