@@ -74,7 +74,7 @@ TChildProcess::TEnd TChildProcess::Reap(int options) {
     if (reaped != m_pid)
         return end;
     m_ended = true;
-    end.Succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    end.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     end.PeakResidentBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
     return end;
 }

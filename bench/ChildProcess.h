@@ -25,7 +25,7 @@ public:
     double PeakResidentBytes() const;
 
     struct TEnd {
-        bool Succeeded = false; // exited with status 0
+        int ExitCode = -1; // -1 when ended by a signal
         double PeakResidentBytes = 0;
     };
     // Waits for the process to end by itself.

@@ -33,14 +33,14 @@ TStartSample MeasureWindowStart(TFirstPaintWatcher& watcher, const TLaunch& laun
     return sample;
 }
 
-TStartSample MeasureRunToEnd(const TLaunch& launch) {
+TStartSample MeasureRunToEnd(const TLaunch& launch, int highestExpectedExitCode) {
     const Clock::time_point spawned = Clock::now();
     TChildProcess process(launch.Program, launch.Arguments);
     const TChildProcess::TEnd end = process.Wait();
     TStartSample sample;
     sample.Seconds = SecondsBetween(spawned, Clock::now());
     sample.PeakResidentBytes = end.PeakResidentBytes;
-    sample.Succeeded = end.Succeeded;
+    sample.Succeeded = end.ExitCode >= 0 && end.ExitCode <= highestExpectedExitCode;
     return sample;
 }
 

@@ -27,8 +27,9 @@ struct TStartSample {
 // memory a second later and ends it.
 TStartSample MeasureWindowStart(TFirstPaintWatcher& watcher, const TLaunch& launch,
                                 std::chrono::seconds timeout);
-// Starts `launch` and waits for it to end by itself: its run time and peak memory.
-TStartSample MeasureRunToEnd(const TLaunch& launch);
+// Starts `launch` and waits for it to end by itself: its run time and peak memory. It
+// succeeded when its exit code is at most `highestExpectedExitCode`.
+TStartSample MeasureRunToEnd(const TLaunch& launch, int highestExpectedExitCode = 0);
 
 // The samples of one contender, and their medians over the starts that succeeded.
 struct TSampleSeries {

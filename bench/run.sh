@@ -4,10 +4,11 @@
 # benchmarks, the whole-process ones on an Xvfb display of their own. Prints everything and
 # keeps a copy in build/bench/results.txt.
 #
-#   bench/run.sh [store] [strings] [translation] [startup] [large-file]   (default: all)
+#   bench/run.sh [store] [strings] [translation] [startup] [large-file] [lng-check]
 #
-# STARTS (default 20) sets how many times each program starts in the start-up benchmark,
-# LARGE_STARTS (default 3) and LARGE_MB (default "20 200") the large language file's.
+# With no name it runs them all. STARTS (default 20) sets how many times each program starts
+# in the start-up benchmark, LARGE_STARTS (default 3) and LARGE_MB (default "20 200") the
+# large language file's, CHECK_RUNS (default 1) how often each file is checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,11 +23,11 @@ rm -rf "$build/installed"
 cmake --install "$build" --prefix "$build/installed" >/dev/null
 
 selected=("$@")
-[ ${#selected[@]} -eq 0 ] && selected=(store strings translation startup large-file)
+[ ${#selected[@]} -eq 0 ] && selected=(store strings translation startup large-file lng-check)
 
 xvfb_pid=
 runtime_dir=
-stop_xvfb() {
+clean_up() {
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -34,7 +35,10 @@ stop_xvfb() {
     [ -n "$runtime_dir" ] && rm -rf "$runtime_dir"
     return 0
 }
-trap stop_xvfb EXIT
+trap clean_up EXIT
+# Qt wants a private runtime folder and warns at every start of a program without one.
+runtime_dir=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime_dir
 
 # An X display of our own, so no desktop, window manager or compositor takes part.
 start_xvfb() {
@@ -49,14 +53,10 @@ start_xvfb() {
     done
     export DISPLAY=":$(cat "$display_file")"
     rm -f "$display_file"
-    # Qt wants a private runtime folder and warns at every start without one.
-    runtime_dir=$(mktemp -d)
-    export XDG_RUNTIME_DIR=$runtime_dir
 }
 
 run() {
     local name=$1
-    shift
     case "$name" in
     store) "$build/bench/bench_language_store" --benchmark_counters_tabular=true ;;
     strings) "$build/bench/bench_resource_strings" --benchmark_counters_tabular=true ;;
@@ -71,6 +71,10 @@ run() {
         # shellcheck disable=SC2086 # the sizes are separate arguments
         "$build/bench/bench_large_language_file" "$build/installed" \
             "$build/bench/bench_gkeyfile_load" "${LARGE_STARTS:-3}" ${LARGE_MB:-20 200}
+        ;;
+    lng-check)
+        "$build/bench/bench_lng_check" "$build/installed" "$build/bench/bench_store_load" \
+            "${CHECK_RUNS:-1}"
         ;;
     *)
         echo "unknown benchmark: $name" >&2
