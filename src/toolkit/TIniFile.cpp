@@ -71,17 +71,14 @@ void Classify(QStringView text, TLine& line) {
 }
 
 std::vector<TLine> ScanLines(QStringView text) {
+    // A byte-order mark before the first line is not part of it.
+    const qsizetype skipped = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
     std::vector<TLine> lines;
-    qsizetype pos = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
-    while (pos < text.size()) {
+    for (const TTextLine& found : TTextLines(text.sliced(skipped))) {
         TLine line;
-        line.Begin = pos;
-        while (pos < text.size() && text[pos] != u'\n' && text[pos] != u'\r')
-            ++pos;
-        line.End = pos;
-        if (pos < text.size())
-            pos += (text[pos] == u'\r' && pos + 1 < text.size() && text[pos + 1] == u'\n') ? 2 : 1;
-        line.Next = pos;
+        line.Begin = skipped + found.Offset;
+        line.End = line.Begin + found.Text.size();
+        line.Next = line.End + found.LineBreak.size();
         Classify(text, line);
         lines.push_back(line);
     }

@@ -2,6 +2,7 @@
 
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/TextFiles.h"
 
 int TStrings::Add(const QString& text) {
     const int index = Count();
@@ -39,20 +40,8 @@ void TStrings::SetText(const QString& text) {
 
 QStringList TStrings::SplitLines(const QString& text) {
     QStringList lines;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') {
-            ++i;
-            continue;
-        }
-        lines.append(text.mid(start, i - start));
-        i += (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ? 2 : 1;
-        start = i;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
+    for (const TTextLine& line : TTextLines(text))
+        lines.append(line.Text.toString());
     return lines;
 }
 

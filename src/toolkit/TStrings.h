@@ -31,9 +31,9 @@ public:
 
     // Every line followed by a line feed.
     QString Text() const;
-    // Replaces the whole content in one assignment. The text is split at CR LF, a lone CR or
-    // a lone LF; a final line break adds no empty line, so "a\r\n" gives one line and the
-    // empty text none.
+    // Replaces the whole content in one assignment. The text is split into lines as every
+    // text file is (TTextLines of toolkit/TextFiles.h): at CR LF, a lone CR or a lone LF; a
+    // final line break adds no empty line, so "a\r\n" gives one line and the empty text none.
     void SetText(const QString& text);
 
     // The lines of `text` by the rule of SetText.

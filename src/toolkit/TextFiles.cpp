@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -24,6 +25,29 @@ QString DecodeText(QByteArrayView bytes, TTextEncoding& encoding) {
     }
     encoding = TTextEncoding::Latin1;
     return QString::fromLatin1(bytes);
+}
+
+QByteArray EncodeText(QStringView text, TTextEncoding& encoding) {
+    if (encoding == TTextEncoding::Latin1) {
+        const bool fitsLatin1 =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+        if (fitsLatin1)
+            return text.toLatin1();
+        encoding = TTextEncoding::Utf8;
+    }
+    return text.toUtf8();
+}
+
+void TTextLines::TIterator::Read(qsizetype offset) {
+    qsizetype end = offset;
+    while (end < m_text.size() && m_text[end] != u'\r' && m_text[end] != u'\n')
+        ++end;
+    qsizetype next = end;
+    if (next < m_text.size() && m_text[next] == u'\r')
+        ++next;
+    if (next < m_text.size() && m_text[next] == u'\n')
+        ++next;
+    m_line = {m_text.sliced(offset, end - offset), m_text.sliced(end, next - end), offset};
 }
 
 bool IsReadOnlyFile(const QString& path) {

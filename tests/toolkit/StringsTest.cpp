@@ -4,6 +4,7 @@
 #include "toolkit/QtText.h"
 #include "toolkit/TCollection.h"
 #include "toolkit/TStrings.h"
+#include "toolkit/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,21 @@ INSTANTIATE_TEST_SUITE_P(TStrings, SetText,
                              {"BlanksKept", " a \r\n b ", {" a ", " b "}},
                          }),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every text file is split by TTextLines; the texts must be SetText's lines, and each line's
+// offset and line break must account for every character, so joining them gives the text.
+TEST_P(SetText, TextLinesGiveTheSameLinesAndKeepEveryCharacter) {
+    QStringList texts;
+    QString joined;
+    for (const TTextLine& line : TTextLines(GetParam().text)) {
+        EXPECT_EQ(line.Offset, joined.size()) << "line " << texts.size();
+        texts.append(line.Text.toString());
+        joined += line.Text;
+        joined += line.LineBreak;
+    }
+    EXPECT_EQ(texts, GetParam().lines);
+    EXPECT_EQ(joined, GetParam().text);
+}
 
 TEST(TStrings, TextEndsEveryLineWithALineFeed) {
     TStringList list;
