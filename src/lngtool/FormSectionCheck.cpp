@@ -3,6 +3,7 @@
 #include "lngtool/EntryValueCheck.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/LocalisationComponentCheck.h"
+#include "localisation/bsINILines.h"
 #include "localisation/bsPropertyPath.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TypInfo.h"
@@ -62,7 +63,8 @@ TProblems CheckFormSection(const TLanguageFileText& file, int sectionIndex, TFor
     for (const TFileLine& line : file.Lines()) {
         if (line.Section != sectionIndex || line.Kind != TLineKind::Entry)
             continue;
-        const QString folded = line.Key.toCaseFolded();
+        // Folded as the store folds keys, so "repeats" means exactly what the program sees.
+        const QString folded = FoldedKey(line.Key);
         if (const auto first = firstLineOfKey.constFind(folded); first != firstLineOfKey.cend()) {
             problems.push_back({line.Number, QStringLiteral("\"%1\" repeats line %2; only the "
                                                             "first value is used")

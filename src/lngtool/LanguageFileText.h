@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localisation/bsINILines.h"
 #include "toolkit/TextFiles.h"
 
 #include <QByteArray>
@@ -13,25 +14,18 @@
 class TbsINIFile;
 
 // A language file as lines with their numbers, for tools that tell a translator where a
-// problem is. It splits and classifies lines exactly as the language file store does
-// (localisation/bsINIFile.h), and holds the store built from the same bytes, so every value
+// problem is. It reads lines by the language file store's own rules
+// (localisation/bsINILines.h), and holds the store built from the same bytes, so every value
 // a tool reads is the value the program would read.
-
-enum class TLineKind {
-    Blank,   // empty
-    Comment, // starts with ";"
-    Header,  // starts with "[" and ends with "]"
-    Entry,   // holds "=": key before the first one, value after it
-    NoEquals // any other line: the program never finds it
-};
 
 struct TFileLine {
     int Number = 0; // counted from 1
     TLineKind Kind = TLineKind::Blank;
-    QString Text;     // as it stands, without its line end
-    int Section = -1; // index into Sections(); -1 before the first header
-    QString Key;      // Entry only
-    QString Value;    // Entry only
+    QString Text;      // as it stands, without its line end
+    QString LineBreak; // its line end as it stands; empty for a last line without one
+    int Section = -1;  // index into Sections(); -1 before the first header
+    QString Key;       // Entry only
+    QString Value;     // Entry only
 };
 
 struct TFileSection {
@@ -52,7 +46,7 @@ public:
     const QString& FileName() const { return m_fileName; }
     const std::vector<TFileLine>& Lines() const { return m_lines; }
     const std::vector<TFileSection>& Sections() const { return m_sections; }
-    // The first section of that name (letter case ignored), or -1.
+    // The first section whose name matches `name` as the store matches names, or -1.
     int FindSection(const QString& name) const;
     TTextEncoding Encoding() const { return m_encoding; }
     // The file starts with the UTF-8 byte-order mark, which the program reads as a character
@@ -63,14 +57,15 @@ public:
     std::optional<int> NulLine() const { return m_nulLine; }
     // The file's own line end (the first one found), CR LF when it has none.
     const QString& LineBreak() const { return m_lineBreak; }
-    // The whole text before any NUL, exactly as decoded.
+    // The whole text before any NUL, exactly as decoded: every line's text and line break,
+    // joined.
     const QString& Text() const { return m_text; }
     // The store the program builds from the same bytes.
     const TbsINIFile& Store() const { return *m_store; }
 
 private:
     void Split();
-    void AddLine(QString text);
+    void AddLine(const TTextLine& found);
 
     QString m_fileName;
     QString m_text;

@@ -5,6 +5,7 @@
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/ValueEncoding.h"
+#include "localisation/bsINILines.h"
 #include "localisation/bsPropertyPath.h"
 #include "runtime/Exceptions.h"
 #include "toolkit/QtText.h"
@@ -12,30 +13,12 @@
 
 #include <QSet>
 
-#include <algorithm>
 #include <map>
 
 namespace {
 
 bool IsLineBreak(QChar c) {
     return c == u'\r' || c == u'\n';
-}
-
-// Where each line of `text` ends, its line end included; lines are split exactly as
-// TLanguageFileText splits them, so index i belongs to Lines()[i].
-std::vector<qsizetype> LineEnds(const QString& text) {
-    std::vector<qsizetype> ends;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        while (pos < text.size() && !IsLineBreak(text[pos]))
-            ++pos;
-        if (pos < text.size() && text[pos] == u'\r')
-            ++pos;
-        if (pos < text.size() && text[pos] == u'\n')
-            ++pos;
-        ends.push_back(pos);
-    }
-    return ends;
 }
 
 bool EndsWithBlankLine(QStringView text) {
@@ -69,14 +52,14 @@ QStringList MissingResourceLines(const TSectionCoverage& coverage) {
     return lines;
 }
 
-// The keys of the commented entries (";key=value") in section `section`, letter case folded:
-// texts an earlier update added that are still waiting for a translation.
+// The keys of the commented entries (";key=value") in section `section`, folded as the store
+// folds keys: texts an earlier update added that are still waiting for a translation.
 QSet<QString> CommentedKeys(const TLanguageFileText& file, int section) {
     QSet<QString> keys;
     for (const TFileLine& line : file.Lines()) {
         const qsizetype equals = line.Text.indexOf(u'=');
         if (line.Section == section && line.Kind == TLineKind::Comment && equals > 1)
-            keys.insert(line.Text.mid(1, equals - 1).toCaseFolded());
+            keys.insert(FoldedKey(QStringView(line.Text).sliced(1, equals - 1)));
     }
     return keys;
 }
@@ -86,7 +69,7 @@ QSet<QString> CommentedKeys(const TLanguageFileText& file, int section) {
 QStringList NotYetCommented(const QStringList& lines, const QSet<QString>& commented) {
     QStringList fresh;
     for (const QString& line : lines) {
-        if (!commented.contains(line.mid(1, line.indexOf(u'=') - 1).toCaseFolded()))
+        if (!commented.contains(FoldedKey(QStringView(line).sliced(1, line.indexOf(u'=') - 1))))
             fresh += line;
     }
     return fresh;
@@ -174,17 +157,15 @@ void TUpdater::AddMissing(const QString& section, const QStringList& missing) {
 }
 
 QString TUpdater::Assemble() const {
-    const QString& text = m_file.Text();
-    const std::vector<qsizetype> ends = LineEnds(text);
+    const std::vector<TFileLine>& lines = m_file.Lines();
     QString out;
-    qsizetype start = 0;
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        out += QStringView(text).sliced(start, ends[i] - start);
-        start = ends[i];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out += lines[i].Text;
+        out += lines[i].LineBreak;
         const auto insertion = m_insertions.find(i);
         if (insertion == m_insertions.end())
             continue;
-        if (!IsLineBreak(out.back()))
+        if (lines[i].LineBreak.isEmpty())
             out += m_file.LineBreak();
         out += insertion->second;
     }
@@ -199,7 +180,7 @@ QString TUpdater::Assemble() const {
 
 bool TUpdater::Reaches(const TFileLine& line) const {
     const TFileSection& section = m_file.Sections()[static_cast<std::size_t>(line.Section)];
-    if (section.Name.compare(ResourceStringsSection(), Qt::CaseInsensitive) == 0)
+    if (NamesMatch(section.Name, ResourceStringsSection()))
         return ResourceEntryOfKey(line.Key) != nullptr;
     TForm* form = m_forms.FindBuiltIn(section.Name);
     if (form == nullptr || !TFormSet::IsTranslated(*form))
@@ -232,9 +213,5 @@ TUpdateResult UpdateLanguageFile(const TLanguageFileText& file, const TFormSet& 
 }
 
 QByteArray EncodeForFile(const QString& text, TTextEncoding encoding) {
-    const bool fitsLatin1 =
-        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
-    if (encoding == TTextEncoding::Latin1 && fitsLatin1)
-        return text.toLatin1();
-    return text.toUtf8();
+    return EncodeText(text, encoding);
 }

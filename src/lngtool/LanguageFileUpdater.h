@@ -36,7 +36,6 @@ struct TUpdateResult {
 // follow: the program never reads those bytes, but a rewrite from the text would drop them.
 TUpdateResult UpdateLanguageFile(const TLanguageFileText& file, const TFormSet& forms);
 
-// The bytes of `text` in the file's encoding: Latin-1 stays Latin-1 unless the text holds a
-// character beyond U+00FF, which Latin-1 would lose; UTF-8 is used then, as the program's
-// own store does. A byte-order mark at the start is a character of the text and is kept.
+// The bytes of `text` in the file's encoding, by the rule the program's own store writes with
+// (EncodeText of toolkit/TextFiles.h).
 QByteArray EncodeForFile(const QString& text, TTextEncoding encoding);

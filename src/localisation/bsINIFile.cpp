@@ -1,5 +1,6 @@
 #include "localisation/bsINIFile.h"
 
+#include "localisation/bsINILines.h"
 #include "localisation/bsPolyglotConst.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
@@ -11,55 +12,17 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
+#include <optional>
 
 namespace {
 
 constexpr QStringView kLineEnd = u"\r\n";
 constexpr QStringView kSectionEnd = u"]\r\n";
 
-// The key under which the index files a name: every code point replaced by its simple case
-// folding, which is the per-character folding QString::compare applies with
-// Qt::CaseInsensitive. Two names compare equal ignoring case exactly when their keys are
-// equal, so the index finds what a scan with QString::compare would find.
-QString FoldedKey(QStringView name) {
-    QString key(name.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(key.data());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t unit = name[i].unicode();
-        if (QChar::isHighSurrogate(unit) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
-            const char32_t folded =
-                QChar::toCaseFolded(QChar::surrogateToUcs4(name[i], name[i + 1]));
-            out[i] = QChar::highSurrogate(folded);
-            out[i + 1] = QChar::lowSurrogate(folded);
-            ++i;
-        } else {
-            out[i] = static_cast<char16_t>(QChar::toCaseFolded(char32_t{unit}));
-        }
-    }
-    return key;
-}
-
-// The key of a line: the text before its first "=", or nothing when it has none.
-QStringView KeyOf(const QString& line, bool& hasEquals) {
-    const qsizetype at = line.indexOf(u'=');
-    hasEquals = at >= 0;
-    return hasEquals ? QStringView(line).first(at) : QStringView();
-}
-
-bool IsHeader(const QString& line) {
-    return line.size() >= 2 && line.front() == u'[' && line.back() == u']';
-}
-
 // Files `position` under `key` unless an earlier position holds it: the first match wins.
 void IndexFirst(QHash<QString, qsizetype>& index, QString key, qsizetype position) {
     if (!index.contains(key))
         index.insert(std::move(key), position);
-}
-
-bool IsComment(const QString& line) {
-    return line.isEmpty() || line.front() == u';';
 }
 
 QByteArray ReadFileBytes(const QString& fileName) {
@@ -102,26 +65,21 @@ TbsINIFile::TbsINIFile(QString fileName, QByteArrayView content)
 TbsINIFile::~TbsINIFile() = default;
 
 void TbsINIFile::Parse(QByteArrayView content) {
-    const qsizetype nul = content.indexOf('\0');
-    const QString text = DecodeText(nul >= 0 ? content.first(nul) : content, m_encoding);
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        qsizetype end = pos;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        QString line = text.mid(pos, end - pos);
-        // One line end: CR LF, a lone CR or a lone LF.
-        pos = end;
-        if (pos < text.size() && text[pos] == u'\r')
-            ++pos;
-        if (pos < text.size() && text[pos] == u'\n')
-            ++pos;
-        if (IsComment(line))
-            continue;
-        if (IsHeader(line))
-            AppendSection(line.mid(1, line.size() - 2));
-        else if (!m_sections.empty())
-            AppendLine(m_sections.back(), std::move(line));
+    const QString text = DecodeText(TextBytes(content), m_encoding);
+    for (const TTextLine& line : TTextLines(text)) {
+        switch (LineKindOf(line.Text)) {
+        case TLineKind::Blank:
+        case TLineKind::Comment:
+            break;
+        case TLineKind::Header:
+            AppendSection(SectionNameOf(line.Text).toString());
+            break;
+        case TLineKind::Entry:
+        case TLineKind::NoEquals:
+            if (!m_sections.empty())
+                AppendLine(m_sections.back(), line.Text.toString());
+            break;
+        }
     }
 }
 
@@ -131,10 +89,10 @@ void TbsINIFile::AppendSection(QString name) {
 }
 
 void TbsINIFile::AppendLine(TSection& section, QString line) {
-    bool hasEquals = false;
-    const QStringView key = KeyOf(line, hasEquals);
-    if (hasEquals)
-        IndexFirst(section.KeyIndex, FoldedKey(key), section.Lines.size());
+    // A line written through the store is indexed by its key whatever it looks like: only
+    // the reading of a file skips comments and takes headers.
+    if (const std::optional<QStringView> key = KeyOf(line))
+        IndexFirst(section.KeyIndex, FoldedKey(*key), section.Lines.size());
     section.Lines.append(std::move(line));
 }
 
@@ -147,10 +105,8 @@ void TbsINIFile::RebuildSectionIndex() {
 void TbsINIFile::RebuildKeyIndex(TSection& section) {
     section.KeyIndex.clear();
     for (qsizetype i = 0; i < section.Lines.size(); ++i) {
-        bool hasEquals = false;
-        const QStringView key = KeyOf(section.Lines[i], hasEquals);
-        if (hasEquals)
-            IndexFirst(section.KeyIndex, FoldedKey(key), i);
+        if (const std::optional<QStringView> key = KeyOf(section.Lines[i]))
+            IndexFirst(section.KeyIndex, FoldedKey(*key), i);
     }
 }
 
@@ -173,18 +129,15 @@ QString TbsINIFile::ReadString(const QString& section, const QString& key,
     const qsizetype entry = found ? FindEntry(*found, key) : -1;
     if (entry < 0)
         return defaultValue;
-    const QString& line = found->Lines[entry];
-    return line.mid(line.indexOf(u'=') + 1);
+    return ValueOf(found->Lines[entry]).toString();
 }
 
 QStringList TbsINIFile::ReadSection(const QString& section) const {
     QStringList keys;
     if (const TSection* found = FindSection(section)) {
         keys.reserve(found->Lines.size());
-        for (const QString& line : found->Lines) {
-            bool hasEquals = false;
-            keys.append(KeyOf(line, hasEquals).toString());
-        }
+        for (const QString& line : found->Lines)
+            keys.append(KeyOf(line).value_or(QStringView()).toString());
     }
     return keys;
 }
@@ -253,26 +206,14 @@ QString TbsINIFile::LayoutText() const {
     return text;
 }
 
-QByteArray TbsINIFile::Encode(const QString& text, TEncoding& encoding) const {
-    encoding = m_encoding;
-    if (encoding == TEncoding::Latin1) {
-        const bool fitsLatin1 =
-            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
-        if (fitsLatin1)
-            return text.toLatin1();
-        encoding = TEncoding::Utf8;
-    }
-    return text.toUtf8();
-}
-
 QByteArray TbsINIFile::ToBytes() const {
-    TEncoding encoding;
-    return Encode(LayoutText(), encoding);
+    TEncoding encoding = m_encoding;
+    return EncodeText(LayoutText(), encoding);
 }
 
 void TbsINIFile::UpdateFile() {
-    TEncoding encoding;
-    const QByteArray bytes = Encode(LayoutText(), encoding);
+    TEncoding encoding = m_encoding;
+    const QByteArray bytes = EncodeText(LayoutText(), encoding);
     if (!WriteFileAtomically(FileName(), bytes))
         RaiseCreateError(FileName());
     m_encoding = encoding;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localisation/bsINILines.h"
 #include "toolkit/TCustomIniFile.h"
 #include "toolkit/TextFiles.h"
 
@@ -14,21 +15,23 @@
 // The language file store: one file of INI layout held in memory, read once when the store
 // is created and answered from memory afterwards.
 //
-// Layout of the text:
+// Layout of the text (the line rules of localisation/bsINILines.h, which tools share):
 //  - A line ends at CR LF, at a lone CR or at a lone LF; the text ends at its first NUL.
 //  - A line whose first character is "[" and last is "]" starts a section named by the text
 //    between them. Several sections may share a name; all are kept, lookups see the first.
 //  - Empty lines and lines starting with ";" are skipped; lines before the first section
 //    header are dropped. Every other line is kept as it stands: its key is the text before
 //    its first "=", its value the text after it. Nothing is trimmed.
-//  - Section names and keys match ignoring letter case exactly as QString::compare with
-//    Qt::CaseInsensitive does; a line without "=" is never found by a lookup.
+//  - Section names and keys match by FoldedKey: ignoring letter case exactly as
+//    QString::compare with Qt::CaseInsensitive does; a line without "=" is never found by a
+//    lookup.
 //
 // Encoding: the bytes are decoded as UTF-8 when they are valid UTF-8, else as Latin-1, and
-// written back the same way, so a file read and written back unchanged keeps its bytes apart
-// from what the layout drops (comments, empty lines, lines before the first section) and its
-// line ends, which become CR LF. A Latin-1 store that comes to hold a character beyond
-// U+00FF is written as UTF-8, so no character is ever lost.
+// written back the same way (DecodeText and EncodeText of toolkit/TextFiles.h), so a file read
+// and written back unchanged keeps its bytes apart from what the layout drops (comments, empty
+// lines, lines before the first section) and its line ends, which become CR LF. A Latin-1
+// store that comes to hold a character beyond U+00FF is written as UTF-8, so no character is
+// ever lost.
 //
 // Lookups use an index built while reading and kept up to date by every write, so each costs
 // about the length of the section name and key, whatever the size of the file. The store has
@@ -110,7 +113,6 @@ private:
     TSection* FindSection(const QString& name);
     static qsizetype FindEntry(const TSection& section, const QString& key);
     QString LayoutText() const;
-    QByteArray Encode(const QString& text, TEncoding& encoding) const;
     void ShowReadOnlyMessage() const;
 
     std::vector<TSection> m_sections;

@@ -2,7 +2,11 @@
 
 #include "lngtool/LanguageFileChecker.h"
 
+#include "localisation/bsINIFile.h"
+
 #include <QDir>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -105,6 +109,40 @@ TEST_F(LanguageFileCheckerTest, ChecksNoLineAfterAnUnknownIdentifierForClipping)
                           Forms());
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].Line, 2);
+}
+
+// A second spelling of a key is reported as a repeat exactly when the program's store takes
+// it for the first: the store, fed the same file, is the judge.
+TEST_F(LanguageFileCheckerTest, RepeatedKeysAreTheOnesTheStoreTakesForTheSame) {
+    struct Row {
+        const char* Name;
+        QString First;
+        QString Second;
+        bool Same;
+    };
+    const Row rows[] = {
+        {"SameSpelling", u"okbtn.Caption"_s, u"okbtn.Caption"_s, true},
+        {"OtherLetterCase", u"okbtn.Caption"_s, u"OKBTN.caption"_s, true},
+        {"KelvinSignFoldsToK", u"okbtn.Caption"_s, u"o\u212Abtn.Caption"_s, true},
+        {"LongSFoldsToS", u"notes.Lines.Strings"_s, u"notes.Lines.\u017Ftrings"_s, true},
+        {"DottedCapitalIHasNoSimpleFolding", u"namelbl.Caption"_s, u"namelbl.Capt\u0130on"_s,
+         false},
+        {"TrailingBlankIsPartOfTheKey", u"okbtn.Caption"_s, u"okbtn.Caption "_s, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const TLanguageFileText file =
+            File((u"[Tfixturefrm]\n"_s + row.First + u"='one'\n"_s + row.Second + u"='two'\n"_s)
+                     .toUtf8());
+        const bool storeSeesFirst =
+            file.Store().ReadString(u"Tfixturefrm"_s, row.Second, {}) == u"'one'"_s;
+        ASSERT_EQ(storeSeesFirst, row.Same);
+        bool repeatReported = false;
+        for (const TProblem& problem : CheckLanguageFile(file, Forms()))
+            repeatReported =
+                repeatReported || (problem.Line == 3 && problem.Message.contains(u"repeats"_s));
+        EXPECT_EQ(repeatReported, row.Same);
+    }
 }
 
 TEST(FormatProblem, NamesFileAndLine) {

@@ -212,22 +212,30 @@ TEST_F(UpdaterTest, RefusesAFileWhoseTextEndsAtANul) {
     }
 }
 
-TEST(EncodeForFile, KeepsTheEncodingUnlessLatin1WouldLoseACharacter) {
+// Updated files are written by the rule the program's store writes with.
+TEST(EncodeText, KeepsTheEncodingUnlessLatin1WouldLoseACharacter) {
     struct Row {
         const char* Name;
         TTextEncoding Encoding;
         QString Text;
         QByteArray Bytes;
+        TTextEncoding Used;
     };
     const Row rows[] = {
-        {"Latin1StaysLatin1", TTextEncoding::Latin1, QStringLiteral("F\u00EAte"), "F\xEAte"},
+        {"Latin1StaysLatin1", TTextEncoding::Latin1, QStringLiteral("F\u00EAte"), "F\xEAte",
+         TTextEncoding::Latin1},
         {"Latin1BecomesUtf8", TTextEncoding::Latin1, QStringLiteral("\u00EA\u20AC"),
-         "\xC3\xAA\xE2\x82\xAC"},
-        {"Utf8StaysUtf8", TTextEncoding::Utf8, QStringLiteral("\u00EA"), "\xC3\xAA"},
-        {"ByteOrderMarkKept", TTextEncoding::Utf8, QStringLiteral("\uFEFF["), "\xEF\xBB\xBF["},
+         "\xC3\xAA\xE2\x82\xAC", TTextEncoding::Utf8},
+        {"Utf8StaysUtf8", TTextEncoding::Utf8, QStringLiteral("\u00EA"), "\xC3\xAA",
+         TTextEncoding::Utf8},
+        {"ByteOrderMarkKept", TTextEncoding::Utf8, QStringLiteral("\uFEFF["), "\xEF\xBB\xBF[",
+         TTextEncoding::Utf8},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
+        TTextEncoding encoding = row.Encoding;
+        EXPECT_EQ(EncodeText(row.Text, encoding), row.Bytes);
+        EXPECT_EQ(encoding, row.Used);
         EXPECT_EQ(EncodeForFile(row.Text, row.Encoding), row.Bytes);
     }
 }
