@@ -3,6 +3,7 @@
 #include "common/TextSplit.h"
 #include "localisation/bsCtrlUtils.h"
 #include "localisation/bsINIFile.h"
+#include "localisation/TbsPolyglotManager.h"
 #include "localisation/bsStrUtils.h"
 #include "runtime/StringTable.h"
 #include "toolkit/QtText.h"
@@ -238,5 +239,27 @@ INSTANTIATE_TEST_SUITE_P(
         {"ExecutableFolderOnly", nullptr, "English.lng", {"Kordalu", "From folder"}, "Folder"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two language files that select each other must not retranslate the window for ever: the
+// program settles on one language, says which files loop, and the window shows that
+// language's texts.
+TEST_F(MainForm, LanguageFilesThatSelectEachOtherSettleWithAMessage) {
+    const QDir languages(QDir(ExecutableDir()).filePath(QStringLiteral("language")));
+    ASSERT_TRUE(languages.mkpath(QStringLiteral(".")));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(languages.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("English.lng", "[Tmainfrm]\nlngmanager.CurrentLang='French'\ncalcbtn.Caption='Go'\n");
+    write("French.lng", "[Tmainfrm]\nlngmanager.CurrentLang='English'\ncalcbtn.Caption='Allez'\n");
+    Start();
+    const std::vector<QString> texts = TakeDialogTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].contains("English.lng") && texts[0].contains("French.lng"))
+        << texts[0].toStdString();
+    EXPECT_EQ(form->calcbtn->Caption(),
+              form->lngmanager->CurrentLang() == "English" ? "Go" : "Allez");
+}
 
 } // namespace
