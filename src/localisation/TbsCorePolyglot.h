@@ -77,6 +77,7 @@ public:
     // SelectLanguage, then the first listed language when none is current.
     void SelectLanguageOrFirst(const QString& name);
     QString GetCurrentLanguage() const;
+    // The languages found, for a program that lets the user choose one (this one does not).
     int LanguageCount() const;
     // Throws EListError ("List index out of bounds (%d)") outside 0 .. LanguageCount() - 1.
     QString LanguageAt(int index) const;
@@ -90,10 +91,12 @@ public:
     // The manager list: no duplicates, registration order; the managers are not owned.
     void RegisterManager(TbsPolyglotManager* manager);
     void UnregisterManager(TbsPolyglotManager* manager);
+    // How many managers are registered, for diagnostics and tests.
     int ManagerCount() const;
 
     // TranslateComponent on the object with the open file, under DataLock; nothing without
     // a file. Errors of the walk propagate; changes queued by the walk are then dropped.
+    // Translators call these for their owner; a program calls them for a form without one.
     void TranslateForm(TForm* form);
     void TranslateDataModule(TDataModule* dataModule);
     void TranslateFrame(TFrame* frame);

@@ -45,6 +45,7 @@ public:
 
     QString LangsDir() const;
     void SetLangsDir(const QString& folder);
+    // Written by a program's language choice, or by a key of a language file.
     QString CurrentLang() const;
     void SetCurrentLang(const QString& language);
     bool TranslateResourceStrings() const;
@@ -54,6 +55,7 @@ public:
     // duplicates, not owned. Translators join and leave through their Manager property.
     void AddTranslator(TbsPolyglotTranslator* translator);
     void RemoveTranslator(TbsPolyglotTranslator* translator);
+    // For code that walks the translators this manager retranslates.
     int TranslatorCount() const { return static_cast<int>(m_translators.size()); }
     TbsPolyglotTranslator* Translators(int index) const; // nullptr out of range
 
@@ -62,7 +64,8 @@ public:
     // may be attached or detached while it runs.
     void TranslateAll();
 
-    // The core's operation of the same name; nothing when no core exists.
+    // The core's operation of the same name; nothing when no core exists. For translating a
+    // form, data module or frame that carries no translator of its own.
     void TranslateForm(TForm* form);
     void TranslateDataModule(TDataModule* dataModule);
     void TranslateFrame(TFrame* frame);

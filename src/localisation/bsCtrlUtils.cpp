@@ -3,7 +3,6 @@
 #include "localisation/bsINIFile.h"
 #include "localisation/bsPropertyPath.h"
 #include "toolkit/TComponent.h"
-#include "toolkit/TControl.h"
 #include "toolkit/TWinControl.h"
 #include "toolkit/TypInfo.h"
 
@@ -48,12 +47,5 @@ void TranslateCollectionItem(const TbsINIFile& file, const QString& section, con
 }
 
 TControl* FindChildControl(const TWinControl* control, const QString& name) {
-    if (control == nullptr)
-        return nullptr;
-    for (int i = 0; i < control->ControlCount(); ++i) {
-        TControl* child = control->Controls(i);
-        if (child->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return child;
-    }
-    return nullptr;
+    return control == nullptr ? nullptr : control->FindChildControl(name);
 }

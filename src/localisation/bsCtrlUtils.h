@@ -38,23 +38,28 @@ class TWinControl;
 void TranslateComponent(TComponent* root, const TbsINIFile* file);
 
 // Follows `path` from `component`: property, then owned component, then child control.
+// For a program that applies single keys itself, e.g. to a component made after translation.
 void TranslatePath(const TbsINIFile& file, const QString& section, const QString& key,
                    QStringView path, TComponent* component);
 
 // Writes the published property `propName` of `object`, or walks on into the object it holds
-// with `rest` as the remaining path.
+// with `rest` as the remaining path. For translating an object that is no component.
 void TranslateProperty(const TbsINIFile& file, const QString& section, const QString& key,
                        QStringView propName, QStringView rest, QObject* object);
 
-// Replaces the lines of `strings` when `rest` is exactly "Strings".
+// Replaces the lines of `strings` when `rest` is exactly "Strings". For filling a string list
+// that a program holds outside any form.
 void TranslateStringsValue(const TbsINIFile& file, const QString& section, const QString& key,
                            QStringView rest, TStrings* strings);
 
 // Walks into the item whose index stands between the first "(" and the first ")" of the
-// first segment of `rest`; nothing for an index that is missing or out of range.
+// first segment of `rest`; nothing for an index that is missing or out of range. For
+// translating a collection that a program holds outside any form.
 void TranslateCollectionItem(const TbsINIFile& file, const QString& section, const QString& key,
                              QStringView rest, TCollection* collection);
 
 // The first child control of `control` whose name equals `name` ignoring letter case (an empty
-// name matches a child without a name); nullptr when none does or `control` is null.
+// name matches a child without a name); nullptr when none does or `control` is null. The
+// walk's third step (TWinControl::FindChildControl), for programs that look controls up the
+// way a key does.
 TControl* FindChildControl(const TWinControl* control, const QString& name);

@@ -58,10 +58,14 @@ public:
     // gives an empty key); empty when the section is missing.
     QStringList ReadSection(const QString& section) const override;
     // The lines of the first matching section as stored, in order; empty when it is missing.
+    // For tools that show a section as the program holds it.
     QStringList ReadSectionValues(const QString& section) const;
     // The names of all sections in order, repeated names included.
     QStringList ReadSections() const override;
 
+    // The writes and the write-back below are for programs and tools that edit a language
+    // file through the store; this program only reads one.
+    //
     // Replaces the first matching entry by the line key "=" value, or appends that line to
     // the section, or appends a new section holding it. Sets Modified.
     void WriteString(const QString& section, const QString& key, const QString& value) override;
