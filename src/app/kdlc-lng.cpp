@@ -46,16 +46,16 @@ int main(int argc, char** argv) {
     TApplication::UseStyle(TApplication::kLayoutStyle);
 
     const QString workingFolder = QDir::currentPath();
-    // The forms point the localisation core at "./Language/"; from an empty folder that names
-    // nothing, so they keep their built-in texts whatever lies where the tool was started.
+    // The forms point the localisation core at "./Language/"; in an empty base folder that
+    // names nothing, so they keep their built-in texts whatever lies where the tool was started.
     QTemporaryDir emptyFolder;
-    if (!emptyFolder.isValid() || !QDir::setCurrent(emptyFolder.path())) {
+    if (!emptyFolder.isValid()) {
         std::fputs("kdlc-lng: cannot create a temporary folder\n", stderr);
         return 1;
     }
     int result = 1;
     {
-        TbsCorePolyglot core;
+        TbsCorePolyglot core(emptyFolder.path());
         const TFormSet forms(ProgramForms());
         QTextStream out(stdout);
         QTextStream err(stderr);
@@ -66,6 +66,5 @@ int main(int argc, char** argv) {
             err << "kdlc-lng: " << QString::fromUtf8(error.what()) << '\n';
         }
     }
-    QDir::setCurrent(workingFolder);
     return result;
 }

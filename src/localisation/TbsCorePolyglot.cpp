@@ -35,9 +35,15 @@ constexpr auto kStartLanguage = u"English";
 constexpr auto kResourceStrings = u"ResourceStrings";
 constexpr QStringView kLanguageFileSuffix = u".lng";
 
+// A folder as the core keeps it: empty, or ending in "/".
+QString WithSeparator(const QString& folder) {
+    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
 } // namespace
 
-TbsCorePolyglot::TbsCorePolyglot() {
+TbsCorePolyglot::TbsCorePolyglot(const QString& baseFolder)
+    : m_baseFolder(WithSeparator(baseFolder)) {
     TbsCorePolyglot* none = nullptr;
     if (!s_instance.compare_exchange_strong(none, this))
         throw Exception(std::u16string(bsPolyglotConst::SCoreSingleInstance));
@@ -205,9 +211,7 @@ bool TbsCorePolyglot::SetFolderNow(const QString& folder) {
     {
         std::lock_guard lock(m_dataLock);
         remembered = GetCurrentLanguage();
-        QString normalised = folder;
-        if (!normalised.isEmpty() && !normalised.endsWith(u'/'))
-            normalised += u'/';
+        const QString normalised = WithSeparator(folder);
         // The empty folder (the current one) is rescanned every time: it may be another
         // folder than at the last scan.
         if (normalised.isEmpty() ||
@@ -234,7 +238,8 @@ void TbsCorePolyglot::RescanLanguages() {
     m_languageFiles.clear();
     // A plain comparison of the ending, not a name filter: a filter is a regular expression,
     // whose compiler maps writable executable memory for the rest of the process.
-    QDirIterator entries(m_languagesFolder.isEmpty() ? u"."_s : m_languagesFolder,
+    const QString folder = FolderOnDisk();
+    QDirIterator entries(folder.isEmpty() ? u"."_s : folder,
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         const QString entry = entries.nextFileInfo().fileName();
@@ -259,7 +264,20 @@ QString TbsCorePolyglot::LanguageFilePath() const {
     // finds its file where names are case-sensitive.
     const qsizetype listed = ListedIndex(m_currentLanguage);
     const QString fileName = listed >= 0 ? m_languageFiles[listed] : m_currentLanguage + u".lng"_s;
-    return m_languagesFolder + fileName;
+    return FolderOnDisk() + fileName;
+}
+
+// The languages folder as the file system is asked for it: a relative folder lies in the base
+// folder; without a base folder, in the process's current one.
+QString TbsCorePolyglot::FolderOnDisk() const {
+    if (m_baseFolder.isEmpty() || QDir::isAbsolutePath(m_languagesFolder))
+        return m_languagesFolder;
+    return m_baseFolder + m_languagesFolder;
+}
+
+QString TbsCorePolyglot::CurrentLanguageFile() const {
+    std::lock_guard lock(m_dataLock);
+    return m_currentLanguage.isEmpty() ? QString() : LanguageFilePath();
 }
 
 TLanguageState TbsCorePolyglot::CurrentState() const {

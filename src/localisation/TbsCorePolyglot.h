@@ -26,10 +26,15 @@ class THook;
 // there, which one is current and its open file, the managers to notify when it changes, and
 // the hook that answers resource-string loads from that file.
 //
-// Language files: the file of language L in folder F is F + L + ".lng". F is empty (the
-// process's current folder) or ends in "/". The languages are the base names of the folder's
-// entries matching "*.lng" (letter case ignored, hidden entries and folders included), in
-// the order the folder lists them; names are compared ignoring letter case.
+// Language files: the file of language L in folder F is F + L + ".lng". F is empty (the base
+// folder) or ends in "/"; a relative F lies in the base folder. The languages are the base
+// names of the folder's entries matching "*.lng" (letter case ignored, hidden entries and
+// folders included), in the order the folder lists them; names are compared ignoring letter
+// case.
+//
+// The base folder is given at creation and never changes. The program leaves it to the
+// process's current folder; a tool or a test that must not pick up language files from
+// wherever it was started passes a folder of its own instead of changing the current one.
 //
 // Locks, both recursive: DataLock guards the language, the list, the folder and the open
 // file, and is held for every translation and resource-string lookup; ManagerLock guards the
@@ -50,12 +55,13 @@ class THook;
 // Exactly one core exists at a time; GetCorePolyglot() returns it.
 class TbsCorePolyglot {
 public:
-    // Records itself as the single instance, sets the folder "./Language/", selects
-    // "English" or else the first language there, then creates the resource-string hook and
-    // switches it on. Throws Exception (the single-instance message) when a core exists,
-    // which goes on unchanged. An unreadable start language file is only logged: that
-    // language stays current with no file open.
-    TbsCorePolyglot();
+    // Records itself as the single instance, sets the folder "./Language/" (in `baseFolder`,
+    // or in the process's current folder when that is empty), selects "English" or else the
+    // first language there, then creates the resource-string hook and switches it on. Throws
+    // Exception (the single-instance message) when a core exists, which goes on unchanged.
+    // An unreadable start language file is only logged: that language stays current with no
+    // file open.
+    explicit TbsCorePolyglot(const QString& baseFolder = {});
     // Releases the hook first (the run-time loader is in force again), then the open file
     // (its write-back errors cannot leave a destructor and are dropped). Managers still
     // registered are not freed.
@@ -81,7 +87,12 @@ public:
     int LanguageCount() const;
     // Throws EListError ("List index out of bounds (%d)") outside 0 .. LanguageCount() - 1.
     QString LanguageAt(int index) const;
+    // The folder as it was set ("./Language/" at start), not resolved against the base folder.
     QString GetLanguagesFolder() const;
+    // The path of the current language's file as the core opens it, with a relative folder
+    // taken in the base folder; empty when no language is current. For messages that must
+    // name the file.
+    QString CurrentLanguageFile() const;
     // Appends "/" unless present; when that differs from the folder ignoring letter case, or
     // `folder` is empty (always rescanned), rescans and reselects the language that was
     // current, else the first listed. A change that leaves no language selected closes the
@@ -137,6 +148,7 @@ private:
     bool SetFolderNow(const QString& folder);
     TLanguageState CurrentState() const;
     QString LanguageFilePath() const;
+    QString FolderOnDisk() const;
     void RescanLanguages();
     void OpenLanguageFile();
     void CloseLanguageFile();
@@ -156,6 +168,7 @@ private:
     mutable std::recursive_mutex m_managerLock;
     std::vector<TbsPolyglotManager*> m_managers;
     QString m_languagesFolder;
+    const QString m_baseFolder; // empty, or ends in "/"
     std::unique_ptr<THook> m_hook;
     TbsLanguageChangeQueue m_changes;
 };

@@ -10,8 +10,6 @@
 #include "toolkit/TMemo.h"
 #include "toolkit/TStrings.h"
 
-#include <QDir>
-
 Tfixturefrm::Tfixturefrm(TComponent* owner) : TForm(owner) {
     TComponentLoader loader(this);
     SetName(QStringLiteral("fixturefrm"));
@@ -62,9 +60,7 @@ Tplainfrm::Tplainfrm(TComponent* owner) : TForm(owner) {
 
 void ToolTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
-    m_previousFolder = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    m_core = std::make_unique<TbsCorePolyglot>();
+    m_core = std::make_unique<TbsCorePolyglot>(m_dir.path());
     m_forms = std::make_unique<TFormSet>(FormFactories());
 }
 
@@ -78,7 +74,6 @@ std::vector<TFormFactory> ToolTest::FormFactories() const {
 void ToolTest::TearDown() {
     m_forms.reset();
     m_core.reset();
-    QDir::setCurrent(m_previousFolder);
 }
 
 TLanguageFileText ToolTest::File(const QByteArray& text) {

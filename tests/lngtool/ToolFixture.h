@@ -69,8 +69,8 @@ public:
     TLabel* title = nullptr;
 };
 
-// A temporary, empty current folder and a localisation core with no language file, so the
-// forms keep their built-in texts; the fixture forms as a form set.
+// A localisation core whose base is a temporary, empty folder, so it finds no language file
+// and the forms keep their built-in texts; the fixture forms as a form set.
 class ToolTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -85,7 +85,6 @@ protected:
 
 private:
     QTemporaryDir m_dir;
-    QString m_previousFolder;
     std::unique_ptr<TbsCorePolyglot> m_core;
     std::unique_ptr<TFormSet> m_forms;
 };

@@ -44,7 +44,7 @@ TEST(ResourceStringConcurrency, LoadsSeeWholeStatesWhileLanguagesChange) {
     WriteLanguage(folderB + QStringLiteral("/English.lng"), "B-en");
     WriteLanguage(folderB + QStringLiteral("/Deutsch.lng"), "B-de");
 
-    TbsCorePolyglot core;
+    TbsCorePolyglot core(dir.path());
     TbsPolyglotManager manager(nullptr);
     std::atomic<int> passes{0};
     manager.BeforeAllTranslate = [&](QObject*) { passes.fetch_add(1); };

@@ -16,26 +16,20 @@
 
 #include <unistd.h>
 
-// A temporary folder that is the process's current folder while the test runs, a core
-// created on demand there, and one manager that counts the core's notification passes.
+// A temporary folder, a core created on demand with that folder as its base (so its start
+// folder "./Language/" lies there), and one manager that counts the core's notification
+// passes.
 class CoreFixture : public testing::Test {
 protected:
     inline static const QString kNoFile = QStringLiteral("<no file>");
 
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previousFolder = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-    }
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
-    void TearDown() override {
-        DestroyCore();
-        QDir::setCurrent(m_previousFolder);
-    }
+    void TearDown() override { DestroyCore(); }
 
     TbsCorePolyglot& Core() {
         if (!m_core) {
-            m_core = std::make_unique<TbsCorePolyglot>();
+            m_core = std::make_unique<TbsCorePolyglot>(m_dir.path());
             m_counter = std::make_unique<TbsPolyglotManager>(nullptr);
             m_counter->BeforeAllTranslate = [this](QObject*) { ++m_passes; };
         }
@@ -101,7 +95,6 @@ protected:
 
 private:
     QTemporaryDir m_dir;
-    QString m_previousFolder;
     std::unique_ptr<TbsCorePolyglot> m_core;
     std::unique_ptr<TbsPolyglotManager> m_counter;
     int m_passes = 0;

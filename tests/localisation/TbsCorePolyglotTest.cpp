@@ -112,6 +112,43 @@ TEST_F(CoreFolder, EmptyFolderIsRescannedEveryTime) {
     EXPECT_EQ(Passes(), 2);
 }
 
+// A relative folder lies in the core's base folder, or in the process's current folder when
+// the core was given none; an absolute folder is itself. The folder reads back as it was set.
+TEST(CoreBaseFolder, RelativeFoldersLieInTheBaseFolderElseInTheCurrentOne) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    QTemporaryDir inCurrent(QDir::current().filePath(u"kdl-core-XXXXXX"_s));
+    if (!inCurrent.isValid())
+        GTEST_SKIP() << "the current folder may not be written";
+    const QString currentRelative = QDir::current().relativeFilePath(inCurrent.path());
+    // Each folder holds a language of its own, so the list tells which one was read.
+    for (const QString& file :
+         {base.filePath(u"langs/Base.lng"_s), inCurrent.filePath(u"langs/Current.lng"_s)}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* name;
+        QString base;
+        QString folder;
+        QString file;
+    } rows[] = {
+        {"RelativeInTheBase", base.path(), u"langs"_s, base.filePath(u"langs/Base.lng"_s)},
+        {"RelativeWithoutABase", QString(), currentRelative + u"/langs"_s,
+         inCurrent.filePath(u"langs/Current.lng"_s)},
+        {"AbsoluteDespiteABase", base.path(), inCurrent.filePath(u"langs"_s),
+         inCurrent.filePath(u"langs/Current.lng"_s)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TbsCorePolyglot core(row.base);
+        core.SetLanguagesFolder(row.folder);
+        EXPECT_EQ(core.GetLanguagesFolder(), row.folder + u'/');
+        EXPECT_EQ(core.LanguageCount(), 1);
+        EXPECT_EQ(QFileInfo(core.CurrentLanguageFile()).absoluteFilePath(), row.file);
+    }
+}
+
 TEST_F(CoreFolder, ChangeKeepsTheLanguageInAnyLetterCase) {
     WriteLanguage(u"one/English.lng"_s, "one");
     WriteLanguage(u"two/zz.lng"_s, "zz");
@@ -269,7 +306,7 @@ TEST_F(CoreSelection, VanishedFileStillBecomesCurrent) {
     WriteLanguage(u"Language/English.lng"_s, "en");
     WriteLanguage(u"Language/Gone.lng"_s, "gone");
     TbsCorePolyglot& core = Core();
-    ASSERT_TRUE(QFile::remove(u"Language/Gone.lng"_s));
+    ASSERT_TRUE(QFile::remove(TempPath() + u"/Language/Gone.lng"_s));
     const int before = Passes();
     core.SelectLanguage(u"Gone"_s);
     EXPECT_EQ(core.GetCurrentLanguage(), u"Gone"_s);
@@ -293,7 +330,7 @@ TEST_F(CoreSelection, UnreadableFileFailsAfterTheNameIsCurrent) {
     ASSERT_EQ(other.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(other.get(), u"Bad"_s);
     // The same failure leaves a folder change that reselects the language.
-    EXPECT_THROW(core.SetLanguagesFolder(QDir::currentPath() + u"/Language"_s), EFOpenError);
+    EXPECT_THROW(core.SetLanguagesFolder(TempPath() + u"/Language"_s), EFOpenError);
 }
 
 TEST_F(CoreSelection, ManagersAreListedOnce) {

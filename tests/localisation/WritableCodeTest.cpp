@@ -44,24 +44,21 @@ TEST(WritableCode, StartedCoreMapsNoWritableExecutableMemory) {
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral("Language")));
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral("beside/language")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Language")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("beside/language")));
     for (const char* path : {"Language/English.lng", "Language/Deutsch.LNG",
                              "beside/language/English.lng", "beside/language/notes.txt"})
-        WriteLanguage(QString::fromLatin1(path));
+        WriteLanguage(dir.filePath(QString::fromLatin1(path)));
     {
         // As the program starts: the core scans ./Language/, then the window moves it to the
         // folder beside the executable.
-        TbsCorePolyglot core;
+        TbsCorePolyglot core(dir.path());
         EXPECT_EQ(core.LanguageCount(), 2);
         core.SetLanguagesFolder(dir.filePath(QStringLiteral("beside/language")));
         EXPECT_EQ(core.LanguageCount(), 1);
         EXPECT_EQ(core.GetCurrentLanguage(), QStringLiteral("English"));
         EXPECT_EQ(WritableExecutableMappings(), QStringList());
     }
-    QDir::setCurrent(previous);
 }
 
 } // namespace
