@@ -5,10 +5,12 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -50,6 +52,20 @@ double TChildProcess::PeakResidentBytes() const {
     return 0;
 }
 
+double TChildProcess::CpuSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The command name in parentheses may hold blanks; the fields counted from it on do not.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int skip = 3; skip < 14; ++skip)
+        fields >> field;
+    double userTicks = 0, systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    return (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 TChildProcess::TEnd TChildProcess::Wait() {
     return Reap(0);
 }
@@ -76,5 +92,9 @@ TChildProcess::TEnd TChildProcess::Reap(int options) {
     m_ended = true;
     end.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     end.PeakResidentBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+    };
+    end.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return end;
 }

@@ -23,10 +23,13 @@ public:
     // The most memory the process has held resident so far (the kernel's VmHWM), in bytes;
     // 0 once it has ended.
     double PeakResidentBytes() const;
+    // The CPU time the process has used so far, user and system, to the kernel's clock tick.
+    double CpuSeconds() const;
 
     struct TEnd {
         int ExitCode = -1; // -1 when ended by a signal
         double PeakResidentBytes = 0;
+        double CpuSeconds = 0;
     };
     // Waits for the process to end by itself.
     TEnd Wait();

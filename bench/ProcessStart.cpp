@@ -25,6 +25,7 @@ TStartSample MeasureWindowStart(TFirstPaintWatcher& watcher, const TLaunch& laun
     TStartSample sample;
     if (!painted)
         return sample;
+    sample.CpuSeconds = process.CpuSeconds();
     std::this_thread::sleep_until(*painted + std::chrono::seconds(1));
     sample.PeakResidentBytes = process.PeakResidentBytes();
     sample.Seconds = SecondsBetween(spawned, *painted);
@@ -40,23 +41,28 @@ TStartSample MeasureRunToEnd(const TLaunch& launch, int highestExpectedExitCode)
     TStartSample sample;
     sample.Seconds = SecondsBetween(spawned, Clock::now());
     sample.PeakResidentBytes = end.PeakResidentBytes;
+    sample.CpuSeconds = end.CpuSeconds;
     sample.Succeeded = end.ExitCode >= 0 && end.ExitCode <= highestExpectedExitCode;
     return sample;
 }
 
 double TSampleSeries::MedianSeconds() const {
-    std::vector<double> values;
-    for (const TStartSample& sample : Samples)
-        if (sample.Succeeded)
-            values.push_back(sample.Seconds);
-    return Median(values);
+    return MedianOf(&TStartSample::Seconds);
+}
+
+double TSampleSeries::MedianCpuSeconds() const {
+    return MedianOf(&TStartSample::CpuSeconds);
 }
 
 double TSampleSeries::MedianPeakResidentBytes() const {
+    return MedianOf(&TStartSample::PeakResidentBytes);
+}
+
+double TSampleSeries::MedianOf(double TStartSample::*figure) const {
     std::vector<double> values;
     for (const TStartSample& sample : Samples)
         if (sample.Succeeded)
-            values.push_back(sample.PeakResidentBytes);
+            values.push_back(sample.*figure);
     return Median(values);
 }
 

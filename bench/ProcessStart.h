@@ -20,6 +20,9 @@ struct TLaunch {
 struct TStartSample {
     bool Succeeded = false;
     double Seconds = 0;
+    // The CPU time it used by then: what the run would take on a machine with nothing else
+    // to do, for single-threaded work.
+    double CpuSeconds = 0;
     double PeakResidentBytes = 0;
 };
 
@@ -36,6 +39,10 @@ struct TSampleSeries {
     std::vector<TStartSample> Samples;
 
     double MedianSeconds() const;
+    double MedianCpuSeconds() const;
     double MedianPeakResidentBytes() const;
     int Failures() const;
+
+private:
+    double MedianOf(double TStartSample::*figure) const;
 };

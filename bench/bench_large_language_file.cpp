@@ -5,6 +5,7 @@
 // Needs the X display watched by the start-up benchmark.
 //
 //   bench_large_language_file INSTALLED_FOLDER GKEYFILE_LOAD_PROGRAM [STARTS [MB...]]
+#include "FigureTable.h"
 #include "LargeLanguageFile.h"
 #include "ProcessStart.h"
 #include "ScratchInstall.h"
@@ -28,7 +29,7 @@ struct TCase {
 };
 
 struct TFigures {
-    double OursSeconds, PeerSeconds, OursBytes, PeerBytes;
+    TSampleSeries Ours, Peer;
 };
 
 TFigures MeasureCase(TFirstPaintWatcher& watcher, const fs::path& installed,
@@ -41,28 +42,20 @@ TFigures MeasureCase(TFirstPaintWatcher& watcher, const fs::path& installed,
                            which.Megabytes);
     const TLaunch ours{(copy / "kdlc").string(), {}, "Kordalu"};
     const TLaunch peer{gkeyfileLoad.string(), {file.string()}, {}};
-    TSampleSeries oursSeries, peerSeries;
+    TFigures figures;
     for (int start = 0; start < starts; ++start) {
-        oursSeries.Samples.push_back(MeasureWindowStart(watcher, ours, kTimeout));
-        peerSeries.Samples.push_back(MeasureRunToEnd(peer));
+        figures.Ours.Samples.push_back(MeasureWindowStart(watcher, ours, kTimeout));
+        figures.Peer.Samples.push_back(MeasureRunToEnd(peer));
     }
-    if (oursSeries.Failures() + peerSeries.Failures() > 0)
-        std::printf("  failed starts: ours %d, GKeyFile %d\n", oursSeries.Failures(),
-                    peerSeries.Failures());
-    return {oursSeries.MedianSeconds(), peerSeries.MedianSeconds(),
-            oursSeries.MedianPeakResidentBytes(), peerSeries.MedianPeakResidentBytes()};
+    return figures;
 }
 
 const char* ContentName(TLargeContent content) {
     return content == TLargeContent::OrdinaryEntries ? "ordinary entries" : "ResourceStrings";
 }
 
-void PrintCase(const TCase& which, const TFigures& f) {
-    std::printf("%-16s  %5d MB  %8.2f s  %8.2f s  %6.2f  %8.0f MB  %8.0f MB  %6.2f\n",
-                ContentName(which.Content), which.Megabytes, f.OursSeconds, f.PeerSeconds,
-                f.OursSeconds / f.PeerSeconds, f.OursBytes / 1e6, f.PeerBytes / 1e6,
-                f.OursBytes / f.PeerBytes);
-    std::fflush(stdout);
+std::string CaseName(const TCase& which) {
+    return std::string(ContentName(which.Content)) + ", " + std::to_string(which.Megabytes) + " MB";
 }
 
 void PrintGrowth(TLargeContent content, const std::vector<int>& sizes,
@@ -70,27 +63,26 @@ void PrintGrowth(TLargeContent content, const std::vector<int>& sizes,
     for (size_t i = 1; i < sizes.size(); ++i) {
         const TFigures& from = figures.at(sizes[i - 1]);
         const TFigures& to = figures.at(sizes[i]);
-        std::printf("%-16s  growth %d -> %d MB (x%.1f): time ours %.2f, GKeyFile %.2f; "
-                    "memory ours %.2f, GKeyFile %.2f\n",
-                    ContentName(content), sizes[i - 1], sizes[i],
-                    static_cast<double>(sizes[i]) / sizes[i - 1], to.OursSeconds / from.OursSeconds,
-                    to.PeerSeconds / from.PeerSeconds, to.OursBytes / from.OursBytes,
-                    to.PeerBytes / from.PeerBytes);
+        PrintGrowthRow(std::string(ContentName(content)) + ", " + std::to_string(sizes[i - 1]) +
+                           " -> " + std::to_string(sizes[i]) + " MB",
+                       {from.Ours, to.Ours}, {from.Peer, to.Peer});
     }
 }
 
 int Run(const fs::path& installed, const fs::path& gkeyfileLoad, int starts,
         const std::vector<int>& sizes) {
     TFirstPaintWatcher watcher;
-    std::printf("Start with a large language file, medians of %d starts each\n", starts);
-    std::printf("%-16s  %8s  %10s  %10s  %6s  %11s  %11s  %6s\n", "content", "size", "ours",
-                "GKeyFile", "ratio", "ours peak", "GKeyFile", "ratio");
+    std::printf("Start with a large language file, medians of %d starts each; ours to the first "
+                "paint, GKeyFile to its end\n",
+                starts);
+    PrintFigureHeader("GKeyFile");
     for (TLargeContent content : {TLargeContent::OrdinaryEntries, TLargeContent::ResourceStrings}) {
         std::map<int, TFigures> figures;
         for (int megabytes : sizes) {
             const TCase which{content, megabytes};
             figures[megabytes] = MeasureCase(watcher, installed, gkeyfileLoad, which, starts);
-            PrintCase(which, figures[megabytes]);
+            PrintSeriesRows(CaseName(which), "time", figures[megabytes].Ours,
+                            figures[megabytes].Peer);
         }
         PrintGrowth(content, sizes, figures);
     }

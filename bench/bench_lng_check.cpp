@@ -4,6 +4,7 @@
 // stays linear in sections and in line length.
 //
 //   bench_lng_check INSTALLED_FOLDER STORE_LOAD_PROGRAM [RUNS]
+#include "FigureTable.h"
 #include "GeneratedLanguageFile.h"
 #include "ProcessStart.h"
 #include "ScratchInstall.h"
@@ -45,7 +46,7 @@ QByteArray LongLines(int bytes) {
 }
 
 struct TFigures {
-    double CheckSeconds, LoadSeconds, CheckBytes, LoadBytes;
+    TSampleSeries Check, Load;
 };
 
 TFigures MeasureCase(const fs::path& installed, const fs::path& storeLoad, const TCase& which,
@@ -56,20 +57,14 @@ TFigures MeasureCase(const fs::path& installed, const fs::path& storeLoad, const
     WriteFileOrDie(QString::fromStdString(file.string()), bytes);
     const TLaunch check{(installed / "kdlc-lng").string(), {"check", file.string()}, {}};
     const TLaunch load{storeLoad.string(), {file.string()}, {}};
-    TSampleSeries checks, loads;
+    TFigures figures;
     for (int run = 0; run < runs; ++run) {
-        checks.Samples.push_back(MeasureRunToEnd(check, kCheckFoundProblems));
-        loads.Samples.push_back(MeasureRunToEnd(load));
+        figures.Check.Samples.push_back(MeasureRunToEnd(check, kCheckFoundProblems));
+        figures.Load.Samples.push_back(MeasureRunToEnd(load));
     }
-    if (checks.Failures() + loads.Failures() > 0)
-        std::printf("  failed runs: check %d, store %d\n", checks.Failures(), loads.Failures());
-    const TFigures figures{checks.MedianSeconds(), loads.MedianSeconds(),
-                           checks.MedianPeakResidentBytes(), loads.MedianPeakResidentBytes()};
-    std::printf("%-16s  %7.1f MB  %9.2f s  %9.3f s  %7.1f  %7.0f MB  %7.0f MB\n",
-                which.Name.c_str(), static_cast<double>(bytes.size()) / 1e6, figures.CheckSeconds,
-                figures.LoadSeconds, figures.CheckSeconds / figures.LoadSeconds,
-                figures.CheckBytes / 1e6, figures.LoadBytes / 1e6);
-    std::fflush(stdout);
+    char size[32];
+    std::snprintf(size, sizeof size, " (%.1f MB)", static_cast<double>(bytes.size()) / 1e6);
+    PrintSeriesRows(which.Name + size, "time", figures.Check, figures.Load);
     return figures;
 }
 
@@ -77,15 +72,14 @@ void MeasurePair(const fs::path& installed, const fs::path& storeLoad, const TCa
                  const TCase& large, int runs) {
     const TFigures from = MeasureCase(installed, storeLoad, small, runs);
     const TFigures to = MeasureCase(installed, storeLoad, large, runs);
-    std::printf("growth %s -> %s: check %.1f, store %.1f\n", small.Name.c_str(), large.Name.c_str(),
-                to.CheckSeconds / from.CheckSeconds, to.LoadSeconds / from.LoadSeconds);
+    PrintGrowthRow(small.Name + " -> " + large.Name, {from.Check, to.Check}, {from.Load, to.Load});
 }
 
 int Run(const fs::path& installed, const fs::path& storeLoad, int runs) {
-    std::printf("kdlc-lng check beside the store loading the same file, medians of %d runs\n",
+    std::printf("kdlc-lng check beside a process loading the same file into the store, medians "
+                "of %d runs\n",
                 runs);
-    std::printf("%-16s  %10s  %11s  %11s  %7s  %10s  %10s\n", "file", "size", "check", "store load",
-                "ratio", "check peak", "store peak");
+    PrintFigureHeader("store load");
     MeasurePair(installed, storeLoad, {"10,000 sections", [] { return ManySections(10'000); }},
                 {"100,000 sections", [] { return ManySections(100'000); }}, runs);
     MeasurePair(installed, storeLoad, {"100 kB lines", [] { return LongLines(100'000); }},

@@ -6,6 +6,7 @@
 // selected.
 //
 //   bench_startup_process INSTALLED_FOLDER EMPTY_WINDOW_PROGRAM [STARTS]
+#include "FigureTable.h"
 #include "ProcessStart.h"
 #include "ScratchInstall.h"
 
@@ -45,20 +46,6 @@ TPair MeasurePair(TFirstPaintWatcher& watcher, const TLaunch& ours, const TLaunc
     return pair;
 }
 
-void PrintPair(const std::string& language, const TPair& pair) {
-    const double oursMs = pair.Ours.MedianSeconds() * 1e3;
-    const double peerMs = pair.Peer.MedianSeconds() * 1e3;
-    const double oursMb = pair.Ours.MedianPeakResidentBytes() / 1e6;
-    const double peerMb = pair.Peer.MedianPeakResidentBytes() / 1e6;
-    std::printf("%-8s  first paint           %9.1f ms  %9.1f ms  %6.2f\n", language.c_str(), oursMs,
-                peerMs, oursMs / peerMs);
-    std::printf("%-8s  peak resident memory  %9.1f MB  %9.1f MB  %6.2f\n", language.c_str(), oursMb,
-                peerMb, oursMb / peerMb);
-    if (pair.Ours.Failures() + pair.Peer.Failures() > 0)
-        std::printf("%-8s  starts without a first paint: ours %d, empty window %d\n",
-                    language.c_str(), pair.Ours.Failures(), pair.Peer.Failures());
-}
-
 int Run(const fs::path& installed, const fs::path& emptyWindow, int starts) {
     TFirstPaintWatcher watcher;
     const TScratchFolder scratch;
@@ -68,14 +55,13 @@ int Run(const fs::path& installed, const fs::path& emptyWindow, int starts) {
     };
     const TLaunch peer{emptyWindow.string(), {}, kWindowTitle};
     std::printf("Start-up, spawn to first paint, medians of %d starts each\n", starts);
-    std::printf("%-8s  %-20s  %12s  %12s  %6s\n", "language", "measure", "ours", "empty window",
-                "ratio");
+    PrintFigureHeader("empty window");
     for (const auto& [language, file] : languages) {
         const fs::path copy = scratch.Path() / language;
         CopyInstallWithLanguages(installed, copy, {file});
         const TLaunch ours{(copy / "kdlc").string(), {}, kWindowTitle};
-        PrintPair(language, MeasurePair(watcher, ours, peer, starts));
-        std::fflush(stdout);
+        const TPair pair = MeasurePair(watcher, ours, peer, starts);
+        PrintSeriesRows(language, "first paint", pair.Ours, pair.Peer);
     }
     return 0;
 }
