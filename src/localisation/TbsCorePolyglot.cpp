@@ -292,7 +292,14 @@ void TbsCorePolyglot::CloseLanguageFile() {
     // None is open from here on, also when the write-back fails.
     const std::shared_ptr<TbsINIFile> closing = std::move(m_languageFile);
     m_languageFile.reset();
-    closing->Close();
+    if (closing->Close() == TbsINIFile::TCloseResult::ReadOnlyUnsaved)
+        ReportReadOnlyLanguageFile(closing->FileName());
+}
+
+void TbsCorePolyglot::ReportReadOnlyLanguageFile(const QString& fileName) {
+    const QString text = ToQString(Format(bsPolyglotConst::SFileIsReadOnly, {AsU16(fileName)}));
+    const QString caption = ToQString(LoadResString(ResStr::SMsgDlgError));
+    ShowMessageBox(text, caption, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
 }
 
 qsizetype TbsCorePolyglot::ListedIndex(const QString& name) const {

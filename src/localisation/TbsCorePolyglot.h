@@ -135,6 +135,11 @@ public:
     // the extension; the empty text when there is no such dot.
     static QString FileBaseName(const QString& fileName);
 
+    // Tells the user that a language file changed through its store was not written back
+    // because it is read-only: "File "<name>" is read-only", error icon, OK button. Shown
+    // when the core releases such a store; offered to any other owner of one.
+    static void ReportReadOnlyLanguageFile(const QString& fileName);
+
 private:
     void Initialise();
     void Change(const TLanguageChange& change);

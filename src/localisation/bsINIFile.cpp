@@ -1,12 +1,8 @@
 #include "localisation/bsINIFile.h"
 
 #include "localisation/bsINILines.h"
-#include "localisation/bsPolyglotConst.h"
 #include "runtime/Exceptions.h"
-#include "runtime/Format.h"
-#include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
-#include "toolkit/Dialogs.h"
 #include "toolkit/QtText.h"
 
 #include <QFile>
@@ -220,24 +216,16 @@ void TbsINIFile::UpdateFile() {
     m_modified = false;
 }
 
-void TbsINIFile::ShowReadOnlyMessage() const {
-    const QString text = ToQString(Format(bsPolyglotConst::SFileIsReadOnly, {AsU16(FileName())}));
-    const QString caption = ToQString(LoadResString(ResStr::SMsgDlgError));
-    ShowMessageBox(text, caption, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
-}
-
-void TbsINIFile::Close() {
+TbsINIFile::TCloseResult TbsINIFile::Close() {
     if (QFileInfo(FileName()).isFile()) {
-        if (IsReadOnlyFile(FileName())) {
-            if (m_modified)
-                ShowReadOnlyMessage();
-        } else if (m_modified) {
+        if (IsReadOnlyFile(FileName()))
+            return m_modified ? TCloseResult::ReadOnlyUnsaved : TCloseResult::Done;
+        if (m_modified)
             UpdateFile();
-        }
-        return;
+        return TCloseResult::Done;
     }
     // The file has gone while the store was open: it is written again from memory.
-    if (m_sections.empty() || !CreateEmptyFile(FileName()))
-        return;
-    UpdateFile();
+    if (!m_sections.empty() && CreateEmptyFile(FileName()))
+        UpdateFile();
+    return TCloseResult::Done;
 }

@@ -76,20 +76,24 @@ public:
     void EraseSection(const QString& section) override;
     // Writes the whole store to its file atomically (a crash or full disk never leaves half a
     // file) and clears Modified. Throws EFCreateError ("Cannot create file %s") when the file
-    // may not be written (IsReadOnlyFile of toolkit/TextFiles.h) or the write fails; Modified then stays set and
-    // the file is untouched.
+    // may not be written (IsReadOnlyFile of toolkit/TextFiles.h) or the write fails; Modified
+    // then stays set and the file is untouched.
     void UpdateFile() override;
 
     // The release step, run by the owner before it destroys the store:
-    //  - the file exists and is read-only: when Modified, the message "File "<name>" is
-    //    read-only" is shown (error icon, OK button); nothing is written;
+    //  - the file exists and is read-only: nothing is written; when Modified, the result is
+    //    ReadOnlyUnsaved, and telling the user is the owner's business;
     //  - the file exists and may be written: UpdateFile when Modified;
     //  - the file has gone and the store holds at least one section: the file is created
     //    again and written, whether or not Modified; when it cannot be created, nothing
     //    happens and nothing is reported.
     // Errors of the write propagate (EFCreateError, or EInOutError when the re-created file
     // cannot be closed). The store still answers lookups afterwards.
-    void Close();
+    enum class TCloseResult {
+        Done,            // whatever had to be written was written
+        ReadOnlyUnsaved, // changed, but the file is read-only: the changes are not in it
+    };
+    [[nodiscard]] TCloseResult Close();
 
     // True after any write through the store; false after creation and a successful
     // UpdateFile.
@@ -117,7 +121,6 @@ private:
     TSection* FindSection(const QString& name);
     static qsizetype FindEntry(const TSection& section, const QString& key);
     QString LayoutText() const;
-    void ShowReadOnlyMessage() const;
 
     std::vector<TSection> m_sections;
     // Case-folded section name -> position of the first section with that name.

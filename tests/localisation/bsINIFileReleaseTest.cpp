@@ -1,5 +1,7 @@
 #include "localisation/bsINIFile.h"
 
+#include "localisation/TbsCorePolyglot.h"
+
 #include "runtime/Exceptions.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/QtText.h"
@@ -47,7 +49,7 @@ TEST_F(LanguageStoreRelease, UnmodifiedStoreLeavesItsFileAlone) {
     const QString path = WriteFixture(u"a.lng"_s, kContent);
     TbsINIFile store(path);
     store.ReadString(u"S"_s, u"k"_s, QString());
-    store.Close();
+    EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done);
     EXPECT_EQ(ReadBytes(path), kContent);
 }
 
@@ -55,35 +57,43 @@ TEST_F(LanguageStoreRelease, ModifiedStoreWritesItselfBack) {
     const QString path = WriteFixture(u"a.lng"_s, kContent);
     TbsINIFile store(path);
     store.DeleteKey(u"S"_s, u"missing"_s);
-    store.Close();
+    EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done);
     EXPECT_EQ(ReadBytes(path), QByteArray("[S]\r\nk=1\r\n\r\n"));
     EXPECT_FALSE(store.Modified());
     EXPECT_TRUE(m_dialogs.empty());
 }
 
-TEST_F(LanguageStoreRelease, ModifiedReadOnlyFileShowsTheMessageAndStaysUntouched) {
+// The store shows nothing itself: it tells its owner, which tells the user.
+TEST_F(LanguageStoreRelease, ModifiedReadOnlyFileIsReportedToTheOwnerAndStaysUntouched) {
     const QString path = ReadOnlyFixture();
     TbsINIFile store(path);
     store.WriteString(u"S"_s, u"k"_s, u"2"_s);
-    EXPECT_NO_THROW(store.Close());
+    EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::ReadOnlyUnsaved);
     EXPECT_EQ(ReadBytes(path), kContent);
-    ASSERT_EQ(m_dialogs.size(), 1u);
-    EXPECT_EQ(m_dialogs[0].Text, u"File \""_s + path + u"\" is read-only"_s);
-    EXPECT_EQ(m_dialogs[0].Type, TMsgDlgType::mtError);
-    EXPECT_EQ(m_dialogs[0].Buttons, std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbOK});
+    EXPECT_TRUE(m_dialogs.empty());
 }
 
-TEST_F(LanguageStoreRelease, UnmodifiedReadOnlyFileShowsNothing) {
+TEST_F(LanguageStoreRelease, UnmodifiedReadOnlyFileReportsNothing) {
     TbsINIFile store(ReadOnlyFixture());
-    store.Close();
+    EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done);
     EXPECT_TRUE(m_dialogs.empty());
+}
+
+TEST_F(LanguageStoreRelease, OwnerReportsTheReadOnlyFileAsTheUserHasAlwaysSeenIt) {
+    const QString path = ReadOnlyFixture();
+    TbsCorePolyglot::ReportReadOnlyLanguageFile(path);
+    ASSERT_EQ(m_dialogs.size(), 1u);
+    EXPECT_EQ(m_dialogs[0].Text, u"File \""_s + path + u"\" is read-only"_s);
+    EXPECT_EQ(m_dialogs[0].Caption, u"Error"_s);
+    EXPECT_EQ(m_dialogs[0].Type, TMsgDlgType::mtError);
+    EXPECT_EQ(m_dialogs[0].Buttons, std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbOK});
 }
 
 TEST_F(LanguageStoreRelease, VanishedFileIsWrittenAgainWhenTheStoreHoldsSections) {
     const QString path = WriteFixture(u"gone.lng"_s, kContent);
     TbsINIFile store(path);
     ASSERT_TRUE(QFile::remove(path));
-    store.Close();
+    EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done);
     EXPECT_EQ(ReadBytes(path), QByteArray("[S]\r\nk=1\r\n\r\n"));
 }
 
@@ -106,7 +116,7 @@ TEST_F(LanguageStoreRelease, NothingToWriteCreatesNoFile) {
         QFile::remove(path);
         if (c.modify)
             store.DeleteKey(u"S"_s, u"k"_s);
-        store.Close();
+        EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done);
         EXPECT_FALSE(QFile::exists(path));
     }
 }
@@ -116,7 +126,7 @@ TEST_F(LanguageStoreRelease, VanishedFolderIsSilentlySkipped) {
     const QString path = WriteFixture(u"sub/gone.lng"_s, kContent);
     TbsINIFile store(path);
     ASSERT_TRUE(QDir(Path(u"sub"_s)).removeRecursively());
-    EXPECT_NO_THROW(store.Close());
+    EXPECT_NO_THROW(EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done));
     EXPECT_FALSE(QFile::exists(path));
 }
 
