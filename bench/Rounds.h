@@ -17,19 +17,21 @@
 // benchmark do not count.
 double ThreadCpuSeconds();
 
-// Seconds one call of `job` takes, calling it again until `minimum` seconds have passed, so
-// a job of a microsecond is timed as precisely as one of a second. Only for jobs that may be
-// repeated with the same result.
+// Seconds one call of `job` takes, calling it in ever larger batches until `minimum` seconds
+// have passed, so a job of a microsecond is timed as precisely as one of a second; the clock,
+// a system call, is read once per batch, not per call. Only for jobs that may be repeated
+// with the same result.
 template <class Job> double SecondsPerCall(Job&& job, double minimum = 0.005) {
     const double start = ThreadCpuSeconds();
     long calls = 0;
-    double elapsed = 0;
-    do {
-        job();
-        ++calls;
-        elapsed = ThreadCpuSeconds() - start;
-    } while (elapsed < minimum);
-    return elapsed / static_cast<double>(calls);
+    for (long batch = 1;; batch *= 2) {
+        for (long call = 0; call < batch; ++call)
+            job();
+        calls += batch;
+        const double elapsed = ThreadCpuSeconds() - start;
+        if (elapsed >= minimum)
+            return elapsed / static_cast<double>(calls);
+    }
 }
 
 // Seconds exactly one call of `job` takes, for jobs whose preparation must come before each
