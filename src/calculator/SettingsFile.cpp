@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <memory>
-
 namespace {
 
 const QString kPosition = QStringLiteral("Position");
@@ -15,47 +13,22 @@ const QString kSettings = QStringLiteral("Settings");
 const QString kDecimal = QStringLiteral("Decimal");
 const QString kDefaultDecimals = QStringLiteral("2");
 
-std::unique_ptr<TIniFile>& SettingsFileSlot() {
-    static std::unique_ptr<TIniFile> settingsFile;
-    return settingsFile;
-}
-
-QString& ExecutableFolderOverride() {
-    static QString folder;
-    return folder;
+QString WithSeparator(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 } // namespace
 
 QString ExecutableFolder() {
-    const QString& folder = ExecutableFolderOverride();
-    return (folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder) + u'/';
+    return QCoreApplication::applicationDirPath() + u'/';
 }
 
-void SetExecutableFolderForTesting(const QString& folder) {
-    QString& slot = ExecutableFolderOverride();
-    slot = folder;
-    while (slot.endsWith(u'/'))
-        slot.chop(1);
-    SettingsFileSlot().reset();
+QString SettingsFilePath(const QString& folder) {
+    return WithSeparator(folder) + QStringLiteral("kdlc.ini");
 }
 
-QString SettingsFilePath() {
-    return ExecutableFolder() + QStringLiteral("kdlc.ini");
-}
-
-QString LanguagesFolder() {
-    return ExecutableFolder() + QStringLiteral("language/");
-}
-
-TIniFile* SettingsFile() {
-    return SettingsFileSlot().get();
-}
-
-void OpenSettingsFile() {
-    auto& slot = SettingsFileSlot();
-    if (!slot)
-        slot = std::make_unique<TIniFile>(SettingsFilePath());
+QString LanguagesFolder(const QString& folder) {
+    return WithSeparator(folder) + QStringLiteral("language/");
 }
 
 TWindowBounds ReadWindowBounds(const TCustomIniFile* settings) {

@@ -6,27 +6,16 @@
 
 #include <cstdint>
 
-// The calculator's settings file "kdlc.ini" beside the executable, and what the main form
-// reads from and writes to it.
+// The calculator's settings file "kdlc.ini" and its languages folder "language/", which lie
+// in one folder, the executable's; and what the main form reads from and writes to the file.
+// The folder is handed to the main form, so a test hands it a folder of its own.
 
 // The folder of the running executable, with a trailing "/". Needs a QCoreApplication.
 QString ExecutableFolder();
-// ExecutableFolder() followed by "kdlc.ini".
-QString SettingsFilePath();
-// ExecutableFolder() followed by "language/": where the language files are looked for.
-QString LanguagesFolder();
-
-// Tests only: from now on ExecutableFolder() reports `folder` with a trailing "/" (the
-// empty text restores the executable's own folder), and the settings object is released so
-// that the next OpenSettingsFile opens the file in that folder.
-void SetExecutableFolderForTesting(const QString& folder);
-
-// The process-wide settings object: nullptr until OpenSettingsFile has run, then the same
-// object until the process ends (it is never released).
-TIniFile* SettingsFile();
-// Creates SettingsFile for SettingsFilePath() on the first call; later calls keep it.
-// Touches no file: the file need not exist. Fails only when memory runs out.
-void OpenSettingsFile();
+// "kdlc.ini" in `folder` (with or without a trailing "/").
+QString SettingsFilePath(const QString& folder = ExecutableFolder());
+// "language/" in `folder`: where the language files are looked for.
+QString LanguagesFolder(const QString& folder = ExecutableFolder());
 
 // The main window's outer bounds as the section "Position" keeps them.
 struct TWindowBounds {

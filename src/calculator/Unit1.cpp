@@ -66,7 +66,7 @@ QString ClassAndMessage(const std::exception& error) {
 
 } // namespace
 
-Tmainfrm::Tmainfrm(TComponent* owner) : TForm(owner) {
+Tmainfrm::Tmainfrm(TComponent* owner, QString folder) : TForm(owner), m_folder(std::move(folder)) {
     {
         TComponentLoader loader(this);
         ApplyFormProperties();
@@ -258,7 +258,8 @@ void Tmainfrm::AttachHandlers() {
 }
 
 void Tmainfrm::OpenSettingsFile() {
-    ::OpenSettingsFile();
+    if (!m_settings)
+        m_settings = std::make_unique<TIniFile>(SettingsFilePath(m_folder));
 }
 
 void Tmainfrm::FormCreate(QObject* Sender) {
@@ -269,7 +270,7 @@ void Tmainfrm::FormCreate(QObject* Sender) {
     }
     std::optional<TLanguageFileFailure> languageFailure = std::exchange(m_loadingFailure, {});
     try {
-        lngmanager->SetLangsDir(LanguagesFolder());
+        lngmanager->SetLangsDir(LanguagesFolder(m_folder));
     } catch (...) {
         languageFailure = CaptureLanguageFileFailure();
     }
@@ -281,7 +282,7 @@ void Tmainfrm::FormCreate(QObject* Sender) {
 }
 
 void Tmainfrm::PlaceWindow() {
-    const TWindowBounds bounds = FitWindowToScreens(ReadWindowBounds(SettingsFile()),
+    const TWindowBounds bounds = FitWindowToScreens(ReadWindowBounds(m_settings.get()),
                                                     kDesignedOuterSize, AvailableScreenAreas());
     SetTop(bounds.Top);
     SetLeft(bounds.Left);
@@ -298,7 +299,7 @@ void Tmainfrm::priceChange(QObject*) {
 }
 
 void Tmainfrm::calcbtnClick(QObject*) {
-    Calculate(*this, [] { return ReadDecimalsText(SettingsFile()); });
+    Calculate(*this, [this] { return ReadDecimalsText(m_settings.get()); });
 }
 
 void Tmainfrm::closebtnClick(QObject*) {
@@ -312,7 +313,7 @@ void Tmainfrm::FormClose(QObject*, TCloseAction& Action) {
         .Top = outer.top(), .Left = outer.left(), .Height = outer.height(), .Width = outer.width()};
     for (;;) {
         try {
-            WriteWindowBounds(SettingsFile(), shown);
+            WriteWindowBounds(m_settings.get(), shown);
             return;
         } catch (const EIniFileException& error) {
             const TFailedWriteChoice choice = AskAfterFailedWrite(error);

@@ -2,9 +2,11 @@
 
 #include "calculator/FuelCalculation.h"
 #include "calculator/LanguageFileFailure.h"
+#include "calculator/SettingsFile.h"
 #include "toolkit/TForm.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class TbsPolyglotManager;
@@ -31,6 +33,10 @@ class TTabSheet;
 // AfterConstruction() for a form made directly. A translation that fails while loading does
 // not fail the construction: FormCreate reports it.
 //
+// The form keeps its settings file "kdlc.ini" in the folder it is handed, and FormCreate
+// looks for language files in "language/" there; the program's window is handed the
+// executable's folder.
+//
 // The button pictures are rendered from the resources :/kdlc/calculator.svg and
 // :/kdlc/power.svg, which the executable links; without them the buttons show no picture.
 //
@@ -41,7 +47,7 @@ class Tmainfrm : public TForm, public IFuelFields {
     Q_OBJECT
 
 public:
-    explicit Tmainfrm(TComponent* owner);
+    explicit Tmainfrm(TComponent* owner, QString folder = ExecutableFolder());
     ~Tmainfrm() override;
 
     // The components, owned by the form (names as stored).
@@ -73,16 +79,17 @@ public:
     TTabSheet* howtab = nullptr;
     TMemo* howinfo = nullptr;
 
-    // Opens the settings file; see FormCreate for how a failure is reported.
+    // Opens the settings file in the form's folder once; later calls keep it. Touches no
+    // file: the file need not exist. See FormCreate for how a failure is reported.
     void OpenSettingsFile();
 
     // Handlers.
     // Opens the settings file (a failure shows "<class>: <message>" in an "Error" dialog),
-    // points the languages folder beside the executable, then applies Top, Left, Height and
-    // Width of the settings file, one at a time, as outer bounds fitted to the screens
-    // (FitWindowToScreens, at least the designed size). An error translating the form, here
-    // or while it was loaded, is shown after the window is placed, in the error box with a
-    // line naming the language file.
+    // points the languages folder at "language/" of the form's folder, then applies Top,
+    // Left, Height and Width of the settings file, one at a time, as outer bounds fitted to
+    // the screens (FitWindowToScreens, at least the designed size). An error translating the
+    // form, here or while it was loaded, is shown after the window is placed, in the error
+    // box with a line naming the language file.
     void FormCreate(QObject* Sender);
     // The total price from `filled` and `price` (UpdateTotalPrice).
     void filledChange(QObject* Sender);
@@ -117,6 +124,10 @@ private:
     TEdit* Field(FuelField field) const;
 
     std::array<TEdit*, 9> m_fields{};
+    const QString m_folder;
+    // Null until FormCreate has opened it (or when opening failed): reads then give the
+    // defaults and writes do nothing.
+    std::unique_ptr<TIniFile> m_settings;
     // A translation that failed while the form was loaded, until FormCreate reports it.
     std::optional<TLanguageFileFailure> m_loadingFailure;
 };

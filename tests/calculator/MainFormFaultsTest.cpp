@@ -224,7 +224,7 @@ TEST_F(FailedWrite, FullDiskLetsTheUserCloseAndKeepsTheFile) {
     TSmallDisk disk(64);
     if (!disk.Mounted())
         GTEST_SKIP() << "this process may not mount a small disk";
-    SetExecutableFolderForTesting(disk.Path());
+    SetFormFolder(disk.Path());
     const QString path = disk.FilePath("kdlc.ini");
     {
         QFile file(path);
@@ -276,11 +276,11 @@ TEST_F(MainForm, FaultyLanguageFileIsNamedAndCostsTheWindowNotItsPlace) {
 // A language file in the starting folder is applied while the form is loaded; its fault
 // must not stop the program from starting.
 TEST_F(MainForm, FaultyLanguageFileWhileLoadingIsReportedOnceThePlaceIsTaken) {
-    QTemporaryDir current;
-    ASSERT_TRUE(current.isValid());
+    // The note names the file from the process's current folder, so that is made the core's
+    // starting folder for this test.
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(current.path());
-    const QString language = current.filePath("Language/English.lng");
+    QDir::setCurrent(CurrentDir());
+    const QString language = CurrentDir() + "/Language/English.lng";
     WriteFile(language, kFaultyLanguage);
     WriteSettings(kRememberedPlace);
     Start();

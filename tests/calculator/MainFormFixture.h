@@ -19,15 +19,27 @@
 
 inline const QString kTitle = QStringLiteral("KDL-Calculator\u00AE");
 
-// The application with the main form, its settings file in a temporary folder, the
-// localisation core (no language files: the built-in texts stay) and every dialog captured
-// (the application-wide error box included, as the user would see it).
+// The main form handed the folder of the running test for its settings file and language
+// files. Application->CreateForm, which the start-up uses, passes the owner only, so the
+// folder waits here.
+class TTestedMainForm : public Tmainfrm {
+public:
+    explicit TTestedMainForm(TComponent* owner) : Tmainfrm(owner, s_folder) {}
+
+    inline static QString s_folder;
+};
+
+// The application with the main form, its settings file in a temporary folder that stands
+// for the executable's, the localisation core started in another that stands for the
+// process's current folder (no language files: the built-in texts stay), and every dialog
+// captured (the application-wide error box included, as the user would see it).
 class MainForm : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(m_current.isValid());
         SetDecimalSeparator(u'.');
-        SetExecutableFolderForTesting(m_dir.path());
+        SetFormFolder(m_dir.path());
         m_previousPresenter = SetDialogPresenter([this](const TDialogRequest& request) {
             dialogs.push_back(request);
             return TMsgDlgBtn::mbOK;
@@ -38,21 +50,23 @@ protected:
     void TearDown() override {
         m_app.reset();
         m_core.reset();
-        SetExecutableFolderForTesting({});
+        SetFormFolder({});
         SetDialogPresenter(m_previousPresenter);
     }
 
     // The localisation core as the program's start creates it (it scans "./Language/" of
-    // the current folder), unless it exists already.
+    // CurrentDir()), unless it exists already.
     void CreateCore() {
         if (!m_core)
-            m_core = std::make_unique<TbsCorePolyglot>();
+            m_core = std::make_unique<TbsCorePolyglot>(CurrentDir());
     }
     // Creates the main form as the start-up does (its FormCreate reads the settings file).
     void Start() {
         CreateCore();
-        form = Application->CreateForm<Tmainfrm>();
+        form = Application->CreateForm<TTestedMainForm>();
     }
+    // The folder the next main form is handed instead of ExecutableDir().
+    static void SetFormFolder(const QString& folder) { TTestedMainForm::s_folder = folder; }
 
     void WriteSettings(const QByteArray& bytes) const {
         QFile file(SettingsPath());
@@ -62,6 +76,8 @@ protected:
     QString SettingsPath() const { return m_dir.filePath(QStringLiteral("kdlc.ini")); }
     // The folder that stands for the executable's.
     QString ExecutableDir() const { return m_dir.path(); }
+    // The folder that stands for the process's current folder, where the core starts.
+    QString CurrentDir() const { return m_current.path(); }
     QByteArray SettingsBytes() const {
         QFile file(SettingsPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -85,6 +101,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_current;
     TDialogPresenter m_previousPresenter;
     std::unique_ptr<TbsCorePolyglot> m_core;
     std::unique_ptr<TApplication> m_app;

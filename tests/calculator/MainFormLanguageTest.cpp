@@ -166,7 +166,7 @@ protected:
 
 struct StartupRow {
     const char* name;
-    const char* startFile;      // in "./Language/" of the current folder, or none
+    const char* startFile;      // in "./Language/" of the core's starting folder, or none
     const char* executableFile; // in "language/" beside the executable, or none
     QStringList titles;         // captions of the window, from its creation on
     const char* calculate;      // calcbtn's caption in the end
@@ -176,20 +176,17 @@ void PrintTo(const StartupRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-// The core is created in a current folder of the test's own, as the program's start does.
+// The core starts in a folder of the test's own (CurrentDir), as the program's start does in
+// the current folder.
 class MainFormStartup : public MainForm, public testing::WithParamInterface<StartupRow> {
 protected:
     void SetUp() override {
         MainForm::SetUp();
-        ASSERT_TRUE(m_currentDir.isValid());
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_currentDir.path());
         qApp->installEventFilter(&m_recorder);
     }
     void TearDown() override {
         qApp->removeEventFilter(&m_recorder);
         MainForm::TearDown();
-        QDir::setCurrent(m_previousDir);
     }
 
     static void WriteLanguage(const QString& folder, const char* fileName, const QString& caption,
@@ -202,14 +199,12 @@ protected:
     }
 
     TitleRecorder m_recorder;
-    QTemporaryDir m_currentDir;
-    QString m_previousDir;
 };
 
 TEST_P(MainFormStartup, TranslatesOnLoadingThenAgainWhenFormCreateSelectsALanguage) {
     const StartupRow& row = GetParam();
     if (row.startFile != nullptr)
-        WriteLanguage(QStringLiteral("Language"), row.startFile, "From start", "Start");
+        WriteLanguage(CurrentDir() + "/Language", row.startFile, "From start", "Start");
     if (row.executableFile != nullptr)
         WriteLanguage(ExecutableDir() + "/language", row.executableFile, "From folder", "Folder");
     Start();

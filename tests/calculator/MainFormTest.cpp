@@ -142,7 +142,7 @@ TEST_F(MainForm, CarriesATranslatorAttachedToItsManager) {
     // Error messages stay the built-in English texts.
     EXPECT_FALSE(form->lngmanager->TranslateResourceStrings());
     // FormCreate moved the languages folder beside the executable.
-    EXPECT_EQ(form->lngmanager->LangsDir(), LanguagesFolder());
+    EXPECT_EQ(form->lngmanager->LangsDir(), LanguagesFolder(ExecutableDir()));
 }
 
 TEST_F(MainForm, IsAFixedWindowWithACloseButtonOnly) {
@@ -435,6 +435,10 @@ TEST_P(MainFormPlacement, FormCreatePlacesTheWindowFromTheSettingsFile) {
     Start();
     EXPECT_TRUE(dialogs.empty());
     EXPECT_EQ(form->BoundsRect(), GetParam().outer);
+    // Opening the settings file touches no file: only a close writes one.
+    if (GetParam().settings.isNull()) {
+        EXPECT_EQ(SettingsBytes(), "<missing>");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, MainFormPlacement,

@@ -40,22 +40,15 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(SettingsFileTest, PathsLieBesideTheExecutable) {
+TEST_F(SettingsFileTest, PathsLieBesideTheExecutableOrInTheFolderGiven) {
     const QString folder = QCoreApplication::applicationDirPath();
     EXPECT_EQ(ExecutableFolder(), folder + "/");
     EXPECT_EQ(SettingsFilePath(), folder + "/kdlc.ini");
     EXPECT_EQ(LanguagesFolder(), folder + "/language/");
-}
-
-TEST_F(SettingsFileTest, OpeningCreatesOneObjectAndTouchesNoFile) {
-    const bool existed = QFile::exists(SettingsFilePath());
-    OpenSettingsFile();
-    TIniFile* first = SettingsFile();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->FileName(), SettingsFilePath());
-    OpenSettingsFile();
-    EXPECT_EQ(SettingsFile(), first);
-    EXPECT_EQ(QFile::exists(SettingsFilePath()), existed);
+    for (const QString& given : {QStringLiteral("/opt/kdlc"), QStringLiteral("/opt/kdlc/")}) {
+        EXPECT_EQ(SettingsFilePath(given), "/opt/kdlc/kdlc.ini");
+        EXPECT_EQ(LanguagesFolder(given), "/opt/kdlc/language/");
+    }
 }
 
 TEST_F(SettingsFileTest, WindowBoundsDefaultPerValue) {
