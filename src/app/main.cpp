@@ -85,6 +85,15 @@ void CreateMainForm() {
     Application->CreateForm<Tmainfrm>();
 }
 
+// The application icon from the bitmaps drawn at build time at the sizes the window system is
+// handed (the list the build renders), so a start reads no SVG for it.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 64, 128})
+        icon.addFile(QStringLiteral(":/kdlc/kdlc-%1x%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 // The command line, which the program reads for nothing but the style.
 QStringList Arguments(int argc, char** argv) {
     QStringList arguments;
@@ -105,7 +114,7 @@ int main(int argc, char** argv) {
     TApplication application;
 
     Application->Initialize();
-    Application->SetIcon(QIcon(QStringLiteral(":/kdlc/kdlc.svg")));
+    Application->SetIcon(ApplicationIcon());
     try {
         if (localisationModule.Error())
             std::rethrow_exception(localisationModule.Error());

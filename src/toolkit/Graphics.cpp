@@ -1,10 +1,10 @@
 #include "toolkit/Graphics.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
+#include <QImageReader>
 #include <QPalette>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -35,17 +35,39 @@ QColor ColorToQColor(TColor color) {
     }
 }
 
+namespace {
+
+QSize PhysicalPixels(QSize size, qreal devicePixelRatio) {
+    return QSize(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                 static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
+}
+
+// The SVG is drawn through Qt's image reader rather than by linking the SVG library, so
+// that library is loaded only when a picture has no bitmap of the size wanted.
+QImage DrawSvg(const QString& path, QSize pixels) {
+    QImageReader reader(path, "svg");
+    reader.setScaledSize(pixels);
+    return reader.read();
+}
+
+} // namespace
+
+QString PrerenderedPicturePath(const QString& path, QSize pixels) {
+    QString base = path;
+    if (base.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        base.chop(4);
+    return QStringLiteral("%1-%2x%3.png").arg(base).arg(pixels.width()).arg(pixels.height());
+}
+
 QPixmap RenderSvgPicture(const QString& path, QSize size, qreal devicePixelRatio) {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid() || size.isEmpty() || !(devicePixelRatio > 0))
+    if (size.isEmpty() || !(devicePixelRatio > 0))
         return {};
-    const QSize pixels(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
-                       static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
+    const QSize pixels = PhysicalPixels(size, devicePixelRatio);
+    const QString bitmap = PrerenderedPicturePath(path, pixels);
+    QImage image = QFile::exists(bitmap) ? QImage(bitmap, "PNG") : DrawSvg(path, pixels);
+    if (image.isNull() || image.size() != pixels)
+        return {};
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(image);
 }

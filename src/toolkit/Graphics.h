@@ -38,6 +38,11 @@ QColor ColorToQColor(TColor color);
 
 // The SVG picture at `path` drawn on a transparent ground for a screen of
 // `devicePixelRatio` physical pixels per logical one: `size` logical pixels, held in
-// size x ratio physical ones, so it stays sharp at any scale. The null pixmap when the
-// picture cannot be read.
+// size x ratio physical ones, so it stays sharp at any scale. A bitmap drawn from the SVG
+// in advance for exactly that many physical pixels, "<path without .svg>-<w>x<h>.png", is
+// taken instead when it exists: reading it is far cheaper than parsing and drawing the SVG,
+// which matters while the program starts. The null pixmap when the picture cannot be read.
 QPixmap RenderSvgPicture(const QString& path, QSize size, qreal devicePixelRatio);
+
+// Where RenderSvgPicture looks for the bitmap of the SVG at `path` drawn at `pixels`.
+QString PrerenderedPicturePath(const QString& path, QSize pixels);

@@ -43,6 +43,38 @@ TEST_F(Picture, IsDrawnWithEveryPhysicalPixelOfTheScreen) {
     }
 }
 
+// A bitmap drawn in advance beside the SVG stands in for it at exactly its own pixel size and
+// nowhere else: at ratio 2 the 64 x 64 bitmap is shown, still sharp (a pixel of its own for
+// every physical one); at 1 and 1.5 the SVG is drawn. The bitmap is green where the SVG is
+// red, so the picture shows which one was taken.
+TEST_F(Picture, BitmapDrawnInAdvanceIsTakenOnlyAtItsOwnSize) {
+    QImage green(64, 64, QImage::Format_ARGB32_Premultiplied);
+    green.fill(Qt::green);
+    const QString bitmap = PrerenderedPicturePath(Path(), QSize(64, 64));
+    EXPECT_TRUE(bitmap.endsWith(QStringLiteral("/triangle-64x64.png")));
+    ASSERT_TRUE(green.save(bitmap, "PNG"));
+    const struct {
+        qreal ratio;
+        QColor inside;
+    } cases[] = {{2.0, Qt::green}, {1.0, Qt::red}, {1.5, Qt::red}};
+    for (const auto& [ratio, inside] : cases) {
+        SCOPED_TRACE(ratio);
+        const QPixmap picture = RenderSvgPicture(Path(), QSize(32, 32), ratio);
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(32, 32));
+        EXPECT_EQ(picture.size(), QSize(32, 32) * ratio);
+        EXPECT_EQ(picture.toImage().pixelColor(2, picture.height() - 3), inside);
+    }
+}
+
+// A bitmap of the wrong size under the name would be drawn blurred or cut: no picture
+// rather than a wrong one.
+TEST_F(Picture, BitmapOfAnotherSizeGivesNoPicture) {
+    QImage small(16, 16, QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::green);
+    ASSERT_TRUE(small.save(PrerenderedPicturePath(Path(), QSize(32, 32)), "PNG"));
+    EXPECT_TRUE(RenderSvgPicture(Path(), QSize(32, 32), 1).isNull());
+}
+
 TEST_F(Picture, MissingFileGivesNoPicture) {
     EXPECT_TRUE(RenderSvgPicture(Path() + "x", QSize(32, 32), 1).isNull());
 }
