@@ -212,7 +212,7 @@ bool TbsCorePolyglot::SetFolderNow(const QString& folder) {
         std::lock_guard lock(m_dataLock);
         remembered = GetCurrentLanguage();
         const QString normalised = WithSeparator(folder);
-        // The empty folder (the current one) is rescanned every time: it may be another
+        // The empty folder (the base one) is rescanned every time: it may be another
         // folder than at the last scan.
         if (normalised.isEmpty() ||
             normalised.compare(m_languagesFolder, Qt::CaseInsensitive) != 0) {
