@@ -10,13 +10,9 @@ QString CurrentLanguageFile() {
     const TbsCorePolyglot* core = TbsCorePolyglot::GetCorePolyglot();
     if (core == nullptr)
         return {};
-    const QString language = core->GetCurrentLanguage();
-    if (language.isEmpty())
-        return {};
-    // The folder may be relative to the current folder, which may change before the box
-    // is shown.
-    return QDir::cleanPath(QFileInfo(core->GetLanguagesFolder() + language + QStringLiteral(".lng"))
-                               .absoluteFilePath());
+    const QString file = core->CurrentLanguageFile();
+    // Made absolute now: the current folder may change before the box is shown.
+    return file.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(file).absoluteFilePath());
 }
 
 TLanguageFileFailure CaptureLanguageFileFailure() {

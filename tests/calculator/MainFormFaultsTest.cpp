@@ -276,15 +276,10 @@ TEST_F(MainForm, FaultyLanguageFileIsNamedAndCostsTheWindowNotItsPlace) {
 // A language file in the starting folder is applied while the form is loaded; its fault
 // must not stop the program from starting.
 TEST_F(MainForm, FaultyLanguageFileWhileLoadingIsReportedOnceThePlaceIsTaken) {
-    // The note names the file from the process's current folder, so that is made the core's
-    // starting folder for this test.
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(CurrentDir());
     const QString language = CurrentDir() + "/Language/English.lng";
     WriteFile(language, kFaultyLanguage);
     WriteSettings(kRememberedPlace);
     Start();
-    QDir::setCurrent(previous);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(
         TakeDialogTexts(),
