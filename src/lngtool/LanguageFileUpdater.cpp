@@ -30,6 +30,20 @@ bool EndsWithBlankLine(QStringView text) {
     return text.isEmpty() || IsLineBreak(text.back());
 }
 
+// Each line followed by `lineBreak`.
+QString Joined(const QStringList& lines, const QString& lineBreak) {
+    QString block;
+    for (const QString& line : lines)
+        block += line + lineBreak;
+    return block;
+}
+
+// The line break that makes a blank line after `text`, which ends in a line break: the file's
+// own, unless `text` ends in a lone CR that an LF would join into one CR LF.
+QString BlankLineAfter(const QString& text, const QString& lineBreak) {
+    return text.endsWith(u'\r') && lineBreak.startsWith(u'\n') ? QStringLiteral("\r") : lineBreak;
+}
+
 QString Commented(const QString& key, const QString& value) {
     return u';' + key + u'=' + value;
 }
@@ -108,15 +122,14 @@ public:
 
 private:
     void AddMissing(const QString& section, const QStringList& lines);
-    QString Block(const QStringList& lines) const;
     QString Assemble() const;
     void ListUnreached();
     bool Reaches(const TFileLine& line) const;
 
     const TLanguageFileText& m_file;
     const TFormSet& m_forms;
-    std::map<std::size_t, QString> m_insertions; // line index -> text added after it
-    QString m_appended;                          // new sections
+    std::map<std::size_t, QStringList> m_insertions; // line index -> lines added after it
+    QString m_appended;                              // new sections
     TUpdateResult m_result;
 };
 
@@ -135,13 +148,6 @@ TUpdateResult TUpdater::Run() {
     return std::move(m_result);
 }
 
-QString TUpdater::Block(const QStringList& lines) const {
-    QString block;
-    for (const QString& line : lines)
-        block += line + m_file.LineBreak();
-    return block;
-}
-
 void TUpdater::AddMissing(const QString& section, const QStringList& missing) {
     const int index = m_file.FindSection(section);
     const QStringList lines =
@@ -150,10 +156,10 @@ void TUpdater::AddMissing(const QString& section, const QStringList& missing) {
         return;
     m_result.Added += static_cast<int>(lines.size());
     if (index >= 0)
-        m_insertions[AnchorLine(m_file, index)] += Block(lines);
+        m_insertions[AnchorLine(m_file, index)] += lines;
     else
         m_appended += (m_appended.isEmpty() ? QString() : m_file.LineBreak()) + u'[' + section +
-                      u']' + m_file.LineBreak() + Block(lines);
+                      u']' + m_file.LineBreak() + Joined(lines, m_file.LineBreak());
 }
 
 QString TUpdater::Assemble() const {
@@ -165,16 +171,19 @@ QString TUpdater::Assemble() const {
         const auto insertion = m_insertions.find(i);
         if (insertion == m_insertions.end())
             continue;
+        // The line's own break, so an added CR never meets the LF of a following line.
+        const QString lineBreak =
+            lines[i].LineBreak.isEmpty() ? m_file.LineBreak() : lines[i].LineBreak;
         if (lines[i].LineBreak.isEmpty())
-            out += m_file.LineBreak();
-        out += insertion->second;
+            out += lineBreak;
+        out += Joined(insertion->second, lineBreak);
     }
     if (m_appended.isEmpty())
         return out;
     if (!out.isEmpty() && !IsLineBreak(out.back()))
         out += m_file.LineBreak();
     if (!EndsWithBlankLine(out))
-        out += m_file.LineBreak();
+        out += BlankLineAfter(out, m_file.LineBreak());
     return out + m_appended;
 }
 

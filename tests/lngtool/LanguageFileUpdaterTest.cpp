@@ -43,7 +43,7 @@ std::vector<QByteArray> Chunks(const QByteArray& bytes) {
 
 // Every line of `original` is in `updated`, in order, byte for byte with its line end (a last
 // line without one may have gained `lineBreak`); every other line is an added comment,
-// section header or blank line ending in `lineBreak`.
+// section header or blank line with a line end.
 void ExpectKeepsOriginal(const QByteArray& original, const QByteArray& updated,
                          const QByteArray& lineBreak) {
     const std::vector<QByteArray> before = Chunks(original);
@@ -56,8 +56,9 @@ void ExpectKeepsOriginal(const QByteArray& original, const QByteArray& updated,
             continue;
         }
         SCOPED_TRACE("added: " + chunk.toStdString());
-        EXPECT_TRUE(chunk.endsWith(lineBreak));
-        EXPECT_TRUE(chunk.startsWith(';') || chunk.startsWith('[') || chunk == lineBreak);
+        EXPECT_TRUE(chunk.endsWith('\r') || chunk.endsWith('\n'));
+        EXPECT_TRUE(chunk.startsWith(';') || chunk.startsWith('[') || chunk == "\r" ||
+                    chunk == "\n" || chunk == "\r\n");
     }
     EXPECT_EQ(kept, before.size()) << "original lines lost or reordered";
 }
@@ -97,6 +98,9 @@ TEST_F(UpdaterTest, KeepsEveryOriginalByteAndAddsOnlyComments) {
          "\n"},
         {"NoFinalLineBreak", "[Tfixturefrm]\r\nCaption='F'", "\r\n"},
         {"MixedLineEnds", "[Tfixturefrm]\nCaption='F'\r\nokbtn.Caption='K'\r\n", "\n"},
+        // The first line break is CR: an added line ending in CR before the LF of a blank
+        // line would have merged with it.
+        {"CrThenLf", "[Tfixturefrm]\rCaption='K'\n\n", "\r"},
         {"ByteOrderMark", "\xEF\xBB\xBF[Tfixturefrm]\nCaption='F'\n", "\n"},
         {"Empty", "", "\r\n"},
     };
