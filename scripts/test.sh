@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test headless through ctest. The concurrency test is built with
+# Installs what is missing, checks the formatting of the sources (check-format.sh), builds
+# with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test headless through
+# ctest. The concurrency test is built with
 # ThreadSanitizer in a folder of its own and runs in the same ctest run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh clang-format
+scripts/check-format.sh
 jobs=$(nproc)
 
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DKDL_TSAN=ON -DKDL_SANITIZE=OFF >/dev/null

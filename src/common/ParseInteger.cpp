@@ -15,8 +15,7 @@ int DigitValue(char16_t c, int base) {
 
 // Reads the whole of `digits` in `base`, at least one digit, stopping as soon as the value
 // exceeds `limit`; nullopt for no digits, a non-digit or a value above the limit.
-std::optional<std::uint64_t> ReadDigits(std::u16string_view digits, int base,
-                                        std::uint64_t limit) {
+std::optional<std::uint64_t> ReadDigits(std::u16string_view digits, int base, std::uint64_t limit) {
     if (digits.empty())
         return std::nullopt;
     std::uint64_t value = 0;

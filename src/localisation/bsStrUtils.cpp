@@ -121,8 +121,8 @@ QStringList Split(QStringView value, bool& unclosed) {
     SkipBlanks(value, pos);
     while (pos < value.size()) {
         bool closed = true;
-        items += value[pos] == kQuote ? ReadQuotedItem(value, pos, closed)
-                                      : ReadBareItem(value, pos);
+        items +=
+            value[pos] == kQuote ? ReadQuotedItem(value, pos, closed) : ReadBareItem(value, pos);
         unclosed = unclosed || !closed;
         SkipBlanks(value, pos);
         if (pos < value.size() && value[pos] == u',') {

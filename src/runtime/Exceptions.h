@@ -27,11 +27,11 @@ private:
     std::string m_utf8;
 };
 
-#define KDL_DECLARE_EXCEPTION(Name, Base)                                                      \
-    class Name : public Base {                                                                 \
-    public:                                                                                    \
-        using Base::Base;                                                                      \
-        const char* ClassName() const noexcept override { return #Name; }                      \
+#define KDL_DECLARE_EXCEPTION(Name, Base)                                                          \
+    class Name : public Base {                                                                     \
+    public:                                                                                        \
+        using Base::Base;                                                                          \
+        const char* ClassName() const noexcept override { return #Name; }                          \
     }
 
 KDL_DECLARE_EXCEPTION(EConvertError, Exception);

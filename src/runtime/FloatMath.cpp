@@ -39,6 +39,12 @@ long double Compute(Op op, long double a, long double b) {
 
 } // namespace
 
-long double CheckedSubtract(long double a, long double b) { return Compute(Op::Subtract, a, b); }
-long double CheckedMultiply(long double a, long double b) { return Compute(Op::Multiply, a, b); }
-long double CheckedDivide(long double a, long double b) { return Compute(Op::Divide, a, b); }
+long double CheckedSubtract(long double a, long double b) {
+    return Compute(Op::Subtract, a, b);
+}
+long double CheckedMultiply(long double a, long double b) {
+    return Compute(Op::Multiply, a, b);
+}
+long double CheckedDivide(long double a, long double b) {
+    return Compute(Op::Divide, a, b);
+}

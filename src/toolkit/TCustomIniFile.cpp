@@ -20,8 +20,7 @@ double TCustomIniFile::ReadFloat(const QString& section, const QString& key,
     return value ? static_cast<double>(*value) : defaultValue;
 }
 
-void TCustomIniFile::WriteInteger(const QString& section, const QString& key,
-                                  std::int32_t value) {
+void TCustomIniFile::WriteInteger(const QString& section, const QString& key, std::int32_t value) {
     WriteString(section, key, QString::number(value));
 }
 

@@ -22,8 +22,7 @@ public:
     // The key's value, or `defaultValue` when the section or the key is missing.
     virtual QString ReadString(const QString& section, const QString& key,
                                const QString& defaultValue) const = 0;
-    virtual void WriteString(const QString& section, const QString& key,
-                             const QString& value) = 0;
+    virtual void WriteString(const QString& section, const QString& key, const QString& value) = 0;
     using TKeyValues = std::vector<std::pair<QString, QString>>;
     // Writes each key of `values` in order; a subclass may write them as one change.
     virtual void WriteStrings(const QString& section, const TKeyValues& values);

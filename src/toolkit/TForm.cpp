@@ -3,8 +3,8 @@
 #include "toolkit/TApplication.h"
 
 #include <QCloseEvent>
-#include <QMoveEvent>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QScreen>
 
 // The form's window: forwards closing and showing to its form.

@@ -131,8 +131,8 @@ bool IsLeftoverName(const QString& name, const QString& targetName) {
         return false;
     for (qsizetype i = targetName.size() + 1; i < name.size(); ++i) {
         const char16_t c = name[i].unicode();
-        const bool alnum = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') ||
-                           (c >= u'A' && c <= u'Z');
+        const bool alnum =
+            (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
         if (!alnum)
             return false;
     }

@@ -1,9 +1,9 @@
 #include "MainFormFixture.h"
 
 #include "common/TextSplit.h"
+#include "localisation/TbsPolyglotManager.h"
 #include "localisation/bsCtrlUtils.h"
 #include "localisation/bsINIFile.h"
-#include "localisation/TbsPolyglotManager.h"
 #include "localisation/bsStrUtils.h"
 #include "runtime/StringTable.h"
 #include "toolkit/QtText.h"

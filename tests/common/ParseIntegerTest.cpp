@@ -13,7 +13,9 @@ struct IntegerCase {
     std::optional<std::int32_t> expected;
 };
 
-void PrintTo(const IntegerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParseIntegerTable : public testing::TestWithParam<IntegerCase> {};
 
@@ -57,7 +59,7 @@ const IntegerCase kIntegerCases[] = {
     {"lone_sign", u"-", std::nullopt},
     {"letters", u"abc", std::nullopt},
     {"decimal_fraction", u"1.5", std::nullopt},
-    {"embedded_nul", std::u16string(u"4\0" u"2", 3), std::nullopt},
+    {"embedded_nul", std::u16string{u'4', u'\0', u'2'}, std::nullopt},
     {"fullwidth_digit", u"\uFF14", std::nullopt},
 };
 

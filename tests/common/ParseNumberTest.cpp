@@ -16,7 +16,9 @@ struct NumberCase {
     std::optional<long double> expected;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParseNumberTable : public testing::TestWithParam<NumberCase> {};
 
@@ -66,7 +68,7 @@ const NumberCase kNumberCases[] = {
     {"trailing_letter", u"12a", u'.', std::nullopt},
     {"inf_word", u"inf", u'.', std::nullopt},
     {"nan_word", u"nan", u'.', std::nullopt},
-    {"embedded_nul", std::u16string(u"1\0" u"2", 3), u'.', std::nullopt},
+    {"embedded_nul", std::u16string{u'1', u'\0', u'2'}, u'.', std::nullopt},
     {"largest_extended", u"1.18973149535723176502e4932", u'.',
      std::numeric_limits<long double>::max()},
     {"beyond_extended", u"1.2e4932", u'.', std::nullopt},

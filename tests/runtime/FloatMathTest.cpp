@@ -1,5 +1,5 @@
-#include "runtime/Exceptions.h"
 #include "runtime/FloatMath.h"
+#include "runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,7 @@ TEST(FloatMath, ReportsTheFlaggedErrorWithItsText) {
     EXPECT_EQ(MessageOf<EInvalidOp>([] { CheckedDivide(0, 0); }),
               "Invalid floating point operation");
     EXPECT_EQ(MessageOf<EOverflow>([&] { CheckedMultiply(big, 2); }), "Floating point overflow");
-    EXPECT_EQ(MessageOf<EOverflow>([&] { CheckedSubtract(-big, big); }),
-              "Floating point overflow");
+    EXPECT_EQ(MessageOf<EOverflow>([&] { CheckedSubtract(-big, big); }), "Floating point overflow");
     EXPECT_EQ(MessageOf<EOverflow>([&] { CheckedDivide(big, 0.5L); }), "Floating point overflow");
 }
 

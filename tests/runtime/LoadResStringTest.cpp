@@ -1,5 +1,5 @@
-#include "runtime/Exceptions.h"
 #include "runtime/LoadResString.h"
+#include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
 #include "runtime/StringTable.h"
 

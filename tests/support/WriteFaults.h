@@ -48,8 +48,8 @@ public:
         if (!m_dir.isValid())
             return;
         const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-        m_mounted = mount("tmpfs", Path().toLocal8Bit().constData(), "tmpfs", 0,
-                          options.constData()) == 0;
+        m_mounted =
+            mount("tmpfs", Path().toLocal8Bit().constData(), "tmpfs", 0, options.constData()) == 0;
     }
     ~TSmallDisk() {
         if (m_mounted)

@@ -271,9 +271,8 @@ TEST(Memo, EmptyLastLineSurvivesTheWidget) {
     TForm form(nullptr);
     auto* memo = new TMemo(&form);
     memo->SetParent(&form);
-    const QStringList cases[] = {{QStringLiteral("a"), QStringLiteral("b"), QString()},
-                                 {QString()},
-                                 {QString(), QString()}};
+    const QStringList cases[] = {
+        {QStringLiteral("a"), QStringLiteral("b"), QString()}, {QString()}, {QString(), QString()}};
     for (const QStringList& lines : cases) {
         SCOPED_TRACE(lines.join(u'|').toStdString());
         memo->Lines()->SetText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));

@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TIniFile, EveryOneLineValueReadsBackAsWrittenAndRewritesAreStable) {
-    for (const QString value : {"", " ", " lead", "trail ", "\ttab\t", "\"q\"", "'q'", "\"",
-                                "'a\"", "a=b", "; not a comment", "[x]"}) {
+    for (const QString value : {"", " ", " lead", "trail ", "\ttab\t", "\"q\"", "'q'", "\"", "'a\"",
+                                "a=b", "; not a comment", "[x]"}) {
         SCOPED_TRACE(U8(value));
         const QString once = TIniFile::WithValue(u"[s]\nk=old\n", u"s", u"k", value);
         EXPECT_EQ(U8(TIniFile::FindValue(once, u"s", u"k").value_or("<missing>")), U8(value));
