@@ -8,18 +8,6 @@
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
 
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
-#include <QStyleOptionTabWidgetFrame>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTextDocument>
-#include <QTextEdit>
-
-#include <cmath>
-
 namespace {
 
 using TProblems = std::vector<TFitProblem>;
@@ -90,8 +78,7 @@ void CheckExtent(TProblems& problems, const TControl& control, const QString& pr
 QRect ShownTextRect(const TLabel& label) {
     if (label.Caption().isEmpty())
         return {};
-    // The measure that AutoSize gives the label, with the font it draws with.
-    const QSize text = QFontMetrics(label.Font()->ToQFont()).size(0, label.Caption());
+    const QSize text = label.TextSize();
     return {label.Left(), label.Top(), std::min(text.width(), label.Width()),
             std::min(text.height(), label.Height())};
 }
@@ -103,43 +90,19 @@ QRect ShownRect(const TControl& control) {
     return control.BoundsRect();
 }
 
-// The part of a tab sheet that its page control shows, as the style lays it out for a page
-// control of this size; widget geometry cannot be used, it is only set once shown.
-QRect PageArea(const TPageControl& pageControl) {
-    QTabWidget* tabs = pageControl.TabWidget();
-    QStyle* style = tabs->style();
-    QStyleOptionTabWidgetFrame option;
-    option.initFrom(tabs);
-    option.rect = QRect(0, 0, pageControl.Width(), pageControl.Height());
-    option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
-    option.shape = tabs->tabBar()->shape();
-    option.tabBarSize = tabs->tabBar()->sizeHint();
-    const QRect contents = style->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs);
-    return {0, 0, contents.width(), contents.height()};
-}
-
-// The frame line of a group box is drawn over its children's widgets, so a text reaching it
-// reads as cut off; its top is left to the caption.
-QRect GroupBoxArea(const TGroupBox& groupBox) {
-    QWidget* widget = groupBox.Widget();
-    const int frame = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
-    return QRect(0, 0, groupBox.Width(), groupBox.Height())
-        .marginsRemoved({frame, 0, frame, frame});
-}
-
 // The area of `parent` in which a child's text shows whole, in the parent's coordinates.
 QRect ClientArea(const TWinControl& parent) {
     if (const auto* form = qobject_cast<const TForm*>(&parent))
         return {0, 0, form->ClientWidth(), form->ClientHeight()};
     if (const auto* page = qobject_cast<const TTabSheet*>(&parent); page && page->PageControl())
-        return PageArea(*page->PageControl());
+        return page->PageControl()->PageArea();
     if (const auto* groupBox = qobject_cast<const TGroupBox*>(&parent))
-        return GroupBoxArea(*groupBox);
+        return groupBox->ChildArea();
     return {0, 0, parent.Width(), parent.Height()};
 }
 
 void CheckLabelSize(TProblems& problems, const TLabel& label) {
-    const QSize size = QFontMetrics(label.Font()->ToQFont()).size(0, label.Caption());
+    const QSize size = label.TextSize();
     const QString where = QStringLiteral("the label");
     CheckExtent(problems, label, kCaption, {kText, "wide", size.width(), label.Width(), where});
     CheckExtent(problems, label, kCaption, {kText, "high", size.height(), label.Height(), where});
@@ -200,57 +163,35 @@ void CheckLabel(TProblems& problems, const TLabel& label) {
 
 // The button draws picture, spacing and caption centred together on one line.
 void CheckButton(TProblems& problems, const TLbSpeedButton& button) {
-    const QString caption = button.Caption();
-    if (caption.isEmpty())
+    if (button.Caption().isEmpty())
         return;
-    const QPixmap glyph = button.Glyph();
-    const int picture =
-        glyph.isNull() ? 0 : static_cast<int>(std::ceil(glyph.width() / glyph.devicePixelRatio()));
-    const int spacing = glyph.isNull() ? 0 : 4;
-    const QFontMetrics metrics(button.Font()->ToQFont());
-    const QString where = glyph.isNull() ? QStringLiteral("the button")
-                                         : QStringLiteral("beside its picture, the button");
+    const TLbSpeedButton::TContentExtent extent = button.ContentExtent();
+    const QString where = extent.Glyph == 0 ? QStringLiteral("the button")
+                                            : QStringLiteral("beside its picture, the button");
+    CheckExtent(
+        problems, button, kCaption,
+        {kText, "wide", extent.Caption, button.Width() - extent.Glyph - extent.Spacing, where});
     CheckExtent(problems, button, kCaption,
-                {kText, "wide", metrics.horizontalAdvance(caption),
-                 button.Width() - picture - spacing, where});
-    CheckExtent(problems, button, kCaption,
-                {kText, "high", metrics.height(), button.Height(), QStringLiteral("the button")});
+                {kText, "high", extent.Height, button.Height(), QStringLiteral("the button")});
 }
 
-// The style places the caption inside the frame, with a margin on either side.
 void CheckGroupBox(TProblems& problems, const TGroupBox& groupBox) {
-    const QString caption = groupBox.Caption();
-    if (caption.isEmpty())
+    if (groupBox.Caption().isEmpty())
         return;
-    QWidget* widget = groupBox.Widget();
-    QStyleOptionGroupBox option;
-    option.initFrom(widget);
-    option.rect = QRect(0, 0, groupBox.Width(), groupBox.Height());
-    option.fontMetrics = QFontMetrics(groupBox.Font()->ToQFont());
-    option.text = caption;
-    option.textAlignment = static_cast<QGroupBox*>(widget)->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect label = widget->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                        QStyle::SC_GroupBoxLabel, widget);
-    const int margin = std::max(0, label.left());
     CheckExtent(problems, groupBox, kCaption,
-                {QStringLiteral("caption"), "wide", label.width(), groupBox.Width() - 2 * margin,
-                 QStringLiteral("the group box")});
+                {QStringLiteral("caption"), "wide", groupBox.CaptionRect().width(),
+                 groupBox.CaptionRoom(), QStringLiteral("the group box")});
 }
 
-// Qt lays the tabs out from its own metrics; past the page control's width it shows scroll
-// arrows and the later tabs only when scrolled to.
+// Past the page control's width the style shows scroll arrows and the later tabs only when
+// scrolled to.
 void CheckTabs(TProblems& problems, const TPageControl& pageControl) {
-    QTabBar* bar = pageControl.TabWidget()->tabBar();
-    const int total = bar->sizeHint().width();
+    const int total = pageControl.TabsWidth();
     const int room = pageControl.Width();
     if (total <= room)
         return;
-    // Tab rectangles are shifted by however far the bar is scrolled now; the first one starts
-    // the row.
-    const int start = bar->tabRect(0).left();
     for (int i = 0; i < pageControl.PageCount(); ++i) {
-        const int end = bar->tabRect(i).right() + 1 - start;
+        const int end = pageControl.TabEnd(i);
         TTabSheet* page = pageControl.Pages(i);
         if (end <= room || page == nullptr)
             continue;
@@ -264,65 +205,26 @@ void CheckTabs(TProblems& problems, const TPageControl& pageControl) {
     }
 }
 
-bool HasHorizontalBar(const TMemo& memo) {
-    return memo.ScrollBars() == TMemo::ssHorizontal || memo.ScrollBars() == TMemo::ssBoth;
-}
-bool HasVerticalBar(const TMemo& memo) {
-    return memo.ScrollBars() == TMemo::ssVertical || memo.ScrollBars() == TMemo::ssBoth;
-}
-
-// The part of the memo that shows text: inside the frame, less the scroll bars shown.
-QSize MemoViewport(const TMemo& memo) {
-    QTextEdit* editor = memo.Editor();
-    const int frame = editor->frameWidth();
-    const int bar = editor->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, editor);
-    return {memo.Width() - 2 * frame - (HasVerticalBar(memo) ? bar : 0),
-            memo.Height() - 2 * frame - (HasHorizontalBar(memo) ? bar : 0)};
-}
-
-// The blank border the memo's document keeps around the text. The text starts after it; the
-// border after the text may go out of sight without cutting anything.
-int MemoMargin(const TMemo& memo) {
-    return static_cast<int>(std::ceil(memo.Editor()->document()->documentMargin()));
-}
-
-// Lays the memo's text out as the memo does: its font, alignment, margin and wrapping at the
-// viewport's width.
-void CheckMemoHeight(TProblems& problems, const TMemo& memo, const QSize& viewport) {
-    QTextDocument document;
-    document.setDefaultFont(memo.Font()->ToQFont());
-    document.setDocumentMargin(memo.Editor()->document()->documentMargin());
-    QTextOption option = memo.Editor()->document()->defaultTextOption();
-    option.setWrapMode(memo.WordWrap() ? memo.Editor()->wordWrapMode() : QTextOption::NoWrap);
-    document.setDefaultTextOption(option);
-    document.setPlainText(memo.Editor()->toPlainText());
-    if (memo.WordWrap())
-        document.setTextWidth(viewport.width());
-    const int margin = MemoMargin(memo);
-    const int text = static_cast<int>(std::ceil(document.size().height())) - 2 * margin;
-    CheckExtent(problems, memo, kLines,
-                {kText, "high", text, viewport.height() - margin, QStringLiteral("the memo")});
-}
-
-void CheckMemoLineWidths(TProblems& problems, const TMemo& memo, const QSize& viewport) {
-    const QFontMetrics metrics(memo.Font()->ToQFont());
-    const int room = viewport.width() - MemoMargin(memo);
-    const QStringList lines = memo.Editor()->toPlainText().split(u'\n');
-    for (int i = 0; i < lines.size(); ++i) {
+void CheckMemoLineWidths(TProblems& problems, const TMemo& memo, int room) {
+    const QList<int> widths = memo.LineWidths();
+    for (qsizetype i = 0; i < widths.size(); ++i) {
         CheckExtent(problems, memo, kLines,
-                    {QStringLiteral("line %1").arg(i + 1), "wide",
-                     metrics.horizontalAdvance(lines[i]), room, QStringLiteral("the memo")});
+                    {QStringLiteral("line %1").arg(i + 1), "wide", widths[i], room,
+                     QStringLiteral("the memo")});
     }
 }
 
 void CheckMemo(TProblems& problems, const TMemo& memo) {
-    if (memo.Editor()->toPlainText().isEmpty())
+    if (memo.Text().isEmpty())
         return;
-    const QSize viewport = MemoViewport(memo);
-    if (!HasVerticalBar(memo))
-        CheckMemoHeight(problems, memo, viewport);
-    if (!memo.WordWrap() && !HasHorizontalBar(memo))
-        CheckMemoLineWidths(problems, memo, viewport);
+    const QSize viewport = memo.Viewport();
+    const int margin = memo.TextMargin();
+    if (!memo.HasVerticalScrollBar())
+        CheckExtent(problems, memo, kLines,
+                    {kText, "high", memo.TextHeight(), viewport.height() - margin,
+                     QStringLiteral("the memo")});
+    if (!memo.WordWrap() && !memo.HasHorizontalScrollBar())
+        CheckMemoLineWidths(problems, memo, viewport.width() - margin);
 }
 
 void CheckControl(TProblems& problems, const TControl& control);

@@ -15,8 +15,9 @@ struct TFitProblem {
 };
 
 // Every text of `form` and of the controls on it (through child controls, at any depth) that
-// would be drawn clipped as the form stands now, measured with the font each control draws
-// with and the frame sizes of the current widget style, against the controls' Left, Top,
+// would be drawn clipped as the form stands now. Each control measures its own content by
+// the rules it draws with (its font, the current widget style's frames and margins); this
+// only compares the measures with the room the controls have, against their Left, Top,
 // Width and Height (the widgets need not have been shown). Hidden controls, and everything on
 // them, are skipped; so are empty texts and the form's own caption (the window manager draws
 // it). What is measured:
@@ -24,7 +25,7 @@ struct TFitProblem {
 //   client size, a page's area inside its page control, a group box inside its frame lines);
 //   and against every visible sibling control it overlaps (a pair of labels is reported once,
 //   on the one that starts further left, or higher, since a text grows right and down);
-// - a picture button: picture, 4 px spacing and caption on one line, against the button;
+// - a picture button: picture, spacing and caption on one line, against the button;
 // - a group box: its caption with the style's margins, against the box's width;
 // - a page control: the tabs together against its width; each tab sheet whose tab ends beyond
 //   it is reported;

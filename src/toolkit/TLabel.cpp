@@ -18,7 +18,20 @@ QString TLabel::GetControlText() const {
 
 void TLabel::SetControlText(const QString& text) {
     Label()->setText(text);
+    m_textSize.reset();
     AdjustSize();
+}
+
+void TLabel::FontChanged() {
+    m_textSize.reset();
+    AdjustSize();
+}
+
+QSize TLabel::TextSize() const {
+    // Font mirrors the parent's font while ParentFont holds, so it is the one drawn with.
+    if (!m_textSize)
+        m_textSize = QFontMetrics(Font()->ToQFont()).size(0, Label()->text());
+    return *m_textSize;
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
@@ -29,7 +42,6 @@ void TLabel::SetAutoSize(bool autoSize) {
 void TLabel::AdjustSize() {
     if (!m_autoSize)
         return;
-    // Font mirrors the parent's font while ParentFont holds, so it is the one drawn with.
-    const QSize size = QFontMetrics(Font()->ToQFont()).size(0, Label()->text());
+    const QSize size = TextSize();
     SetBounds(Left(), Top(), size.width(), size.height());
 }

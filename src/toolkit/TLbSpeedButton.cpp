@@ -7,6 +7,20 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <cmath>
+
+namespace {
+
+// A picture's extent in logical pixels: all of the device pixels it covers.
+int LogicalSize(int devicePixels, qreal devicePixelRatio) {
+    return static_cast<int>(std::ceil(devicePixels / devicePixelRatio));
+}
+
+// Between the picture and the caption.
+constexpr int kGlyphSpacing = 4;
+
+} // namespace
+
 // The widget that draws the button and reports the mouse.
 class TLbButtonWidget : public QAbstractButton {
 public:
@@ -48,23 +62,18 @@ void TLbButtonWidget::paintEvent(QPaintEvent*) {
         style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
     }
     const QPixmap& glyph = m_button->Glyph();
-    const QFont font = m_button->CaptionFont();
-    const QFontMetrics metrics(font);
-    const QString caption = m_button->Caption();
-    const int spacing = glyph.isNull() || caption.isEmpty() ? 0 : 4;
-    const int glyphWidth = glyph.isNull() ? 0 : glyph.width() / glyph.devicePixelRatio();
-    const int glyphHeight = glyph.isNull() ? 0 : glyph.height() / glyph.devicePixelRatio();
-    const int total = glyphWidth + spacing + metrics.horizontalAdvance(caption);
-    int x = (width() - total) / 2;
+    const TLbSpeedButton::TContentExtent extent = m_button->ContentExtent();
+    const int glyphHeight = LogicalSize(glyph.height(), glyph.devicePixelRatio());
+    int x = (width() - extent.Width()) / 2;
     const int offset = isDown() ? 1 : 0;
     if (!glyph.isNull())
         painter.drawPixmap(x + offset, (height() - glyphHeight) / 2 + offset, glyph);
-    x += glyphWidth + spacing;
-    painter.setFont(font);
+    x += extent.Glyph + extent.Spacing;
+    painter.setFont(m_button->CaptionFont());
     painter.setPen(isEnabled() ? m_button->CaptionColor()
                                : palette().color(QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(QRect(x + offset, offset, width() - x, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_button->Caption());
 }
 
 TLbSpeedButton::TLbSpeedButton(TComponent* owner) : TControl(owner, new TLbButtonWidget(this)) {
@@ -109,6 +118,18 @@ void TLbSpeedButton::SetControlText(const QString& text) {
 
 bool TLbSpeedButton::MouseInControl() const {
     return Button()->Hot();
+}
+
+TLbSpeedButton::TContentExtent TLbSpeedButton::ContentExtent() const {
+    // Hot underlining leaves the advance widths as they are, so the extent does not change
+    // while the mouse moves over the button.
+    const QFontMetrics metrics(CaptionFont());
+    TContentExtent extent;
+    extent.Glyph = m_glyph.isNull() ? 0 : LogicalSize(m_glyph.width(), m_glyph.devicePixelRatio());
+    extent.Spacing = m_glyph.isNull() || m_caption.isEmpty() ? 0 : kGlyphSpacing;
+    extent.Caption = metrics.horizontalAdvance(m_caption);
+    extent.Height = metrics.height();
+    return extent;
 }
 
 QFont TLbSpeedButton::CaptionFont() const {

@@ -39,6 +39,16 @@ public:
     QFont CaptionFont() const;
     QColor CaptionColor() const;
 
+    // Picture, spacing and caption side by side as the button draws them, in logical pixels.
+    struct TContentExtent {
+        int Glyph = 0;   // the picture's width; 0 without a picture
+        int Spacing = 0; // between picture and caption; 0 unless both are there
+        int Caption = 0; // the caption's width
+        int Height = 0;  // the caption's line height
+        int Width() const { return Glyph + Spacing + Caption; }
+    };
+    TContentExtent ContentExtent() const;
+
     // Clicks the button as the mouse would.
     void Click();
 

@@ -1,7 +1,11 @@
 #include "toolkit/TMemo.h"
 
+#include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
+
+#include <cmath>
 
 TMemoStrings::TMemoStrings(TMemo* memo) : TStrings(memo), m_memo(memo) {}
 
@@ -107,9 +111,51 @@ void TMemo::SetWordWrap(bool wordWrap) {
 
 void TMemo::SetScrollBars(TScrollStyle scrollBars) {
     m_scrollBars = scrollBars;
-    const bool horizontal = scrollBars == ssHorizontal || scrollBars == ssBoth;
-    const bool vertical = scrollBars == ssVertical || scrollBars == ssBoth;
-    Editor()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
-                                                      : Qt::ScrollBarAlwaysOff);
-    Editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Editor()->setHorizontalScrollBarPolicy(HasHorizontalScrollBar() ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAlwaysOff);
+    Editor()->setVerticalScrollBarPolicy(HasVerticalScrollBar() ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAlwaysOff);
+}
+
+bool TMemo::HasHorizontalScrollBar() const {
+    return m_scrollBars == ssHorizontal || m_scrollBars == ssBoth;
+}
+
+bool TMemo::HasVerticalScrollBar() const {
+    return m_scrollBars == ssVertical || m_scrollBars == ssBoth;
+}
+
+QSize TMemo::Viewport() const {
+    QTextEdit* editor = Editor();
+    const int frame = editor->frameWidth();
+    const int bar = editor->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, editor);
+    return {Width() - 2 * frame - (HasVerticalScrollBar() ? bar : 0),
+            Height() - 2 * frame - (HasHorizontalScrollBar() ? bar : 0)};
+}
+
+int TMemo::TextMargin() const {
+    return static_cast<int>(std::ceil(Editor()->document()->documentMargin()));
+}
+
+int TMemo::TextHeight() const {
+    // A document of its own: the editor's lays out at the viewport's width only once shown.
+    const QTextDocument* shown = Editor()->document();
+    QTextDocument document;
+    document.setDefaultFont(Font()->ToQFont());
+    document.setDocumentMargin(shown->documentMargin());
+    QTextOption option = shown->defaultTextOption();
+    option.setWrapMode(m_wordWrap ? Editor()->wordWrapMode() : QTextOption::NoWrap);
+    document.setDefaultTextOption(option);
+    document.setPlainText(Editor()->toPlainText());
+    if (m_wordWrap)
+        document.setTextWidth(Viewport().width());
+    return static_cast<int>(std::ceil(document.size().height())) - 2 * TextMargin();
+}
+
+QList<int> TMemo::LineWidths() const {
+    const QFontMetrics metrics(Font()->ToQFont());
+    QList<int> widths;
+    for (const QString& line : Editor()->toPlainText().split(u'\n'))
+        widths.append(metrics.horizontalAdvance(line));
+    return widths;
 }

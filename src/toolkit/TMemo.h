@@ -61,6 +61,19 @@ public:
 
     QTextEdit* Editor() const;
 
+    // How the memo shows its text, for the control's Width and Height, valid before it is
+    // shown: which scroll bars it has; the part that shows text (inside the frame, less the
+    // scroll bars); the blank border the document keeps around the text (the text starts
+    // after it; the border after the text may go out of sight without cutting anything); the
+    // text's height without that border, laid out as the memo lays it out (its font,
+    // alignment and, with WordWrap, wrapped at the viewport's width); each line's width.
+    bool HasHorizontalScrollBar() const;
+    bool HasVerticalScrollBar() const;
+    QSize Viewport() const;
+    int TextMargin() const;
+    int TextHeight() const;
+    QList<int> LineWidths() const;
+
 protected:
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
     QString GetControlText() const override;

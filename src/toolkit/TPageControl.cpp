@@ -1,5 +1,8 @@
 #include "toolkit/TPageControl.h"
 
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 
 TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, new QWidget) {
@@ -82,4 +85,28 @@ void TPageControl::RemoveControl(TControl* control) {
             TabWidget()->removeTab(index);
     }
     TWinControl::RemoveControl(control);
+}
+
+QRect TPageControl::PageArea() const {
+    QTabWidget* tabs = TabWidget();
+    QStyle* style = tabs->style();
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(tabs);
+    option.rect = QRect(0, 0, Width(), Height());
+    option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    option.shape = tabs->tabBar()->shape();
+    option.tabBarSize = tabs->tabBar()->sizeHint();
+    const QRect contents = style->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs);
+    return {0, 0, contents.width(), contents.height()};
+}
+
+int TPageControl::TabsWidth() const {
+    return TabWidget()->tabBar()->sizeHint().width();
+}
+
+int TPageControl::TabEnd(int index) const {
+    // Tab rectangles are shifted by however far the bar is scrolled now; the first one starts
+    // the row.
+    QTabBar* bar = TabWidget()->tabBar();
+    return bar->tabRect(index).right() + 1 - bar->tabRect(0).left();
 }

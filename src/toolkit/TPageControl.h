@@ -47,6 +47,14 @@ public:
 
     QTabWidget* TabWidget() const;
 
+    // What the style lays out for the control's Width and Height, valid before it is shown
+    // (widget geometry is only set then): the area a page shows in, in the page's
+    // coordinates; how wide the tabs are together; where tab `index` ends, counted from the
+    // start of the first tab (past Width the style shows scroll arrows instead).
+    QRect PageArea() const;
+    int TabsWidth() const;
+    int TabEnd(int index) const;
+
 protected:
     void InsertControl(TControl* control) override;
     void RemoveControl(TControl* control) override;
