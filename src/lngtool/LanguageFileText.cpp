@@ -38,11 +38,8 @@ TLanguageFileText TLanguageFileText::FromBytes(const QString& fileName, QByteArr
 }
 
 int TLanguageFileText::FindSection(const QString& name) const {
-    for (std::size_t i = 0; i < m_sections.size(); ++i) {
-        if (NamesMatch(m_sections[i].Name, name))
-            return static_cast<int>(i);
-    }
-    return -1;
+    // Folding keeps a name's length, so equal folded names are exactly NamesMatch's matches.
+    return m_firstSections.value(FoldedKey(name), -1);
 }
 
 void TLanguageFileText::Split() {
@@ -62,7 +59,11 @@ void TLanguageFileText::AddLine(const TTextLine& found) {
     line.Kind = LineKindOf(found.Text);
     if (line.Kind == TLineKind::Header) {
         const QString name = SectionNameOf(found.Text).toString();
-        m_sections.push_back({name, line.Number, FindSection(name) < 0});
+        const QString folded = FoldedKey(name);
+        const bool first = !m_firstSections.contains(folded);
+        if (first)
+            m_firstSections.insert(folded, static_cast<int>(m_sections.size()));
+        m_sections.push_back({name, line.Number, first});
     }
     line.Section = static_cast<int>(m_sections.size()) - 1;
     if (line.Kind == TLineKind::Entry) {

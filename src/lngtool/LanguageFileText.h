@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -71,6 +72,7 @@ private:
     QString m_text;
     std::vector<TFileLine> m_lines;
     std::vector<TFileSection> m_sections;
+    QHash<QString, int> m_firstSections; // folded name -> its first section, as the store finds
     TTextEncoding m_encoding = TTextEncoding::Utf8;
     bool m_byteOrderMark = false;
     std::optional<int> m_nulLine;
