@@ -3,6 +3,7 @@
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TemplateEntries.h"
+#include "localisation/bsINILines.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TypInfo.h"
 
@@ -38,7 +39,7 @@ std::optional<QString> SectionProblem(const TLanguageFileText& file, const TFile
             .arg(section.Name)
             .arg(first);
     }
-    if (section.Name.compare(ResourceStringsSection(), Qt::CaseInsensitive) == 0)
+    if (NamesMatch(section.Name, ResourceStringsSection()))
         return std::nullopt;
     const TForm* form = forms.FindBuiltIn(section.Name);
     if (form == nullptr)

@@ -1,6 +1,7 @@
 #include "lngtool/FormSet.h"
 
 #include "localisation/TbsPolyglotTranslator.h"
+#include "localisation/bsINILines.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TypInfo.h"
 
@@ -13,7 +14,7 @@ TFormSet::~TFormSet() = default;
 
 int TFormSet::IndexOf(const QString& className) const {
     for (std::size_t i = 0; i < m_builtIn.size(); ++i) {
-        if (ClassNameOf(m_builtIn[i].get()).compare(className, Qt::CaseInsensitive) == 0)
+        if (NamesMatch(ClassNameOf(m_builtIn[i].get()), className))
             return static_cast<int>(i);
     }
     return -1;

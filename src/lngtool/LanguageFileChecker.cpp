@@ -7,6 +7,7 @@
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/ResourceSectionCheck.h"
 #include "lngtool/TemplateEntries.h"
+#include "localisation/bsINILines.h"
 #include "toolkit/TForm.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ TProblems CheckSection(const TLanguageFileText& file, int index, const TFormSet&
     const TFileSection& section = file.Sections()[static_cast<std::size_t>(index)];
     if (!section.Read)
         return {};
-    if (section.Name.compare(ResourceStringsSection(), Qt::CaseInsensitive) == 0)
+    if (NamesMatch(section.Name, ResourceStringsSection()))
         return CheckResourceSection(file, index);
     TForm* form = forms.FindBuiltIn(section.Name);
     if (form == nullptr || !TFormSet::IsTranslated(*form))
