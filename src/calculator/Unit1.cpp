@@ -254,6 +254,10 @@ void Tmainfrm::AttachHandlers() {
     filled->OnChange = [this](QObject* sender) { filledChange(sender); };
     price->OnChange = [this](QObject* sender) { priceChange(sender); };
     calcbtn->OnClick = [this](QObject* sender) { calcbtnClick(sender); };
+    // Enter in an input calculates as the button does; the buttons take no focus, so
+    // without this only the mouse could calculate.
+    for (TEdit* input : {begodo, endodo, filled, price})
+        input->OnReturnPressed = [this](QObject* sender) { calcbtnClick(sender); };
     closebtn->OnClick = [this](QObject* sender) { closebtnClick(sender); };
 }
 

@@ -54,6 +54,8 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
         m_announcedText = text;
         DispatchNotify(OnChange, this);
     });
+    connect(LineEdit(), &QLineEdit::returnPressed, this,
+            [this] { DispatchNotify(OnReturnPressed, this); });
 }
 
 QString TEdit::SingleLine(const QString& text) {

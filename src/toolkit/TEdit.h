@@ -29,6 +29,8 @@ public:
     static QString SingleLine(const QString& text);
 
     TNotifyEvent OnChange;
+    // Enter or keypad Enter was pressed while the field has the focus.
+    TNotifyEvent OnReturnPressed;
 
 protected:
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
