@@ -61,6 +61,8 @@ void TbsCorePolyglot::Initialise() {
     // language stays selected with no file open, as after any failed selection, and the
     // forms keep their built-in texts.
     try {
+        // The folder's first file must not be opened on the way to English.
+        m_currentLanguage = QString::fromUtf16(kStartLanguage);
         SetLanguagesFolder(QString::fromUtf16(kStartFolder));
         SelectLanguageOrFirst(QString::fromUtf16(kStartLanguage));
     } catch (const std::exception& error) {
@@ -241,10 +243,21 @@ void TbsCorePolyglot::RescanLanguages() {
     const QString folder = FolderOnDisk();
     QDirIterator entries(folder.isEmpty() ? u"."_s : folder,
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList found;
     while (entries.hasNext()) {
         const QString entry = entries.nextFileInfo().fileName();
-        if (!entry.endsWith(kLanguageFileSuffix, Qt::CaseInsensitive))
-            continue;
+        if (entry.endsWith(kLanguageFileSuffix, Qt::CaseInsensitive))
+            found.append(entry);
+    }
+    // A folder lists its entries in whatever order the file system keeps; by name, so "the
+    // first language" is the same one on every machine.
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
+        const QString nameA = FileBaseName(a);
+        const QString nameB = FileBaseName(b);
+        const int folded = nameA.compare(nameB, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : nameA < nameB;
+    });
+    for (const QString& entry : found) {
         m_languages.append(FileBaseName(entry));
         m_languageFiles.append(entry);
     }

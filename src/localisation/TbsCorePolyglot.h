@@ -83,7 +83,8 @@ public:
     // SelectLanguage, then the first listed language when none is current.
     void SelectLanguageOrFirst(const QString& name);
     QString GetCurrentLanguage() const;
-    // The languages found, for a program that lets the user choose one (this one does not).
+    // The languages found, for a program that lets the user choose one (this one does not),
+    // by name with letter case ignored: "the first language" is the first of these.
     int LanguageCount() const;
     // Throws EListError ("List index out of bounds (%d)") outside 0 .. LanguageCount() - 1.
     QString LanguageAt(int index) const;
