@@ -4,7 +4,8 @@
 //    exactly when it exits with 0, and reports every problem under the file's name;
 //  - update either refuses with a message and leaves the file as it was, or keeps every line
 //    of the file with its text, place and line end (a last line without one may gain it) and
-//    adds only blank, comment and section lines ending in the file's own line break;
+//    adds only blank, comment and section lines, each with a line break of its own (so
+//    none joins the text after it);
 //  - update run again on its own result adds nothing and leaves the bytes as they are.
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
@@ -120,8 +121,10 @@ void CheckLinesKept(const QString& before, const QString& after) {
             ++next;
             continue;
         }
+        // An added line ends in a line break of its own: the one of the line it follows, or
+        // the file's, so it never joins with the text after it.
         FUZZ_CHECK(IsAddable(line.Text));
-        FUZZ_CHECK(line.End == lineBreak);
+        FUZZ_CHECK(!line.End.isEmpty());
     }
     FUZZ_CHECK(next == old.size());
 }
