@@ -31,9 +31,10 @@ private:
 //  - A line ends at CR LF, a lone LF or a lone CR. A UTF-8 byte-order mark before the first
 //    line is not part of it.
 //  - A line whose first non-blank character is "[" and which holds a "]" after it opens a
-//    section, named by the text between the "[" and the last "]". A line whose first
-//    non-blank character is ";" is a comment. Any other line holding "=" with a non-blank
-//    text before it holds a key (that text) and a value (the text after the first "=").
+//    section, named by the text between the "[" and the last "]"; without a "]" it is
+//    neither section nor key ("[abc=1"). A line whose first non-blank character is ";" is a
+//    comment. Any other line holding "=" with a non-blank text before it holds a key (that
+//    text) and a value (the text after the first "=").
 //    Blanks (spaces and tabs) around names and values are not part of them.
 //  - Names compare ignoring letter case (QString::compare with Qt::CaseInsensitive).
 //    Several sections may share a name, and several keys of a section: only the first
