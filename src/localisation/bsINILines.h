@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
 
 // How the language file store (localisation/bsINIFile.h) reads a file, line by line, and
@@ -43,5 +44,9 @@ QStringView ValueOf(QStringView line);
 // Qt::CaseInsensitive. Two names match exactly when their folded keys are equal.
 QString FoldedKey(QStringView name);
 
-// Whether two section names or keys match (their folded keys are equal).
+// Whether two section names or keys match (their folded keys are equal). Allocates nothing.
 bool NamesMatch(QStringView a, QStringView b);
+
+// A hash of the folded key of `name`, computed without building it: names that match have
+// equal hashes for the same `seed`. For indexes that file names by their folded key.
+std::size_t FoldedKeyHash(QStringView name, std::size_t seed);
