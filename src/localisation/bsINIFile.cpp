@@ -9,17 +9,14 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr QStringView kLineEnd = u"\r\n";
 constexpr QStringView kSectionEnd = u"]\r\n";
-
-// Files `position` under `key` unless an earlier position holds it: the first match wins.
-void IndexFirst(QHash<QString, qsizetype>& index, QString key, qsizetype position) {
-    if (!index.contains(key))
-        index.insert(std::move(key), position);
-}
+// Below this much unused text a rebuild would cost more than it frees.
+constexpr qsizetype kUnusedTextWorthCompacting = 4096;
 
 QByteArray ReadFileBytes(const QString& fileName) {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
@@ -61,140 +58,218 @@ TbsINIFile::TbsINIFile(QString fileName, QByteArrayView content)
 TbsINIFile::~TbsINIFile() = default;
 
 void TbsINIFile::Parse(QByteArrayView content) {
-    const QString text = DecodeText(TextBytes(content), m_encoding);
-    for (const TTextLine& line : TTextLines(text)) {
+    m_text = DecodeText(TextBytes(content), m_encoding);
+    for (const TTextLine& line : TTextLines(m_text)) {
         switch (LineKindOf(line.Text)) {
         case TLineKind::Blank:
         case TLineKind::Comment:
             break;
         case TLineKind::Header:
-            AppendSection(SectionNameOf(line.Text).toString());
+            AppendSection(SpanOf(SectionNameOf(line.Text)));
             break;
         case TLineKind::Entry:
         case TLineKind::NoEquals:
             if (!m_sections.empty())
-                AppendLine(m_sections.back(), line.Text.toString());
+                AppendLine(static_cast<qsizetype>(m_sections.size()) - 1, SpanOf(line.Text));
             break;
         }
     }
 }
 
-void TbsINIFile::AppendSection(QString name) {
-    IndexFirst(m_sectionIndex, FoldedKey(name), static_cast<qsizetype>(m_sections.size()));
-    m_sections.push_back(TSection{std::move(name), {}, {}});
+QStringView TbsINIFile::KeyAt(const TSection& section, qsizetype line) const {
+    return KeyOf(TextOf(section.Lines[static_cast<std::size_t>(line)])).value_or(QStringView());
 }
 
-void TbsINIFile::AppendLine(TSection& section, QString line) {
+TbsINIFile::TSpan TbsINIFile::SpanOf(QStringView inText) const {
+    return {inText.constData() - m_text.constData(), inText.size()};
+}
+
+TbsINIFile::TSpan TbsINIFile::AppendText(QStringView text) {
+    const TSpan span{m_text.size(), text.size()};
+    m_text += text;
+    return span;
+}
+
+void TbsINIFile::AppendSection(TSpan name) {
+    const auto position = static_cast<qsizetype>(m_sections.size());
+    m_sections.push_back(TSection{name, {}, {}});
+    m_sectionIndex.AddFirst(TextOf(name), position,
+                            [&](qsizetype at) { return TextOf(m_sections[at].Name); });
+}
+
+void TbsINIFile::AppendLine(qsizetype section, TSpan line) {
+    TSection& target = m_sections[static_cast<std::size_t>(section)];
+    const auto position = static_cast<qsizetype>(target.Lines.size());
+    target.Lines.push_back(line);
     // A line written through the store is indexed by its key whatever it looks like: only
     // the reading of a file skips comments and takes headers.
-    if (const std::optional<QStringView> key = KeyOf(line))
-        IndexFirst(section.KeyIndex, FoldedKey(*key), section.Lines.size());
-    section.Lines.append(std::move(line));
+    const std::optional<QStringView> key = KeyOf(TextOf(line));
+    if (!key)
+        return;
+    target.Keys.AddFirst(*key, position, [&](qsizetype at) { return KeyAt(target, at); });
+}
+
+// The new line has the key it replaces (letter case aside), so the index keeps its position.
+void TbsINIFile::ReplaceLine(qsizetype section, qsizetype line, TSpan text) {
+    TSpan& old =
+        m_sections[static_cast<std::size_t>(section)].Lines[static_cast<std::size_t>(line)];
+    Discard(old);
+    old = text;
 }
 
 void TbsINIFile::RebuildSectionIndex() {
-    m_sectionIndex.clear();
+    m_sectionIndex.Clear();
     for (std::size_t i = 0; i < m_sections.size(); ++i)
-        IndexFirst(m_sectionIndex, FoldedKey(m_sections[i].Name), static_cast<qsizetype>(i));
+        m_sectionIndex.AddFirst(TextOf(m_sections[i].Name), static_cast<qsizetype>(i),
+                                [&](qsizetype at) { return TextOf(m_sections[at].Name); });
 }
 
 void TbsINIFile::RebuildKeyIndex(TSection& section) {
-    section.KeyIndex.clear();
-    for (qsizetype i = 0; i < section.Lines.size(); ++i) {
-        if (const std::optional<QStringView> key = KeyOf(section.Lines[i]))
-            IndexFirst(section.KeyIndex, FoldedKey(*key), i);
+    section.Keys.Clear();
+    for (std::size_t i = 0; i < section.Lines.size(); ++i) {
+        if (const std::optional<QStringView> key = KeyOf(TextOf(section.Lines[i])))
+            section.Keys.AddFirst(*key, static_cast<qsizetype>(i),
+                                  [&](qsizetype at) { return KeyAt(section, at); });
     }
 }
 
-const TbsINIFile::TSection* TbsINIFile::FindSection(const QString& name) const {
-    const auto found = m_sectionIndex.constFind(FoldedKey(name));
-    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
+qsizetype TbsINIFile::FindSection(QStringView name) const {
+    return m_sectionIndex.Find(name, [&](qsizetype at) { return TextOf(m_sections[at].Name); });
 }
 
-TbsINIFile::TSection* TbsINIFile::FindSection(const QString& name) {
-    return const_cast<TSection*>(std::as_const(*this).FindSection(name));
-}
-
-qsizetype TbsINIFile::FindEntry(const TSection& section, const QString& key) {
-    return section.KeyIndex.value(FoldedKey(key), -1);
+qsizetype TbsINIFile::FindEntry(const TSection& section, QStringView key) const {
+    return section.Keys.Find(key, [&](qsizetype at) { return KeyAt(section, at); });
 }
 
 QString TbsINIFile::ReadString(const QString& section, const QString& key,
                                const QString& defaultValue) const {
-    const TSection* found = FindSection(section);
-    const qsizetype entry = found ? FindEntry(*found, key) : -1;
+    const qsizetype found = FindSection(section);
+    if (found < 0)
+        return defaultValue;
+    const TSection& lines = m_sections[static_cast<std::size_t>(found)];
+    const qsizetype entry = FindEntry(lines, key);
     if (entry < 0)
         return defaultValue;
-    return ValueOf(found->Lines[entry]).toString();
+    return ValueOf(TextOf(lines.Lines[static_cast<std::size_t>(entry)])).toString();
 }
 
 QStringList TbsINIFile::ReadSection(const QString& section) const {
     QStringList keys;
-    if (const TSection* found = FindSection(section)) {
-        keys.reserve(found->Lines.size());
-        for (const QString& line : found->Lines)
-            keys.append(KeyOf(line).value_or(QStringView()).toString());
-    }
+    const qsizetype found = FindSection(section);
+    if (found < 0)
+        return keys;
+    const TSection& lines = m_sections[static_cast<std::size_t>(found)];
+    keys.reserve(static_cast<qsizetype>(lines.Lines.size()));
+    for (std::size_t i = 0; i < lines.Lines.size(); ++i)
+        keys.append(KeyAt(lines, static_cast<qsizetype>(i)).toString());
     return keys;
 }
 
 QStringList TbsINIFile::ReadSectionValues(const QString& section) const {
-    const TSection* found = FindSection(section);
-    return found ? found->Lines : QStringList();
+    QStringList values;
+    const qsizetype found = FindSection(section);
+    if (found < 0)
+        return values;
+    const TSection& lines = m_sections[static_cast<std::size_t>(found)];
+    values.reserve(static_cast<qsizetype>(lines.Lines.size()));
+    for (const TSpan line : lines.Lines)
+        values.append(TextOf(line).toString());
+    return values;
 }
 
 QStringList TbsINIFile::ReadSections() const {
     QStringList names;
     names.reserve(static_cast<qsizetype>(m_sections.size()));
     for (const TSection& section : m_sections)
-        names.append(section.Name);
+        names.append(TextOf(section.Name).toString());
     return names;
 }
 
 void TbsINIFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    TSection* target = FindSection(section);
-    if (!target) {
-        AppendSection(section);
-        target = &m_sections.back();
+    qsizetype target = FindSection(section);
+    if (target < 0) {
+        AppendSection(AppendText(section));
+        target = static_cast<qsizetype>(m_sections.size()) - 1;
     }
-    QString line = key + u'=' + value;
-    const qsizetype entry = FindEntry(*target, key);
+    const TSpan line = AppendText(key + u'=' + value);
+    const qsizetype entry = FindEntry(m_sections[static_cast<std::size_t>(target)], key);
     // A found key holds no "=", so the new line keeps the key it is filed under.
     if (entry >= 0)
-        target->Lines[entry] = std::move(line);
+        ReplaceLine(target, entry, line);
     else
-        AppendLine(*target, std::move(line));
+        AppendLine(target, line);
     m_modified = true;
+    CompactIfWasteful();
 }
 
 void TbsINIFile::DeleteKey(const QString& section, const QString& key) {
-    TSection* target = FindSection(section);
-    const qsizetype entry = target ? FindEntry(*target, key) : -1;
+    const qsizetype target = FindSection(section);
+    TSection* lines = target < 0 ? nullptr : &m_sections[static_cast<std::size_t>(target)];
+    const qsizetype entry = lines ? FindEntry(*lines, key) : -1;
     if (entry >= 0) {
-        target->Lines.removeAt(entry);
+        Discard(lines->Lines[static_cast<std::size_t>(entry)]);
+        lines->Lines.erase(lines->Lines.begin() + entry);
         // Later lines move up, and a later line with the same key may now come first.
-        RebuildKeyIndex(*target);
+        RebuildKeyIndex(*lines);
     }
     m_modified = true;
+    CompactIfWasteful();
 }
 
 void TbsINIFile::EraseSection(const QString& section) {
-    const auto found = m_sectionIndex.constFind(FoldedKey(section));
-    if (found != m_sectionIndex.cend()) {
-        m_sections.erase(m_sections.begin() + *found);
+    const qsizetype found = FindSection(section);
+    if (found >= 0) {
+        const TSection& erased = m_sections[static_cast<std::size_t>(found)];
+        Discard(erased.Name);
+        for (const TSpan line : erased.Lines)
+            Discard(line);
+        m_sections.erase(m_sections.begin() + found);
         RebuildSectionIndex();
     }
     m_modified = true;
+    CompactIfWasteful();
+}
+
+void TbsINIFile::Discard(TSpan span) {
+    m_unusedText += span.Length;
+}
+
+// Rebuilds the text once the unused part outweighs the rest, so edits cost amortised
+// constant time per character and the text stays within twice what the lines hold.
+void TbsINIFile::CompactIfWasteful() {
+    if (m_unusedText < kUnusedTextWorthCompacting || m_unusedText * 2 < m_text.size())
+        return;
+    QString text;
+    text.reserve(m_text.size() - m_unusedText);
+    const auto move = [&](TSpan& span) {
+        const qsizetype start = text.size();
+        text += TextOf(span);
+        span.Start = start;
+    };
+    for (TSection& section : m_sections) {
+        move(section.Name);
+        for (TSpan& line : section.Lines)
+            move(line);
+    }
+    m_text = std::move(text);
+    m_unusedText = 0;
 }
 
 QString TbsINIFile::LayoutText() const {
+    qsizetype size = 0;
+    for (const TSection& section : m_sections) {
+        size += section.Name.Length + 1 + kSectionEnd.size() + kLineEnd.size();
+        for (const TSpan line : section.Lines)
+            size += line.Length + kLineEnd.size();
+    }
     QString text;
+    text.reserve(size);
     for (const TSection& section : m_sections) {
         text += u'[';
-        text += section.Name;
+        text += TextOf(section.Name);
         text += kSectionEnd;
-        for (const QString& line : section.Lines) {
-            text += line;
+        for (const TSpan line : section.Lines) {
+            text += TextOf(line);
             text += kLineEnd;
         }
         text += kLineEnd;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "localisation/bsINILines.h"
+#include "localisation/bsNameIndex.h"
 #include "toolkit/TCustomIniFile.h"
 #include "toolkit/TextFiles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -33,9 +33,10 @@
 // store that comes to hold a character beyond U+00FF is written as UTF-8, so no character is
 // ever lost.
 //
-// Lookups use an index built while reading and kept up to date by every write, so each costs
-// about the length of the section name and key, whatever the size of the file. The store has
-// no lock: its owner serialises every call.
+// The decoded text is held once; sections and lines are positions in it. Lookups use an index
+// built while reading and kept up to date by every write, so each costs about the length of
+// the section name and key, whatever the size of the file, and allocates only the text it
+// returns. The store has no lock: its owner serialises every call.
 class TbsINIFile : public TCustomIniFile {
 public:
     using TEncoding = TTextEncoding;
@@ -105,26 +106,45 @@ public:
     QByteArray ToBytes() const;
 
 private:
+    // Where a text lies in m_text.
+    struct TSpan {
+        qsizetype Start = 0;
+        qsizetype Length = 0;
+    };
     struct TSection {
-        QString Name;
-        QStringList Lines;
-        // Case-folded key -> position of the first line in Lines with that key.
-        QHash<QString, qsizetype> KeyIndex;
+        TSpan Name;
+        std::vector<TSpan> Lines;
+        // Folded key -> position of the first line in Lines with that key.
+        TNameIndex Keys;
     };
 
+    QStringView TextOf(TSpan span) const {
+        return QStringView(m_text).sliced(span.Start, span.Length);
+    }
+    QStringView KeyAt(const TSection& section, qsizetype line) const;
+    // Where a view of m_text lies in it.
+    TSpan SpanOf(QStringView inText) const;
+    TSpan AppendText(QStringView text);
     void Parse(QByteArrayView content);
-    void AppendSection(QString name);
-    void AppendLine(TSection& section, QString line);
+    void AppendSection(TSpan name);
+    void AppendLine(qsizetype section, TSpan line);
+    void ReplaceLine(qsizetype section, qsizetype line, TSpan text);
     void RebuildSectionIndex();
-    static void RebuildKeyIndex(TSection& section);
-    const TSection* FindSection(const QString& name) const;
-    TSection* FindSection(const QString& name);
-    static qsizetype FindEntry(const TSection& section, const QString& key);
+    void RebuildKeyIndex(TSection& section);
+    qsizetype FindSection(QStringView name) const;
+    qsizetype FindEntry(const TSection& section, QStringView key) const;
+    void Discard(TSpan span);
+    void CompactIfWasteful();
     QString LayoutText() const;
 
+    // The text read, with every line written since appended; the sections hold positions in
+    // it. What a write replaces or removes stays behind unused until it outweighs the rest,
+    // when the text is rebuilt from the lines in use.
+    QString m_text;
+    qsizetype m_unusedText = 0;
     std::vector<TSection> m_sections;
-    // Case-folded section name -> position of the first section with that name.
-    QHash<QString, qsizetype> m_sectionIndex;
+    // Folded section name -> position of the first section with that name.
+    TNameIndex m_sectionIndex;
     TEncoding m_encoding = TEncoding::Utf8;
     bool m_modified = false;
 };

@@ -81,11 +81,25 @@ const QString kNames[] = {
     u"\u1E9E"_s, u"k=x"_s, u""_s,       u"\U00010400"_s, u"\U00010428"_s, u"Ab "_s,
 };
 
+// The bytes a write-back gives: each section's header, its lines and an empty line, CR LF
+// after each.
+QByteArray ReferenceLayout(const ReferenceStore& reference) {
+    QString text;
+    for (const auto& s : reference.sections) {
+        text += u'[' + s.name + u"]\r\n"_s;
+        for (const QString& line : s.lines)
+            text += line + u"\r\n"_s;
+        text += u"\r\n"_s;
+    }
+    return text.toUtf8();
+}
+
 void ExpectSameAsReference(const TbsINIFile& store, ReferenceStore& reference) {
     QStringList names;
     for (const auto& s : reference.sections)
         names.append(s.name);
     ASSERT_EQ(store.ReadSections(), names);
+    ASSERT_EQ(store.ToBytes(), ReferenceLayout(reference));
     for (const QString& section : kNames) {
         const ReferenceStore::Section* s = reference.Find(section);
         ASSERT_EQ(store.ReadSectionValues(section), s ? s->lines : QStringList());
@@ -97,7 +111,8 @@ void ExpectSameAsReference(const TbsINIFile& store, ReferenceStore& reference) {
 }
 
 // Random writes, deletions and erasures on names that collide ignoring case; after each,
-// every lookup must give what the scan gives.
+// every lookup and the write-back must give what the scan gives. Some values are long, so
+// the text the edits leave unused is reclaimed several times on the way.
 TEST(LanguageStoreIndex, AgreesWithTheScanThroughRandomEdits) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<std::size_t> pickName(0, std::size(kNames) - 1);
@@ -108,7 +123,7 @@ TEST(LanguageStoreIndex, AgreesWithTheScanThroughRandomEdits) {
         const QString section = kNames[pickName(random)];
         const QString key = kNames[pickName(random)];
         const int operation = pickOperation(random);
-        const QString value = QString::number(step);
+        const QString value = QString(step % 4 == 0 ? 300 : 0, u'v') + QString::number(step);
         if (operation < 6) {
             store.WriteString(section, key, value);
             reference.Write(section, key, value);

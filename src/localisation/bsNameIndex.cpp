@@ -1,0 +1,49 @@
+#include "localisation/bsNameIndex.h"
+
+#include <QHashSeed>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr std::size_t kFirstCapacity = 8;
+
+} // namespace
+
+void TNameIndex::Clear() {
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+    m_count = 0;
+}
+
+std::uint32_t TNameIndex::HashOf(QStringView name) {
+    static const std::size_t seed = QHashSeed::globalSeed();
+    return static_cast<std::uint32_t>(FoldedKeyHash(name, seed));
+}
+
+std::uint32_t TNameIndex::CheckedPosition(qsizetype position) {
+    if (position < 0 || position >= qsizetype{kEmpty})
+        throw std::length_error("more names than a name index can hold");
+    return static_cast<std::uint32_t>(position);
+}
+
+void TNameIndex::GrowForOneMore() {
+    if (m_slots.empty())
+        Rehash(kFirstCapacity);
+    else if ((m_count + 1) * 4 > m_slots.size() * 3)
+        Rehash(m_slots.size() * 2);
+}
+
+// Every name held is distinct, so the slots move without comparing names.
+void TNameIndex::Rehash(std::size_t capacity) {
+    std::vector<TSlot> old(capacity);
+    old.swap(m_slots);
+    for (const TSlot& filed : old) {
+        if (filed.Position == kEmpty)
+            continue;
+        std::size_t slot = filed.Hash & Mask();
+        while (m_slots[slot].Position != kEmpty)
+            slot = (slot + 1) & Mask();
+        m_slots[slot] = filed;
+    }
+}
