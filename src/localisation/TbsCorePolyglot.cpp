@@ -6,6 +6,7 @@
 #include "localisation/bsCtrlUtils.h"
 #include "localisation/bsINIFile.h"
 #include "localisation/bsPolyglotConst.h"
+#include "localisation/bsResourceStrings.h"
 #include "localisation/bsStrUtils.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
@@ -32,7 +33,6 @@ namespace {
 // initialisation of the program, before such objects of this file may exist.
 constexpr auto kStartFolder = u"./Language/";
 constexpr auto kStartLanguage = u"English";
-constexpr auto kResourceStrings = u"ResourceStrings";
 constexpr QStringView kLanguageFileSuffix = u".lng";
 
 // A folder as the core keeps it: empty, or ending in "/".
@@ -382,27 +382,15 @@ bool TbsCorePolyglot::FindResourceString(std::int32_t identifier, std::u16string
     std::lock_guard lock(m_dataLock);
     if (!m_languageFile)
         return false;
-    const QString section = QString::fromUtf16(kResourceStrings);
-    const QString wanted = QString::number(identifier);
-    const QStringList keys = m_languageFile->ReadSection(section);
-    for (const QString& key : keys) {
-        if (ResourceKeyNumber(key) != wanted)
-            continue;
-        const QString value = m_languageFile->ReadString(section, key, QString());
-        text = std::u16string(AsU16(DecodeQuotedLiteral(value)));
-        return true;
-    }
-    return false;
+    const std::optional<QStringView> value = m_languageFile->ResourceStringValue(identifier);
+    if (!value)
+        return false;
+    text = std::u16string(AsU16(DecodeQuotedLiteral(*value)));
+    return true;
 }
 
 QStringView TbsCorePolyglot::ResourceKeyNumber(QStringView key) {
-    const qsizetype underscore = key.indexOf(u'_');
-    QStringView number = underscore < 0 ? key : key.first(underscore);
-    while (!number.isEmpty() && number.front().unicode() <= 32)
-        number = number.sliced(1);
-    while (!number.isEmpty() && number.back().unicode() <= 32)
-        number.chop(1);
-    return number;
+    return ::ResourceKeyNumber(key);
 }
 
 QString TbsCorePolyglot::FileBaseName(const QString& fileName) {

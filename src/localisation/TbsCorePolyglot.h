@@ -124,12 +124,13 @@ public:
 
     // The decoded value of the first key of section "ResourceStrings", in file order, whose
     // text before "_", trimmed of codes 0 to 32, is `identifier` in decimal. False (and
-    // `text` untouched) without a file or a match. Any thread.
+    // `text` untouched) without a file or a match. Any thread. Answered from the store's
+    // index of the section, so it costs the same whatever the section's size.
     bool FindResourceString(std::int32_t identifier, std::u16string& text) const;
 
     // The number part of a key of section "ResourceStrings": the text before its first "_",
     // without the characters of code 0 to 32 at either end. FindResourceString compares it
-    // with the identifier written in decimal.
+    // with the identifier written in decimal (localisation/bsResourceStrings.h).
     static QStringView ResourceKeyNumber(QStringView key);
 
     // `fileName` without its folder and, when its last "." comes after its last "/", without

@@ -95,6 +95,8 @@ void TbsINIFile::AppendSection(TSpan name) {
     m_sections.push_back(TSection{name, {}, {}});
     m_sectionIndex.AddFirst(TextOf(name), position,
                             [&](qsizetype at) { return TextOf(m_sections[at].Name); });
+    if (m_resourceSection < 0 && NamesMatch(TextOf(name), kResourceStringsSection))
+        m_resourceSection = position;
 }
 
 void TbsINIFile::AppendLine(qsizetype section, TSpan line) {
@@ -107,14 +109,23 @@ void TbsINIFile::AppendLine(qsizetype section, TSpan line) {
     if (!key)
         return;
     target.Keys.AddFirst(*key, position, [&](qsizetype at) { return KeyAt(target, at); });
+    if (section == m_resourceSection)
+        m_resourceStrings.Add(*key, position);
 }
 
-// The new line has the key it replaces (letter case aside), so the index keeps its position.
+// The new line has the key it replaces (letter case aside), so the indexes keep their
+// positions; should its number part ever name another identifier, the section is indexed
+// again.
 void TbsINIFile::ReplaceLine(qsizetype section, qsizetype line, TSpan text) {
-    TSpan& old =
-        m_sections[static_cast<std::size_t>(section)].Lines[static_cast<std::size_t>(line)];
+    TSection& target = m_sections[static_cast<std::size_t>(section)];
+    TSpan& old = target.Lines[static_cast<std::size_t>(line)];
+    const bool sameIdentifier =
+        section != m_resourceSection ||
+        ResourceIdentifierOf(KeyAt(target, line)) == ResourceIdentifierOf(*KeyOf(TextOf(text)));
     Discard(old);
     old = text;
+    if (!sameIdentifier)
+        RebuildResourceIndex();
 }
 
 void TbsINIFile::RebuildSectionIndex() {
@@ -122,6 +133,8 @@ void TbsINIFile::RebuildSectionIndex() {
     for (std::size_t i = 0; i < m_sections.size(); ++i)
         m_sectionIndex.AddFirst(TextOf(m_sections[i].Name), static_cast<qsizetype>(i),
                                 [&](qsizetype at) { return TextOf(m_sections[at].Name); });
+    m_resourceSection = FindSection(kResourceStringsSection);
+    RebuildResourceIndex();
 }
 
 void TbsINIFile::RebuildKeyIndex(TSection& section) {
@@ -130,6 +143,17 @@ void TbsINIFile::RebuildKeyIndex(TSection& section) {
         if (const std::optional<QStringView> key = KeyOf(TextOf(section.Lines[i])))
             section.Keys.AddFirst(*key, static_cast<qsizetype>(i),
                                   [&](qsizetype at) { return KeyAt(section, at); });
+    }
+}
+
+void TbsINIFile::RebuildResourceIndex() {
+    m_resourceStrings.Clear();
+    if (m_resourceSection < 0)
+        return;
+    const TSection& section = m_sections[static_cast<std::size_t>(m_resourceSection)];
+    for (std::size_t i = 0; i < section.Lines.size(); ++i) {
+        if (const std::optional<QStringView> key = KeyOf(TextOf(section.Lines[i])))
+            m_resourceStrings.Add(*key, static_cast<qsizetype>(i));
     }
 }
 
@@ -185,6 +209,14 @@ QStringList TbsINIFile::ReadSections() const {
     return names;
 }
 
+std::optional<QStringView> TbsINIFile::ResourceStringValue(std::int32_t identifier) const {
+    const std::optional<qsizetype> line = m_resourceStrings.Find(identifier);
+    if (!line)
+        return std::nullopt;
+    const TSection& section = m_sections[static_cast<std::size_t>(m_resourceSection)];
+    return ValueOf(TextOf(section.Lines[static_cast<std::size_t>(*line)]));
+}
+
 void TbsINIFile::WriteString(const QString& section, const QString& key, const QString& value) {
     qsizetype target = FindSection(section);
     if (target < 0) {
@@ -211,6 +243,8 @@ void TbsINIFile::DeleteKey(const QString& section, const QString& key) {
         lines->Lines.erase(lines->Lines.begin() + entry);
         // Later lines move up, and a later line with the same key may now come first.
         RebuildKeyIndex(*lines);
+        if (target == m_resourceSection)
+            RebuildResourceIndex();
     }
     m_modified = true;
     CompactIfWasteful();

@@ -2,6 +2,7 @@
 
 #include "localisation/bsINILines.h"
 #include "localisation/bsNameIndex.h"
+#include "localisation/bsResourceStrings.h"
 #include "toolkit/TCustomIniFile.h"
 #include "toolkit/TextFiles.h"
 
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 // The language file store: one file of INI layout held in memory, read once when the store
@@ -63,6 +66,12 @@ public:
     QStringList ReadSectionValues(const QString& section) const;
     // The names of all sections in order, repeated names included.
     QStringList ReadSections() const override;
+
+    // The value of the first line of the first section named ResourceStrings whose key names
+    // `identifier` (localisation/bsResourceStrings.h); none when no line does. Answered from
+    // an index kept in step with every write, so it costs the same whatever the section's
+    // size. The view stays valid until the next write through the store.
+    std::optional<QStringView> ResourceStringValue(std::int32_t identifier) const;
 
     // The writes and the write-back below are for programs and tools that edit a language
     // file through the store; this program only reads one.
@@ -131,6 +140,7 @@ private:
     void ReplaceLine(qsizetype section, qsizetype line, TSpan text);
     void RebuildSectionIndex();
     void RebuildKeyIndex(TSection& section);
+    void RebuildResourceIndex();
     qsizetype FindSection(QStringView name) const;
     qsizetype FindEntry(const TSection& section, QStringView key) const;
     void Discard(TSpan span);
@@ -145,6 +155,9 @@ private:
     std::vector<TSection> m_sections;
     // Folded section name -> position of the first section with that name.
     TNameIndex m_sectionIndex;
+    // The first section named ResourceStrings (-1 when none) and its identifiers.
+    qsizetype m_resourceSection = -1;
+    TResourceStringIndex m_resourceStrings;
     TEncoding m_encoding = TEncoding::Utf8;
     bool m_modified = false;
 };
