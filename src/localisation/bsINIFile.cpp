@@ -59,21 +59,39 @@ TbsINIFile::~TbsINIFile() = default;
 
 void TbsINIFile::Parse(QByteArrayView content) {
     m_text = DecodeText(TextBytes(content), m_encoding);
+    // The lines of the section being read, handed over when it ends.
+    std::vector<TSpan> lines;
+    const auto endSection = [&] {
+        if (!m_sections.empty())
+            AdoptLines(static_cast<qsizetype>(m_sections.size()) - 1, lines);
+        lines.clear();
+    };
     for (const TTextLine& line : TTextLines(m_text)) {
         switch (LineKindOf(line.Text)) {
         case TLineKind::Blank:
         case TLineKind::Comment:
             break;
         case TLineKind::Header:
+            endSection();
             AppendSection(SpanOf(SectionNameOf(line.Text)));
             break;
         case TLineKind::Entry:
         case TLineKind::NoEquals:
-            if (!m_sections.empty())
-                AppendLine(static_cast<qsizetype>(m_sections.size()) - 1, SpanOf(line.Text));
+            lines.push_back(SpanOf(line.Text));
             break;
         }
     }
+    endSection();
+}
+
+// A section read from the file gets all its lines at once, so that its line list and its
+// indexes are sized once instead of growing line by line.
+void TbsINIFile::AdoptLines(qsizetype section, const std::vector<TSpan>& lines) {
+    TSection& target = m_sections[static_cast<std::size_t>(section)];
+    target.Lines.assign(lines.begin(), lines.end());
+    RebuildKeyIndex(target);
+    if (section == m_resourceSection)
+        RebuildResourceIndex();
 }
 
 QStringView TbsINIFile::KeyAt(const TSection& section, qsizetype line) const {
@@ -139,6 +157,7 @@ void TbsINIFile::RebuildSectionIndex() {
 
 void TbsINIFile::RebuildKeyIndex(TSection& section) {
     section.Keys.Clear();
+    section.Keys.Reserve(section.Lines.size());
     for (std::size_t i = 0; i < section.Lines.size(); ++i) {
         if (const std::optional<QStringView> key = KeyOf(TextOf(section.Lines[i])))
             section.Keys.AddFirst(*key, static_cast<qsizetype>(i),

@@ -135,6 +135,7 @@ private:
     TSpan SpanOf(QStringView inText) const;
     TSpan AppendText(QStringView text);
     void Parse(QByteArrayView content);
+    void AdoptLines(qsizetype section, const std::vector<TSpan>& lines);
     void AppendSection(TSpan name);
     void AppendLine(qsizetype section, TSpan line);
     void ReplaceLine(qsizetype section, qsizetype line, TSpan text);

@@ -2,6 +2,7 @@
 
 #include <QHashSeed>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -16,6 +17,16 @@ void TNameIndex::Clear() {
     m_count = 0;
 }
 
+void TNameIndex::Reserve(std::size_t count) {
+    if (count == 0)
+        return;
+    std::size_t capacity = std::max(m_slots.size(), kFirstCapacity);
+    while (count * 4 > capacity * 3)
+        capacity *= 2;
+    if (capacity != m_slots.size())
+        Rehash(capacity);
+}
+
 std::uint32_t TNameIndex::HashOf(QStringView name) {
     static const std::size_t seed = QHashSeed::globalSeed();
     return static_cast<std::uint32_t>(FoldedKeyHash(name, seed));
@@ -28,10 +39,7 @@ std::uint32_t TNameIndex::CheckedPosition(qsizetype position) {
 }
 
 void TNameIndex::GrowForOneMore() {
-    if (m_slots.empty())
-        Rehash(kFirstCapacity);
-    else if ((m_count + 1) * 4 > m_slots.size() * 3)
-        Rehash(m_slots.size() * 2);
+    Reserve(m_count + 1);
 }
 
 // Every name held is distinct, so the slots move without comparing names.

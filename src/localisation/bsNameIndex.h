@@ -50,6 +50,8 @@ public:
         }
     }
 
+    // Makes room for `count` names, so that filing that many grows the table no more.
+    void Reserve(std::size_t count);
     void Clear();
 
 private:
