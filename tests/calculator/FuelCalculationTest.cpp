@@ -1,8 +1,10 @@
 #include "calculator/FuelCalculation.h"
 
-#include "PrintQString.h"
 #include "common/DecimalSeparator.h"
 #include "runtime/Exceptions.h"
+#include "support/ErrorOf.h"
+#include "support/QtPrinters.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using TableRows::PrintTo;
 
 constexpr std::size_t kFieldCount = 9;
 using Texts = std::array<const char*, kFieldCount>;
@@ -47,16 +51,6 @@ private:
     std::vector<FuelField> m_written;
 };
 
-// Runs `operation` and gives "<class>: <message>" of what it raised, or "" when nothing.
-template <typename Operation> std::string ErrorOf(Operation&& operation) {
-    try {
-        operation();
-    } catch (const Exception& e) {
-        return std::string(e.ClassName()) + ": " + e.what();
-    }
-    return {};
-}
-
 std::vector<std::string> ToVector(const Texts& texts) {
     return {texts.begin(), texts.end()};
 }
@@ -83,10 +77,6 @@ struct CalculateCase {
     Texts after;
     const char* error; // "" when Calculate finishes
 };
-
-void PrintTo(const CalculateCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class CalculateTable : public testing::TestWithParam<CalculateCase> {};
 
@@ -298,7 +288,7 @@ const CalculateCase kCalculateCases[] = {
 #undef OLD
 
 INSTANTIATE_TEST_SUITE_P(FuelCalculation, CalculateTable, testing::ValuesIn(kCalculateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(FuelCalculation, DecimalsAreReadOncePerResultBeforeItsOperands) {
     FakeFields fields({"1000", "1345.6", "33.3", "1.459", "48.5847", "d", "m", "l", "c"});
@@ -326,10 +316,6 @@ struct TotalCase {
     const char* total; // the text of `total` afterwards; it holds "old" before
     const char* error;
 };
-
-void PrintTo(const TotalCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TotalPriceTable : public testing::TestWithParam<TotalCase> {};
 
@@ -359,7 +345,7 @@ const TotalCase kTotalCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(FuelCalculation, TotalPriceTable, testing::ValuesIn(kTotalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // ---------------------------------------------------------------------------------------
 // Clear

@@ -4,6 +4,7 @@
 
 #include "MainFormFixture.h"
 
+#include "support/TableRows.h"
 #include "support/WriteFaults.h"
 #include "toolkit/TIniFile.h"
 #include "toolkit/TLbSpeedButton.h"
@@ -18,6 +19,8 @@
 #include <functional>
 
 namespace {
+
+using TableRows::PrintTo;
 
 // The offscreen platform's one screen, which the expected places below assume.
 const QRect kScreen(0, 0, 800, 800);
@@ -37,10 +40,6 @@ struct SettingsCase {
     QByteArray position; // the lines of section "Position"
     QRect shown;
 };
-
-void PrintTo(const SettingsCase& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class BadSettings : public MainForm, public testing::WithParamInterface<SettingsCase> {};
 
@@ -82,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
          "Top=-2147483648\nLeft=-2147483648\nHeight=2147483647\nWidth=2147483647\n",
          QRect(0, 0, 800, 800)},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // --- A settings file that cannot be written ----------------------------------------------
 
@@ -226,20 +225,14 @@ TEST_F(FailedWrite, FullDiskLetsTheUserCloseAndKeepsTheFile) {
         GTEST_SKIP() << "this process may not mount a small disk";
     SetFormFolder(disk.Path());
     const QString path = disk.FilePath("kdlc.ini");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kOldSettings);
-    }
+    WriteBytes(path, kOldSettings);
     disk.Fill();
     answers = {TMsgDlgBtn::mbClose};
     StartMoveAndClose();
     ASSERT_EQ(dialogs.size(), 1u);
     ExpectTheQuestion(dialogs[0], path, "disk is full");
     EXPECT_TRUE(Application->Terminated());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), kOldSettings);
+    EXPECT_EQ(ReadBytes(path), kOldSettings);
 }
 
 // --- A faulty language file --------------------------------------------------------------
@@ -247,18 +240,11 @@ TEST_F(FailedWrite, FullDiskLetsTheUserCloseAndKeepsTheFile) {
 const QByteArray kFaultyLanguage = "[Tmainfrm]\nCaption='Translated'\nhowinfo.Alignment=taBogus\n";
 const QByteArray kRememberedPlace = "[Position]\nTop=40\nLeft=30\nHeight=350\nWidth=420\n";
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // The box keeps the library's message and names the file on a line of its own; the window
 // still takes its remembered place, and a close writes that place back.
 TEST_F(MainForm, FaultyLanguageFileIsNamedAndCostsTheWindowNotItsPlace) {
     const QString language = ExecutableDir() + "/language/English.lng";
-    WriteFile(language, kFaultyLanguage);
+    WriteBytes(language, kFaultyLanguage);
     WriteSettings(kRememberedPlace);
     Start();
     EXPECT_EQ(
@@ -277,7 +263,7 @@ TEST_F(MainForm, FaultyLanguageFileIsNamedAndCostsTheWindowNotItsPlace) {
 // must not stop the program from starting.
 TEST_F(MainForm, FaultyLanguageFileWhileLoadingIsReportedOnceThePlaceIsTaken) {
     const QString language = CurrentDir() + "/Language/English.lng";
-    WriteFile(language, kFaultyLanguage);
+    WriteBytes(language, kFaultyLanguage);
     WriteSettings(kRememberedPlace);
     Start();
     ASSERT_NE(form, nullptr);

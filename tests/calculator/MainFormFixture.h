@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PrintQString.h"
 #include "calculator/SettingsFile.h"
 #include "calculator/Unit1.h"
 #include "common/DecimalSeparator.h"
@@ -9,8 +8,8 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TEdit.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "support/QtPrinters.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +35,10 @@ public:
 class MainForm : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(m_current.isValid());
+        ASSERT_TRUE(m_executableDir.IsValid());
+        ASSERT_TRUE(m_currentDir.IsValid());
         SetDecimalSeparator(u'.');
-        SetFormFolder(m_dir.path());
+        SetFormFolder(ExecutableDir());
         m_previousPresenter = SetDialogPresenter([this](const TDialogRequest& request) {
             dialogs.push_back(request);
             return TMsgDlgBtn::mbOK;
@@ -68,20 +67,13 @@ protected:
     // The folder the next main form is handed instead of ExecutableDir().
     static void SetFormFolder(const QString& folder) { TTestedMainForm::s_folder = folder; }
 
-    void WriteSettings(const QByteArray& bytes) const {
-        QFile file(SettingsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-    QString SettingsPath() const { return m_dir.filePath(QStringLiteral("kdlc.ini")); }
+    void WriteSettings(const QByteArray& bytes) const { WriteBytes(SettingsPath(), bytes); }
+    QString SettingsPath() const { return m_executableDir.FilePath(QStringLiteral("kdlc.ini")); }
     // The folder that stands for the executable's.
-    QString ExecutableDir() const { return m_dir.path(); }
+    QString ExecutableDir() const { return m_executableDir.Path(); }
     // The folder that stands for the process's current folder, where the core starts.
-    QString CurrentDir() const { return m_current.path(); }
-    QByteArray SettingsBytes() const {
-        QFile file(SettingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QString CurrentDir() const { return m_currentDir.Path(); }
+    QByteArray SettingsBytes() const { return ReadBytes(SettingsPath()); }
 
     std::vector<TEdit*> NineEdits() const {
         return {form->begodo,   form->endodo, form->filled,     form->price, form->total,
@@ -100,8 +92,8 @@ protected:
     std::vector<TDialogRequest> dialogs;
 
 private:
-    QTemporaryDir m_dir;
-    QTemporaryDir m_current;
+    TTempFolder m_executableDir;
+    TTempFolder m_currentDir;
     TDialogPresenter m_previousPresenter;
     std::unique_ptr<TbsCorePolyglot> m_core;
     std::unique_ptr<TApplication> m_app;

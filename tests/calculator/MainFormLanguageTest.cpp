@@ -6,18 +6,20 @@
 #include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"
 #include "runtime/StringTable.h"
+#include "support/TableRows.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TLbSpeedButton.h"
 #include "toolkit/TMemo.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QRegularExpression>
 
 #include <map>
 
 namespace {
+
+using TableRows::PrintTo;
 
 const QString kFormSection = QStringLiteral("Tmainfrm");
 const QString kResourceSection = QStringLiteral("ResourceStrings");
@@ -96,10 +98,6 @@ struct TranslationRow {
     const char* path;
 };
 
-void PrintTo(const TranslationRow& row, std::ostream* os) {
-    *os << row.name;
-}
-
 class TranslationFile : public MainForm, public testing::WithParamInterface<TranslationRow> {
 protected:
     TbsINIFile english{SourceFile("language/English.lng")};
@@ -146,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Translations, TranslationFile,
                              {"French", "translations/French.lng"},
                              {"German", "translations/German.lng"},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // --- Start-up order ----------------------------------------------------------------------
 
@@ -172,10 +170,6 @@ struct StartupRow {
     const char* calculate;      // calcbtn's caption in the end
 };
 
-void PrintTo(const StartupRow& row, std::ostream* os) {
-    *os << row.name;
-}
-
 // The core starts in a folder of the test's own (CurrentDir), as the program's start does in
 // the current folder.
 class MainFormStartup : public MainForm, public testing::WithParamInterface<StartupRow> {
@@ -191,10 +185,8 @@ protected:
 
     static void WriteLanguage(const QString& folder, const char* fileName, const QString& caption,
                               const QString& button) {
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QFile file(folder + u'/' + QString::fromLatin1(fileName));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(
+        WriteBytes(
+            folder + u'/' + QString::fromLatin1(fileName),
             ("[Tmainfrm]\nCaption='" + caption + "'\ncalcbtn.Caption='" + button + "'\n").toUtf8());
     }
 
@@ -233,21 +225,17 @@ INSTANTIATE_TEST_SUITE_P(
          "Folder"},
         {"ExecutableFolderOnly", nullptr, "English.lng", {"Kordalu", "From folder"}, "Folder"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Two language files that select each other must not retranslate the window for ever: the
 // program settles on one language, says which files loop, and the window shows that
 // language's texts.
 TEST_F(MainForm, LanguageFilesThatSelectEachOtherSettleWithAMessage) {
-    const QDir languages(QDir(ExecutableDir()).filePath(QStringLiteral("language")));
-    ASSERT_TRUE(languages.mkpath(QStringLiteral(".")));
-    const auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile file(languages.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
-    write("English.lng", "[Tmainfrm]\nlngmanager.CurrentLang='French'\ncalcbtn.Caption='Go'\n");
-    write("French.lng", "[Tmainfrm]\nlngmanager.CurrentLang='English'\ncalcbtn.Caption='Allez'\n");
+    const QString languages = ExecutableDir() + "/language/";
+    WriteBytes(languages + "English.lng",
+               "[Tmainfrm]\nlngmanager.CurrentLang='French'\ncalcbtn.Caption='Go'\n");
+    WriteBytes(languages + "French.lng",
+               "[Tmainfrm]\nlngmanager.CurrentLang='English'\ncalcbtn.Caption='Allez'\n");
     Start();
     const std::vector<QString> texts = TakeDialogTexts();
     ASSERT_EQ(texts.size(), 1u);

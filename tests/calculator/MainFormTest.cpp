@@ -3,6 +3,7 @@
 #include "calculator/SettingsFile.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/TbsPolyglotTranslator.h"
+#include "support/TableRows.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TEdit.h"
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+using TableRows::PrintTo;
 
 // --- Layout ------------------------------------------------------------------------------
 
@@ -423,10 +426,6 @@ struct PlacementRow {
     QRect outer; // left, top, width, height
 };
 
-void PrintTo(const PlacementRow& row, std::ostream* os) {
-    *os << row.name;
-}
-
 class MainFormPlacement : public MainForm, public testing::WithParamInterface<PlacementRow> {};
 
 TEST_P(MainFormPlacement, FormCreatePlacesTheWindowFromTheSettingsFile) {
@@ -449,6 +448,6 @@ INSTANTIATE_TEST_SUITE_P(Settings, MainFormPlacement,
                              {"BadAndHexValues", "[POSITION]\ntop=abc\nLeft=-20\nWidth=0x200\n",
                               QRect(-20, 0, 512, 333)},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 } // namespace

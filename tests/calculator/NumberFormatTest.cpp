@@ -1,5 +1,6 @@
 #include "calculator/NumberFormat.h"
-#include "PrintQString.h"
+#include "support/QtPrinters.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <limits>
 
 namespace {
+
+using TableRows::PrintTo;
 
 using Limits = std::numeric_limits<long double>;
 
@@ -17,10 +20,6 @@ struct FixedCase {
     char16_t separator;
     const char* expected;
 };
-
-void PrintTo(const FixedCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FormatFixedTable : public testing::TestWithParam<FixedCase> {};
 
@@ -77,8 +76,7 @@ const FixedCase kFixedCases[] = {
     {"tiny_at_18_decimals", 5e-19L, 18, u'.', "0.000000000000000001"},
 };
 
-INSTANTIATE_TEST_SUITE_P(NumberFormat, FormatFixedTable, testing::ValuesIn(kFixedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NumberFormat, FormatFixedTable, testing::ValuesIn(kFixedCases), RowName());
 
 struct GeneralCase {
     const char* name;
@@ -86,10 +84,6 @@ struct GeneralCase {
     char16_t separator;
     const char* expected;
 };
-
-void PrintTo(const GeneralCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FormatGeneralTable : public testing::TestWithParam<GeneralCase> {};
 
@@ -128,6 +122,6 @@ const GeneralCase kGeneralCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(NumberFormat, FormatGeneralTable, testing::ValuesIn(kGeneralCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 } // namespace

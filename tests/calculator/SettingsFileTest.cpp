@@ -1,13 +1,15 @@
 #include "calculator/SettingsFile.h"
 
-#include "PrintQString.h"
 #include "calculator/FuelCalculation.h"
 #include "runtime/Exceptions.h"
+#include "support/ErrorOf.h"
+#include "support/QtPrinters.h"
+#include "support/TableRows.h"
+#include "support/TempFolder.h"
 #include "support/WriteFaults.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,23 +23,17 @@ void PrintTo(const TWindowBounds& b, std::ostream* os) {
 
 namespace {
 
+using TableRows::PrintTo;
+
 class SettingsFileTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
 
-    QString Fixture(const QByteArray& bytes) const {
-        QFile file(Path());
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return Path();
-    }
-    QString Path() const { return m_dir.filePath("kdlc.ini"); }
-    QByteArray Bytes() const {
-        QFile file(Path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QString Fixture(const QByteArray& bytes) const { return m_folder.Write("kdlc.ini", bytes); }
+    QString Path() const { return m_folder.FilePath("kdlc.ini"); }
+    QByteArray Bytes() const { return ReadBytes(Path()); }
 
-    QTemporaryDir m_dir;
+    TTempFolder m_folder;
 };
 
 TEST_F(SettingsFileTest, PathsLieBesideTheExecutableOrInTheFolderGiven) {
@@ -73,12 +69,10 @@ TEST_F(SettingsFileTest, ReadOnlyFileFailsAtTheFirstWriteNamingThePath) {
     Fixture(before);
     ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::ReadOwner));
     TIniFile ini(Path());
-    try {
-        WriteWindowBounds(&ini, {1, 2, 3, 4});
-        FAIL() << "no error";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + Path().toStdString());
-    }
+    EXPECT_EQ(ErrorOf<EIniFileException>([&] {
+                  WriteWindowBounds(&ini, {1, 2, 3, 4});
+              }),
+              "EIniFileException: Unable to write to " + Path().toStdString());
     EXPECT_EQ(Bytes(), before);
 }
 
@@ -134,10 +128,6 @@ struct DecimalsRow {
     const char* error;
 };
 
-void PrintTo(const DecimalsRow& row, std::ostream* os) {
-    *os << row.name;
-}
-
 class DecimalsSetting : public SettingsFileTest, public testing::WithParamInterface<DecimalsRow> {};
 
 class OneField : public IFuelFields {
@@ -188,6 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
         {"empty_value", "[Settings]\nDecimal=\n", "old", "'' is not a valid integer value"},
         {"not_a_number", "[Settings]\nDecimal=two\n", "old", "'two' is not a valid integer value"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

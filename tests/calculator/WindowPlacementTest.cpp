@@ -1,4 +1,5 @@
 #include "calculator/WindowPlacement.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace {
+
+using TableRows::PrintTo;
 
 const QSize kMinimum(387, 333);
 const QRect kPrimary(0, 0, 1024, 768);
@@ -26,10 +29,6 @@ struct PlacementCase {
     std::vector<QRect> screens;
     TWindowBounds fitted;
 };
-
-void PrintTo(const PlacementCase& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class FitWindow : public testing::TestWithParam<PlacementCase> {};
 
@@ -91,6 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
          {0, 0, 333, 387}},
         {"NoScreen", {40, 30, 350, 420}, {}, {0, 0, 333, 387}},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/ParseInteger.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +8,13 @@
 
 namespace {
 
+using TableRows::PrintTo;
+
 struct IntegerCase {
     const char* name;
     std::u16string text;
     std::optional<std::int32_t> expected;
 };
-
-void PrintTo(const IntegerCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ParseIntegerTable : public testing::TestWithParam<IntegerCase> {};
 
@@ -63,8 +62,7 @@ const IntegerCase kIntegerCases[] = {
     {"fullwidth_digit", u"\uFF14", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, ParseIntegerTable, testing::ValuesIn(kIntegerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, ParseIntegerTable, testing::ValuesIn(kIntegerCases), RowName());
 
 TEST(ParseInteger, VeryLongDigitRunIsNoNumber) {
     EXPECT_EQ(ParseInteger(std::u16string(100000, u'9')), std::nullopt);

@@ -1,4 +1,5 @@
 #include "common/ParseNumber.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,14 @@
 
 namespace {
 
+using TableRows::PrintTo;
+
 struct NumberCase {
     const char* name;
     std::u16string text;
     char16_t separator;
     std::optional<long double> expected;
 };
-
-void PrintTo(const NumberCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ParseNumberTable : public testing::TestWithParam<NumberCase> {};
 
@@ -77,8 +76,7 @@ const NumberCase kNumberCases[] = {
     {"zero_with_huge_exponent", u"0e99999999999999999999", u'.', 0.0L},
 };
 
-INSTANTIATE_TEST_SUITE_P(Grammar, ParseNumberTable, testing::ValuesIn(kNumberCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Grammar, ParseNumberTable, testing::ValuesIn(kNumberCases), RowName());
 
 TEST(ParseNumber, NegativeZeroKeepsItsSign) {
     const auto value = ParseNumber(u"-0", u'.');

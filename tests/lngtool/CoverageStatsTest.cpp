@@ -3,8 +3,11 @@
 #include "lngtool/CoverageStats.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/TemplateWriter.h"
+#include "support/TableRows.h"
 
 namespace {
+
+using TableRows::PrintTo;
 
 const QStringList kFixtureKeys = {"Caption", "box.Caption", "namelbl.Caption", "okbtn.Caption",
                                   "notes.Lines.Strings"};
@@ -49,8 +52,7 @@ TEST_P(FormCoverage, CountsWhatTheProgramWouldTranslate) {
     EXPECT_EQ(form.Missing, missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FormCoverage, testing::ValuesIn(kFormCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, FormCoverage, testing::ValuesIn(kFormCases), RowName());
 
 using CoverageTest = ToolTest;
 

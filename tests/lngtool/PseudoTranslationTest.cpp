@@ -6,8 +6,11 @@
 #include "lngtool/TemplateWriter.h"
 #include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"
+#include "support/TableRows.h"
 
 namespace {
+
+using TableRows::PrintTo;
 
 struct PseudoCase {
     const char* Name;
@@ -40,8 +43,7 @@ TEST_P(PseudoTranslation, Translates) {
               QString::fromUtf16(GetParam().Expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, PseudoTranslation, testing::ValuesIn(kPseudoCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Texts, PseudoTranslation, testing::ValuesIn(kPseudoCases), RowName());
 
 // The character after the first single "&", or none: the key that selects the control.
 QChar AcceleratorOf(const QString& text) {

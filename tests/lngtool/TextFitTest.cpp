@@ -1,7 +1,9 @@
 #include "lngtool/TextFit.h"
 
 #include "calculator/Unit1.h"
-#include "localisation/CoreFixture.h"
+#include "localisation/TbsCorePolyglot.h"
+#include "support/TableRows.h"
+#include "support/TempFolder.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TGroupBox.h"
@@ -13,7 +15,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -27,6 +28,8 @@ static void PrintTo(const TFitProblem& problem, std::ostream* os) {
 }
 
 namespace {
+
+using TableRows::PrintTo;
 
 using testing::AllOf;
 using testing::Contains;
@@ -45,16 +48,6 @@ MATCHER_P2(ProblemAt, name, property, "a problem of " + std::string(name) + "." 
     return arg.Component->Name() == QLatin1String(name) && arg.Property == QLatin1String(property);
 }
 
-// A test name from a row's Name: letters and digits, the rest as "_".
-template <class T> std::string RowName(const testing::TestParamInfo<T>& info) {
-    std::string name = info.param.Name;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
-}
-
 auto MessageHas(const char* text) {
     return Field(&TFitProblem::Message, Property(&QString::toStdString, HasSubstr(text)));
 }
@@ -63,19 +56,23 @@ auto MessageHas(const char* text) {
 
 // The calculator's main form with its built-in texts: a localisation core in a temporary
 // folder without language files must exist while it does.
-class RealForm : public CoreFixture {
+class RealForm : public testing::Test {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
-        Core();
+        ASSERT_TRUE(m_folder.IsValid());
+        m_core = std::make_unique<TbsCorePolyglot>(m_folder.Path());
         form = std::make_unique<Tmainfrm>(nullptr);
     }
     void TearDown() override {
         form.reset();
-        CoreFixture::TearDown();
+        m_core.reset();
     }
 
     std::unique_ptr<Tmainfrm> form;
+
+private:
+    TTempFolder m_folder;
+    std::unique_ptr<TbsCorePolyglot> m_core;
 };
 
 TEST_F(RealForm, BuiltInTextsAllFit) {
@@ -141,10 +138,6 @@ const TMainFormText kMainFormTexts[] = {
      .MessageHas = "line 1 is"},
 };
 
-void PrintTo(const TMainFormText& row, std::ostream* os) {
-    *os << row.Name;
-}
-
 class MainFormText : public RealForm, public testing::WithParamInterface<TMainFormText> {};
 
 TEST_P(MainFormText, TooLongIsReportedOnItsControl) {
@@ -159,8 +152,7 @@ TEST_P(MainFormText, ShortTextIsNotReported) {
     EXPECT_THAT(FindClippedTexts(*form), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, MainFormText, testing::ValuesIn(kMainFormTexts),
-                         RowName<TMainFormText>);
+INSTANTIATE_TEST_SUITE_P(Controls, MainFormText, testing::ValuesIn(kMainFormTexts), RowName());
 
 // --- A small form of our own, for what the main form does not show ----------------------------
 
@@ -271,10 +263,6 @@ const TFixtureCase kFixtureCases[] = {
      {}},
 };
 
-void PrintTo(const TFixtureCase& row, std::ostream* os) {
-    *os << row.Name;
-}
-
 class FixtureFormCase : public testing::TestWithParam<TFixtureCase> {};
 
 TEST_P(FixtureFormCase, ReportsExactlyTheClippedTexts) {
@@ -288,7 +276,6 @@ TEST_P(FixtureFormCase, ReportsExactlyTheClippedTexts) {
     EXPECT_THAT(FindClippedTexts(fixture.form), testing::ElementsAreArray(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FixtureFormCase, testing::ValuesIn(kFixtureCases),
-                         RowName<TFixtureCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, FixtureFormCase, testing::ValuesIn(kFixtureCases), RowName());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ToolFixture.h"
 
 #include "lngtool/ToolCommands.h"
+#include "support/TempFolder.h"
 #include "support/WriteFaults.h"
 
 #include <QDir>
@@ -27,11 +28,6 @@ protected:
         QFile::copy(QDir(QStringLiteral(KDL_LNGTOOL_FIXTURES)).filePath(name), target);
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
         return target;
-    }
-
-    static QByteArray Bytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QString m_out;
@@ -74,43 +70,35 @@ TEST_F(ToolCommandsTest, CheckNamesFileAndLineOfEachProblem) {
 
 TEST_F(ToolCommandsTest, TemplateAndPseudoNeverOverwriteAFile) {
     ASSERT_EQ(Run({"template", "Klingon"}), 0) << m_err.toStdString();
-    const QByteArray written = Bytes(TempPath("Klingon.lng"));
+    const QByteArray written = ReadBytes(TempPath("Klingon.lng"));
     EXPECT_TRUE(written.startsWith("; Klingon language file")) << written.toStdString();
     EXPECT_EQ(Run({"pseudo", "Klingon"}), 1);
-    EXPECT_EQ(Bytes(TempPath("Klingon.lng")), written);
+    EXPECT_EQ(ReadBytes(TempPath("Klingon.lng")), written);
     // Without a name the file goes to standard output, and it checks clean.
     ASSERT_EQ(Run({"pseudo"}), 0);
-    QFile pseudo(TempPath("Pseudo.lng"));
-    ASSERT_TRUE(pseudo.open(QIODevice::WriteOnly));
-    pseudo.write(m_out.toUtf8());
-    pseudo.close();
+    WriteBytes(TempPath("Pseudo.lng"), m_out.toUtf8());
     EXPECT_EQ(Run({"check", "Pseudo.lng"}), 0) << m_out.toStdString();
 }
 
 TEST_F(ToolCommandsTest, UpdateAddsMissingTextsOnceAndKeepsTheFile) {
-    QFile file(TempPath("Partial.lng"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("; mine\r\n[Tfixturefrm]\r\nokbtn.Caption='Los'\r\nold.Caption='gone'\r\n");
-    file.close();
+    WriteBytes(TempPath("Partial.lng"),
+               "; mine\r\n[Tfixturefrm]\r\nokbtn.Caption='Los'\r\nold.Caption='gone'\r\n");
     ASSERT_EQ(Run({"update", "Partial.lng"}), 0) << m_err.toStdString();
     EXPECT_TRUE(m_out.contains(QStringLiteral("old.Caption"))) << m_out.toStdString();
-    const QByteArray updated = Bytes(TempPath("Partial.lng"));
+    const QByteArray updated = ReadBytes(TempPath("Partial.lng"));
     EXPECT_TRUE(updated.startsWith("; mine\r\n[Tfixturefrm]\r\nokbtn.Caption='Los'\r\n"
                                    "old.Caption='gone'\r\n"))
         << updated.toStdString();
     EXPECT_TRUE(updated.contains(";namelbl.Caption='Name'\r\n")) << updated.toStdString();
     // A second run finds the commented texts and adds nothing.
     ASSERT_EQ(Run({"update", "Partial.lng"}), 0);
-    EXPECT_EQ(Bytes(TempPath("Partial.lng")), updated);
+    EXPECT_EQ(ReadBytes(TempPath("Partial.lng")), updated);
 }
 
 // A write cut short must be reported as a failure, with the file as it was.
 TEST_F(ToolCommandsTest, UpdateThatCannotWriteSaysSoAndKeepsTheFile) {
     const QByteArray before = "[Tfixturefrm]\nokbtn.Caption='Los'\n";
-    QFile file(TempPath("Partial.lng"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(before);
-    file.close();
+    WriteBytes(TempPath("Partial.lng"), before);
     int code = 0;
     {
         TFileSizeLimit limit(static_cast<rlim_t>(before.size()));
@@ -120,7 +108,7 @@ TEST_F(ToolCommandsTest, UpdateThatCannotWriteSaysSoAndKeepsTheFile) {
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(m_err.contains(QStringLiteral("cannot write Partial.lng"))) << m_err.toStdString();
     EXPECT_FALSE(m_out.contains(QStringLiteral("added"))) << m_out.toStdString();
-    EXPECT_EQ(Bytes(TempPath("Partial.lng")), before);
+    EXPECT_EQ(ReadBytes(TempPath("Partial.lng")), before);
     EXPECT_EQ(QDir(TempPath({})).entryList(QDir::Files), QStringList{"Partial.lng"});
 }
 

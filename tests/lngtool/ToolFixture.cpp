@@ -59,8 +59,8 @@ Tplainfrm::Tplainfrm(TComponent* owner) : TForm(owner) {
 }
 
 void ToolTest::SetUp() {
-    ASSERT_TRUE(m_dir.isValid());
-    m_core = std::make_unique<TbsCorePolyglot>(m_dir.path());
+    ASSERT_TRUE(m_folder.IsValid());
+    m_core = std::make_unique<TbsCorePolyglot>(m_folder.Path());
     m_forms = std::make_unique<TFormSet>(FormFactories());
 }
 

@@ -3,12 +3,12 @@
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "localisation/TbsCorePolyglot.h"
+#include "support/TempFolder.h"
 #include "toolkit/TComponent.h"
 #include "toolkit/TForm.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,10 +81,10 @@ protected:
     const TFormSet& Forms() const { return *m_forms; }
     // A language file made of `text` (UTF-8), named "test.lng".
     static TLanguageFileText File(const QByteArray& text);
-    QString TempPath(const QString& name) const { return m_dir.filePath(name); }
+    QString TempPath(const QString& name) const { return m_folder.FilePath(name); }
 
 private:
-    QTemporaryDir m_dir;
+    TTempFolder m_folder;
     std::unique_ptr<TbsCorePolyglot> m_core;
     std::unique_ptr<TFormSet> m_forms;
 };

@@ -3,9 +3,8 @@
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -27,24 +26,20 @@ constexpr int kLoadsPerWorker = 400;
 constexpr int kSwitchRounds = 150;
 
 void WriteLanguage(const QString& path, const QByteArray& yes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[ResourceStrings]\n65362_Yes='" + yes + "'\n65439_x='no match'\n");
+    WriteBytes(path, "[ResourceStrings]\n65362_Yes='" + yes + "'\n65439_x='no match'\n");
 }
 
 TEST(ResourceStringConcurrency, LoadsSeeWholeStatesWhileLanguagesChange) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString folderA = dir.filePath(QStringLiteral("a"));
-    const QString folderB = dir.filePath(QStringLiteral("b"));
-    QDir().mkpath(folderA);
-    QDir().mkpath(folderB);
+    TTempFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QString folderA = folder.MakeFolder(QStringLiteral("a"));
+    const QString folderB = folder.MakeFolder(QStringLiteral("b"));
     WriteLanguage(folderA + QStringLiteral("/English.lng"), "A-en");
     WriteLanguage(folderA + QStringLiteral("/Deutsch.lng"), "A-de");
     WriteLanguage(folderB + QStringLiteral("/English.lng"), "B-en");
     WriteLanguage(folderB + QStringLiteral("/Deutsch.lng"), "B-de");
 
-    TbsCorePolyglot core(dir.path());
+    TbsCorePolyglot core(folder.Path());
     TbsPolyglotManager manager(nullptr);
     std::atomic<int> passes{0};
     manager.BeforeAllTranslate = [&](QObject*) { passes.fetch_add(1); };

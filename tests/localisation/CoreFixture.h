@@ -3,13 +3,12 @@
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotManager.h"
 
+#include "support/TempFolder.h"
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,13 +22,13 @@ class CoreFixture : public testing::Test {
 protected:
     inline static const QString kNoFile = QStringLiteral("<no file>");
 
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
 
     void TearDown() override { DestroyCore(); }
 
     TbsCorePolyglot& Core() {
         if (!m_core) {
-            m_core = std::make_unique<TbsCorePolyglot>(m_dir.path());
+            m_core = std::make_unique<TbsCorePolyglot>(m_folder.Path());
             m_counter = std::make_unique<TbsPolyglotManager>(nullptr);
             m_counter->BeforeAllTranslate = [this](QObject*) { ++m_passes; };
         }
@@ -45,17 +44,10 @@ protected:
     int Passes() const { return m_passes; }
 
     // Creates `relative` (and its parents) under the temporary folder; its absolute path.
-    QString MakeFolder(const QString& relative) const {
-        EXPECT_TRUE(QDir(m_dir.path()).mkpath(relative));
-        return m_dir.filePath(relative);
-    }
+    QString MakeFolder(const QString& relative) const { return m_folder.MakeFolder(relative); }
 
     void WriteFile(const QString& relative, const QByteArray& content) const {
-        const QString path = m_dir.filePath(relative);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        m_folder.Write(relative, content);
     }
 
     // A language file whose resource string 1 names it, so tests can tell which one is open.
@@ -66,7 +58,7 @@ protected:
     // Makes the file at `relative` fail to read. A process that may read anything (root)
     // gets a link to a file whose reading itself fails.
     void MakeUnreadable(const QString& relative) const {
-        const QString path = m_dir.filePath(relative);
+        const QString path = m_folder.FilePath(relative);
         QFile::setPermissions(path, QFile::Permissions());
         if (::access(QFile::encodeName(path).constData(), R_OK) == 0) {
             QFile::remove(path);
@@ -91,10 +83,10 @@ protected:
         return languages;
     }
 
-    QString TempPath() const { return m_dir.path(); }
+    QString TempPath() const { return m_folder.Path(); }
 
 private:
-    QTemporaryDir m_dir;
+    TTempFolder m_folder;
     std::unique_ptr<TbsCorePolyglot> m_core;
     std::unique_ptr<TbsPolyglotManager> m_counter;
     int m_passes = 0;

@@ -7,8 +7,8 @@
 #include "toolkit/TLabel.h"
 
 #include "CoreFixture.h"
-#include "QStringPrinter.h"
 #include "TestForms.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

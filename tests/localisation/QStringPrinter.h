@@ -1,18 +1,4 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-#include <ostream>
-
-// GoogleTest prints a QString or QStringList in failure messages as UTF-8 text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '{';
-    for (qsizetype i = 0; i < list.size(); ++i)
-        *os << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
-    *os << '}';
-}
+// Some of the store's tests include the shared printers by this name.
+#include "support/QtPrinters.h"

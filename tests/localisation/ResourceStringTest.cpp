@@ -8,8 +8,9 @@
 #include "toolkit/QtText.h"
 
 #include "CoreFixture.h"
-#include "QStringPrinter.h"
 #include "TestForms.h"
+#include "support/QtPrinters.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using TableRows::PrintTo;
 
 QString Load(std::int32_t identifier) {
     return ToQString(LoadResString(identifier));
@@ -66,10 +69,6 @@ struct KeyCase {
     std::optional<QString> expected; // none: the string table answers
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class ResourceKeys : public CoreFixture, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ResourceKeys, MatchTheIdentifierInDecimal) {
@@ -97,8 +96,7 @@ const KeyCase kKeyCases[] = {
     {"unquoted_value_taken_as_is", "65439=Wrong\n", u"Wrong"_s},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, ResourceKeys, testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ResourceKeys, testing::ValuesIn(kKeyCases), RowName());
 
 using ResourceRedirection = CoreFixture;
 

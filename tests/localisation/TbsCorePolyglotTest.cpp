@@ -5,11 +5,13 @@
 #include "toolkit/QtText.h"
 
 #include "CoreFixture.h"
-#include "QStringPrinter.h"
 #include "TestForms.h"
+#include "support/QtPrinters.h"
+#include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -123,10 +125,8 @@ TEST(CoreBaseFolder, RelativeFoldersLieInTheBaseFolderElseInTheCurrentOne) {
     const QString currentRelative = QDir::current().relativeFilePath(inCurrent.path());
     // Each folder holds a language of its own, so the list tells which one was read.
     for (const QString& file :
-         {base.filePath(u"langs/Base.lng"_s), inCurrent.filePath(u"langs/Current.lng"_s)}) {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
-        ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
-    }
+         {base.filePath(u"langs/Base.lng"_s), inCurrent.filePath(u"langs/Current.lng"_s)})
+        WriteBytes(file, {});
     const struct {
         const char* name;
         QString base;

@@ -7,8 +7,9 @@
 #include "toolkit/TComponentLoader.h"
 
 #include "CoreFixture.h"
-#include "QStringPrinter.h"
 #include "TestForms.h"
+#include "support/ErrorOf.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -20,35 +21,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// `action` fails with a plain Exception carrying `message`.
-void ExpectPlainError(const std::function<void()>& action, const QString& message) {
-    try {
-        action();
-        ADD_FAILURE() << "no error raised";
-    } catch (const Exception& e) {
-        EXPECT_STREQ(e.ClassName(), "Exception");
-        EXPECT_EQ(ToQString(e.Message()), message);
-    }
-}
-
-const QString kReadError = u"Core polyglot is not assigned."_s;
-const QString kWriteError = u"Core multi lang is not assigned"_s;
+// What a manager without a core raises: a plain Exception, of no class of its own.
+const std::string kReadError = "Exception: Core polyglot is not assigned.";
+const std::string kWriteError = "Exception: Core multi lang is not assigned";
 
 TEST(ManagerWithoutCore, ReadsAndWritesFailWithFixedMessages) {
     ASSERT_EQ(TbsCorePolyglot::GetCorePolyglot(), nullptr);
     TbsPolyglotManager manager(nullptr);
-    ExpectPlainError([&] { (void)manager.LangsDir(); }, kReadError);
-    ExpectPlainError([&] { (void)manager.CurrentLang(); }, kReadError);
-    ExpectPlainError([&] { (void)manager.TranslateResourceStrings(); }, kReadError);
-    ExpectPlainError([&] { manager.SetLangsDir(u"x"_s); }, kWriteError);
-    ExpectPlainError([&] { manager.SetCurrentLang(u"x"_s); }, kWriteError);
+    EXPECT_EQ(ErrorOf([&] { (void)manager.LangsDir(); }), kReadError);
+    EXPECT_EQ(ErrorOf([&] { (void)manager.CurrentLang(); }), kReadError);
+    EXPECT_EQ(ErrorOf([&] { (void)manager.TranslateResourceStrings(); }), kReadError);
+    EXPECT_EQ(ErrorOf([&] { manager.SetLangsDir(u"x"_s); }), kWriteError);
+    EXPECT_EQ(ErrorOf([&] { manager.SetCurrentLang(u"x"_s); }), kWriteError);
 
     // With a Changing handler, reading the old value fails first and the handler is not run.
     bool called = false;
     manager.CurrentLangChanging = [&](QObject*, QString, QString, bool&) { called = true; };
     manager.LangsDirChanging = [&](QObject*, QString, QString, bool&) { called = true; };
-    ExpectPlainError([&] { manager.SetCurrentLang(u"x"_s); }, kReadError);
-    ExpectPlainError([&] { manager.SetLangsDir(u"x"_s); }, kReadError);
+    EXPECT_EQ(ErrorOf([&] { manager.SetCurrentLang(u"x"_s); }), kReadError);
+    EXPECT_EQ(ErrorOf([&] { manager.SetLangsDir(u"x"_s); }), kReadError);
     EXPECT_FALSE(called);
 
     EXPECT_NO_THROW(manager.SetTranslateResourceStrings(true));

@@ -1,12 +1,11 @@
 #include "localisation/TbsCorePolyglot.h"
 
-#include "QStringPrinter.h"
+#include "support/QtPrinters.h"
+#include "support/TempFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,30 +30,22 @@ QStringList WritableExecutableMappings() {
     return found;
 }
 
-void WriteLanguage(const QString& path) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[ResourceStrings]\n65361_OK='OK'\n");
-}
-
 TEST(WritableCode, StartedCoreMapsNoWritableExecutableMemory) {
     ASSERT_TRUE(QFile::exists(QStringLiteral("/proc/self/maps")));
     // The sanitizers map nothing of the kind themselves; a finding here is not the core's.
     ASSERT_EQ(WritableExecutableMappings(), QStringList());
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Language")));
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("beside/language")));
+    TTempFolder folder;
+    ASSERT_TRUE(folder.IsValid());
     for (const char* path : {"Language/English.lng", "Language/Deutsch.LNG",
                              "beside/language/English.lng", "beside/language/notes.txt"})
-        WriteLanguage(dir.filePath(QString::fromLatin1(path)));
+        folder.Write(QString::fromLatin1(path), "[ResourceStrings]\n65361_OK='OK'\n");
     {
         // As the program starts: the core scans ./Language/, then the window moves it to the
         // folder beside the executable.
-        TbsCorePolyglot core(dir.path());
+        TbsCorePolyglot core(folder.Path());
         EXPECT_EQ(core.LanguageCount(), 2);
-        core.SetLanguagesFolder(dir.filePath(QStringLiteral("beside/language")));
+        core.SetLanguagesFolder(folder.FilePath(QStringLiteral("beside/language")));
         EXPECT_EQ(core.LanguageCount(), 1);
         EXPECT_EQ(core.GetCurrentLanguage(), QStringLiteral("English"));
         EXPECT_EQ(WritableExecutableMappings(), QStringList());

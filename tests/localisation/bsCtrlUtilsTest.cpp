@@ -5,8 +5,9 @@
 #include "runtime/Exceptions.h"
 #include "toolkit/QtText.h"
 
-#include "QStringPrinter.h"
 #include "TestForms.h"
+#include "support/QtPrinters.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using TableRows::PrintTo;
 
 TbsINIFile Store(const QByteArray& content) {
     return TbsINIFile(u"test.lng"_s, content);
@@ -28,10 +31,6 @@ struct WalkCase {
     std::function<QString(const Ttestfrm&)> probe;
     QString expected;
 };
-
-void PrintTo(const WalkCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TranslateForm : public testing::TestWithParam<WalkCase> {
 protected:
@@ -152,8 +151,7 @@ const WalkCase kWalkCases[] = {
      [](const Ttestfrm& f) { return Caption(f.endodolbl); }, u"End"_s},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, TranslateForm, testing::ValuesIn(kWalkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, TranslateForm, testing::ValuesIn(kWalkCases), RowName());
 
 TEST(TranslateComponentErrors, UnknownEnumerationIdentifierStopsTheWalk) {
     const struct {

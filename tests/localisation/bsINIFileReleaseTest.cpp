@@ -6,12 +6,11 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/QtText.h"
 
-#include "FixtureFolder.h"
-#include "QStringPrinter.h"
+#include "support/QtPrinters.h"
+#include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -23,7 +22,7 @@ namespace {
 const QByteArray kContent = "; kept only while nothing is written\n[S]\nk=1\n";
 
 // Fixture files in a temporary folder; every dialog is captured instead of shown.
-class LanguageStoreRelease : public FixtureFolder {
+class LanguageStoreRelease : public testing::Test {
 protected:
     void SetUp() override {
         m_previous = SetDialogPresenter([this](const TDialogRequest& request) {
@@ -34,11 +33,12 @@ protected:
     void TearDown() override { SetDialogPresenter(m_previous); }
 
     QString ReadOnlyFixture() const {
-        const QString path = WriteFixture(u"ro.lng"_s, kContent);
+        const QString path = m_folder.Write(u"ro.lng"_s, kContent);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         return path;
     }
 
+    TTempFolder m_folder;
     std::vector<TDialogRequest> m_dialogs;
 
 private:
@@ -46,7 +46,7 @@ private:
 };
 
 TEST_F(LanguageStoreRelease, UnmodifiedStoreLeavesItsFileAlone) {
-    const QString path = WriteFixture(u"a.lng"_s, kContent);
+    const QString path = m_folder.Write(u"a.lng"_s, kContent);
     TbsINIFile store(path);
     store.ReadString(u"S"_s, u"k"_s, QString());
     EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done);
@@ -54,7 +54,7 @@ TEST_F(LanguageStoreRelease, UnmodifiedStoreLeavesItsFileAlone) {
 }
 
 TEST_F(LanguageStoreRelease, ModifiedStoreWritesItselfBack) {
-    const QString path = WriteFixture(u"a.lng"_s, kContent);
+    const QString path = m_folder.Write(u"a.lng"_s, kContent);
     TbsINIFile store(path);
     store.DeleteKey(u"S"_s, u"missing"_s);
     EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done);
@@ -90,7 +90,7 @@ TEST_F(LanguageStoreRelease, OwnerReportsTheReadOnlyFileAsTheUserHasAlwaysSeenIt
 }
 
 TEST_F(LanguageStoreRelease, VanishedFileIsWrittenAgainWhenTheStoreHoldsSections) {
-    const QString path = WriteFixture(u"gone.lng"_s, kContent);
+    const QString path = m_folder.Write(u"gone.lng"_s, kContent);
     TbsINIFile store(path);
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done);
@@ -109,9 +109,9 @@ TEST_F(LanguageStoreRelease, NothingToWriteCreatesNoFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = Path(u"empty.lng"_s);
+        const QString path = m_folder.FilePath(u"empty.lng"_s);
         if (!c.content.isEmpty())
-            WriteFixture(u"empty.lng"_s, c.content);
+            m_folder.Write(u"empty.lng"_s, c.content);
         TbsINIFile store(path);
         QFile::remove(path);
         if (c.modify)
@@ -122,10 +122,9 @@ TEST_F(LanguageStoreRelease, NothingToWriteCreatesNoFile) {
 }
 
 TEST_F(LanguageStoreRelease, VanishedFolderIsSilentlySkipped) {
-    QDir(Path(QString())).mkdir(u"sub"_s);
-    const QString path = WriteFixture(u"sub/gone.lng"_s, kContent);
+    const QString path = m_folder.Write(u"sub/gone.lng"_s, kContent);
     TbsINIFile store(path);
-    ASSERT_TRUE(QDir(Path(u"sub"_s)).removeRecursively());
+    ASSERT_TRUE(QDir(m_folder.FilePath(u"sub"_s)).removeRecursively());
     EXPECT_NO_THROW(EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done));
     EXPECT_FALSE(QFile::exists(path));
 }
@@ -136,7 +135,7 @@ TEST_F(LanguageStoreRelease, FailedWriteRaisesAndKeepsModified) {
         QString path;
     } cases[] = {
         {"read_only_file", ReadOnlyFixture()},
-        {"missing_folder", Path(u"nowhere/x.lng"_s)},
+        {"missing_folder", m_folder.FilePath(u"nowhere/x.lng"_s)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +154,7 @@ TEST_F(LanguageStoreRelease, FailedWriteRaisesAndKeepsModified) {
 }
 
 TEST_F(LanguageStoreRelease, UnreadableFileRaisesAtCreation) {
-    QString path = WriteFixture(u"secret.lng"_s, kContent);
+    QString path = m_folder.Write(u"secret.lng"_s, kContent);
     QFile::setPermissions(path, QFile::Permissions());
     // A process that may read anything (root) needs a file whose reading itself fails.
     if (::access(QFile::encodeName(path).constData(), R_OK) == 0)

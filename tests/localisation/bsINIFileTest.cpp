@@ -2,11 +2,10 @@
 
 #include "common/DecimalSeparator.h"
 
-#include "FixtureFolder.h"
-#include "QStringPrinter.h"
+#include "support/QtPrinters.h"
+#include "support/TableRows.h"
+#include "support/TempFolder.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,6 +13,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using TableRows::PrintTo;
 
 const QString kMissing = u"<missing>"_s;
 
@@ -25,10 +26,6 @@ struct LookupCase {
     QString key;
     std::optional<QString> expected;
 };
-
-void PrintTo(const LookupCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class LanguageStoreLookup : public testing::TestWithParam<LookupCase> {};
 
@@ -71,8 +68,7 @@ const LookupCase kLookupCases[] = {
     {"utf8_key_case_ignored", "[S]\n\xC3\x89t\xC3\xA9=v\n", u"S"_s, u"\u00E9T\u00C9"_s, u"v"_s},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, LanguageStoreLookup, testing::ValuesIn(kLookupCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, LanguageStoreLookup, testing::ValuesIn(kLookupCases), RowName());
 
 TEST(LanguageStoreRead, ListsKeysAndSectionsInFileOrder) {
     const TbsINIFile store(u"x.lng"_s, "[A]\nb=1\nnoequals\na=2\nb=3\n[B]\n[a]\nz=9\n");
@@ -147,7 +143,10 @@ TEST(LanguageStoreLayout, WritesSectionsWithCrLfAndATrailingEmptyLine) {
                                           "[]\r\n\r\n"));
 }
 
-using LanguageStoreFile = FixtureFolder;
+class LanguageStoreFile : public testing::Test {
+protected:
+    TTempFolder m_folder;
+};
 
 TEST_F(LanguageStoreFile, WritesBackByteForByteInTheEncodingItWasRead) {
     const struct {
@@ -163,7 +162,7 @@ TEST_F(LanguageStoreFile, WritesBackByteForByteInTheEncodingItWasRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = WriteFixture(u"round.lng"_s, c.bytes);
+        const QString path = m_folder.Write(u"round.lng"_s, c.bytes);
         TbsINIFile store(path);
         EXPECT_EQ(store.Encoding(), c.encoding);
         store.UpdateFile();
@@ -175,7 +174,7 @@ TEST_F(LanguageStoreFile, WritesBackByteForByteInTheEncodingItWasRead) {
 }
 
 TEST_F(LanguageStoreFile, Latin1StoreGainingWiderCharactersIsWrittenAsUtf8) {
-    const QString path = WriteFixture(u"wide.lng"_s, "[S]\nk=\xE9\n");
+    const QString path = m_folder.Write(u"wide.lng"_s, "[S]\nk=\xE9\n");
     TbsINIFile store(path);
     store.WriteString(u"S"_s, u"j"_s, u"\u20AC"_s);
     store.UpdateFile();
@@ -186,7 +185,8 @@ TEST_F(LanguageStoreFile, Latin1StoreGainingWiderCharactersIsWrittenAsUtf8) {
 }
 
 TEST_F(LanguageStoreFile, MissingFileGivesAnEmptyStore) {
-    for (const QString& name : {Path(u"none.lng"_s), QString(), Path(QString())}) {
+    for (const QString& name :
+         {m_folder.FilePath(u"none.lng"_s), QString(), m_folder.FilePath(QString())}) {
         SCOPED_TRACE(name.toStdString());
         const TbsINIFile store(name);
         EXPECT_TRUE(store.ReadSections().isEmpty());

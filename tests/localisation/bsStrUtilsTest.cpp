@@ -1,6 +1,7 @@
 #include "localisation/bsStrUtils.h"
 
-#include "QStringPrinter.h"
+#include "support/QtPrinters.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using TableRows::PrintTo;
+
 struct LiteralCase {
     const char* name;
     QString value;
     QString expected;
 };
-
-void PrintTo(const LiteralCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class DecodeQuotedLiteralTable : public testing::TestWithParam<LiteralCase> {};
 
@@ -58,7 +57,7 @@ const LiteralCase kLiteralCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, DecodeQuotedLiteralTable, testing::ValuesIn(kLiteralCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // Every character other than the quote passes through a quoted piece unchanged, and every
 // character other than the quote and "#" passes through unquoted text unchanged.
@@ -80,10 +79,6 @@ struct ListCase {
     QString value;
     QStringList expected;
 };
-
-void PrintTo(const ListCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SplitCommaListTable : public testing::TestWithParam<ListCase> {};
 
@@ -118,8 +113,7 @@ const ListCase kListCases[] = {
     {"nul_inside_quoted_item", QString(u"'a\0b'"_s), {u"a"_s}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Values, SplitCommaListTable, testing::ValuesIn(kListCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, SplitCommaListTable, testing::ValuesIn(kListCases), RowName());
 
 // The reasons a tool gives for a value that decodes to the empty text; a value that decodes
 // as written has none, whatever it holds.

@@ -1,32 +1,28 @@
 #include "runtime/FloatMath.h"
 #include "runtime/Exceptions.h"
 
+#include "support/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 namespace {
 
-template <typename E> std::string MessageOf(auto&& operation) {
-    try {
-        operation();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 TEST(FloatMath, ReportsTheFlaggedErrorWithItsText) {
     const long double big = std::numeric_limits<long double>::max();
-    EXPECT_EQ(MessageOf<EZeroDivide>([] { CheckedDivide(1, 0); }),
-              "Floating point division by zero");
-    EXPECT_EQ(MessageOf<EZeroDivide>([] { CheckedDivide(-1, 0); }),
-              "Floating point division by zero");
-    EXPECT_EQ(MessageOf<EInvalidOp>([] { CheckedDivide(0, 0); }),
-              "Invalid floating point operation");
-    EXPECT_EQ(MessageOf<EOverflow>([&] { CheckedMultiply(big, 2); }), "Floating point overflow");
-    EXPECT_EQ(MessageOf<EOverflow>([&] { CheckedSubtract(-big, big); }), "Floating point overflow");
-    EXPECT_EQ(MessageOf<EOverflow>([&] { CheckedDivide(big, 0.5L); }), "Floating point overflow");
+    EXPECT_EQ(ErrorOf<EZeroDivide>([] { CheckedDivide(1, 0); }),
+              "EZeroDivide: Floating point division by zero");
+    EXPECT_EQ(ErrorOf<EZeroDivide>([] { CheckedDivide(-1, 0); }),
+              "EZeroDivide: Floating point division by zero");
+    EXPECT_EQ(ErrorOf<EInvalidOp>([] { CheckedDivide(0, 0); }),
+              "EInvalidOp: Invalid floating point operation");
+    EXPECT_EQ(ErrorOf<EOverflow>([&] { CheckedMultiply(big, 2); }),
+              "EOverflow: Floating point overflow");
+    EXPECT_EQ(ErrorOf<EOverflow>([&] { CheckedSubtract(-big, big); }),
+              "EOverflow: Floating point overflow");
+    EXPECT_EQ(ErrorOf<EOverflow>([&] { CheckedDivide(big, 0.5L); }),
+              "EOverflow: Floating point overflow");
 }
 
 TEST(FloatMath, UnderflowAndInexactResultsAreNotErrors) {

@@ -1,7 +1,8 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "common/DecimalSeparator.h"
 #include "runtime/Exceptions.h"
+#include "support/TableRows.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/TApplication.h"
 
@@ -14,6 +15,8 @@
 #include <memory>
 
 namespace {
+
+using TableRows::PrintTo;
 
 struct BoxTextRow {
     const char* name;
@@ -39,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"Slash", "a/", "a/."},                            // / is just above .
         {"NonAscii", QStringLiteral("Preis \u00e9"), QStringLiteral("Preis \u00e9.")},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct TitleRow {
     const char* name;
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(TApplication, Title,
                              {"TwoDots", "a/KDL.Calc.exe", "Kdl"},
                              {"LowerFirst", "x/mYCALC", "mycalc"},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // The application with its dialogs captured.
 class ApplicationFixture : public testing::Test {
@@ -170,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(TApplication, StyleChoice,
                              {"DoubleDashJoined", {"--style=Windows"}, "Windows"},
                              {"NameMissing", {"-style"}, "Fusion"},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(UseStyle, FallsBackToTheLayoutStyleForAnUnknownName) {
     TApplication::UseStyle(QStringLiteral("Windows"));

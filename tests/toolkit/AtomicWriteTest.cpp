@@ -1,11 +1,12 @@
 #include "toolkit/TIniFile.h"
 #include "toolkit/TextFiles.h"
 
+#include "support/TableRows.h"
+#include "support/TempFolder.h"
 #include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,45 +17,32 @@
 
 namespace {
 
-QByteArray BytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QStringList FilesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
+using TableRows::PrintTo;
 
 const QByteArray kOld = "; my settings\n[Position]\nTop=1\n[Settings]\nDecimal=3\n";
 const QByteArray kNew = QByteArray(8192, 'n');
 
 class AtomicWrite : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-    QString PathOf(const QString& name) const { return m_dir.filePath(name); }
+    void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
+    QString PathOf(const QString& name) const { return m_folder.FilePath(name); }
 
-    QTemporaryDir m_dir;
+    TTempFolder m_folder;
 };
 
 TEST_F(AtomicWrite, ReplacesTheWholeFile) {
     const QString path = PathOf("kdlc.ini");
-    Put(path, kOld);
+    WriteBytes(path, kOld);
     EXPECT_TRUE(WriteFileAtomically(path, kNew).Ok());
-    EXPECT_EQ(BytesOf(path), kNew);
-    EXPECT_EQ(FilesIn(m_dir.path()), QStringList{"kdlc.ini"});
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(FileNames(m_folder.Path()), QStringList{"kdlc.ini"});
 }
 
 // A write cut short (here by a file-size limit, as a full disk would) must not replace the
 // file with what was written so far, and must say it failed.
 TEST_F(AtomicWrite, ShortWriteLeavesTheFileAndNoTemporaryFile) {
     const QString path = PathOf("kdlc.ini");
-    Put(path, kOld);
+    WriteBytes(path, kOld);
     TWriteResult result;
     {
         TFileSizeLimit limit(1024);
@@ -63,8 +51,8 @@ TEST_F(AtomicWrite, ShortWriteLeavesTheFileAndNoTemporaryFile) {
     }
     EXPECT_FALSE(result.Ok());
     EXPECT_NE(result.Reason.toStdString(), "");
-    EXPECT_EQ(BytesOf(path), kOld);
-    EXPECT_EQ(FilesIn(m_dir.path()), QStringList{"kdlc.ini"});
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(FileNames(m_folder.Path()), QStringList{"kdlc.ini"});
 }
 
 TEST(AtomicWriteOnAFullDisk, FailsSayingTheDiskIsFullAndKeepsTheFile) {
@@ -72,17 +60,17 @@ TEST(AtomicWriteOnAFullDisk, FailsSayingTheDiskIsFullAndKeepsTheFile) {
     if (!disk.Mounted())
         GTEST_SKIP() << "this process may not mount a small disk";
     const QString path = disk.FilePath("kdlc.ini");
-    Put(path, kOld);
+    WriteBytes(path, kOld);
     disk.Fill();
     const TWriteResult result = WriteFileAtomically(path, kNew);
     EXPECT_EQ(result.Reason.toStdString(), "the disk is full");
-    EXPECT_EQ(BytesOf(path), kOld);
-    EXPECT_EQ(FilesIn(disk.Path()), (QStringList{"filler", "kdlc.ini"}));
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(FileNames(disk.Path()), (QStringList{"filler", "kdlc.ini"}));
 }
 
 TEST_F(AtomicWrite, SettingsWriteOnAShortWriteKeepsEveryLine) {
     const QString path = PathOf("kdlc.ini");
-    Put(path, kOld);
+    WriteBytes(path, kOld);
     TIniFile ini(path);
     std::string reason;
     {
@@ -95,7 +83,7 @@ TEST_F(AtomicWrite, SettingsWriteOnAShortWriteKeepsEveryLine) {
         }
     }
     EXPECT_NE(reason, "");
-    EXPECT_EQ(BytesOf(path), kOld);
+    EXPECT_EQ(ReadBytes(path), kOld);
 }
 
 struct ObstacleRow {
@@ -104,21 +92,17 @@ struct ObstacleRow {
     const char* reason;
 };
 
-void PrintTo(const ObstacleRow& row, std::ostream* os) {
-    *os << row.name;
-}
-
 class AtomicWriteObstacle : public testing::TestWithParam<ObstacleRow> {};
 
 TEST_P(AtomicWriteObstacle, IsRefusedWithItsReasonAndChangesNothing) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("kdlc.ini");
+    TTempFolder folder;
+    const QString path = folder.FilePath("kdlc.ini");
     GetParam().prepare(path);
-    const QStringList before = FilesIn(dir.path());
+    const QStringList before = FileNames(folder.Path());
     const TWriteResult result = WriteFileAtomically(path, kNew);
     EXPECT_EQ(result.Reason.toStdString(), GetParam().reason);
-    EXPECT_EQ(FilesIn(dir.path()), before);
-    EXPECT_NE(BytesOf(path), kNew);
+    EXPECT_EQ(FileNames(folder.Path()), before);
+    EXPECT_NE(ReadBytes(path), kNew);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::ValuesIn(std::vector<ObstacleRow>{
         {"read_only_file",
          [](const QString& path) {
-             Put(path, kOld);
+             WriteBytes(path, kOld);
              QFile::setPermissions(path, QFileDevice::ReadOwner);
          },
          "the file is read-only"},
@@ -136,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
          [](const QString& path) { QDir(QFileInfo(path).path()).removeRecursively(); },
          "its folder does not exist"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(AtomicWrite, KeepsModeAndWhereAllowedOwnerAndGroup) {
     const QString path = PathOf("kdlc.ini");
-    Put(path, kOld);
+    WriteBytes(path, kOld);
     const QByteArray native = QFile::encodeName(path);
     ASSERT_EQ(chmod(native.constData(), 0640), 0);
     const bool privileged = geteuid() == 0;
@@ -161,9 +145,9 @@ TEST_F(AtomicWrite, KeepsModeAndWhereAllowedOwnerAndGroup) {
 // the next write clears it, but a fresh one may belong to a write still in progress.
 TEST_F(AtomicWrite, RemovesOldLeftoversOfInterruptedWrites) {
     const QString path = PathOf("kdlc.ini");
-    Put(path, kOld);
+    WriteBytes(path, kOld);
     for (const char* name : {"kdlc.ini.Ab12Cd", "kdlc.ini.fresh1", "kdlc.ini.note", "other.Ab12Cd"})
-        Put(PathOf(name), "x");
+        WriteBytes(PathOf(name), "x");
     for (const char* name : {"kdlc.ini.Ab12Cd", "kdlc.ini.note", "other.Ab12Cd"}) {
         QFile file(PathOf(name));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -171,7 +155,7 @@ TEST_F(AtomicWrite, RemovesOldLeftoversOfInterruptedWrites) {
                                      QFileDevice::FileModificationTime));
     }
     ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok());
-    EXPECT_EQ(FilesIn(m_dir.path()),
+    EXPECT_EQ(FileNames(m_folder.Path()),
               (QStringList{"kdlc.ini", "kdlc.ini.fresh1", "kdlc.ini.note", "other.Ab12Cd"}));
 }
 

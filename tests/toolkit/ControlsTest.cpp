@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "runtime/Exceptions.h"
 #include "toolkit/QtText.h"

@@ -1,8 +1,9 @@
 // Any integer a settings or language file can hold, written to geometry and font properties
 // the way a language file writes them (published properties) and the way the settings file's
 // window place is applied (SetBounds): out-of-range values are limited, in-range values kept.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
+#include "support/TableRows.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TypInfo.h"
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using TableRows::PrintTo;
 
 constexpr int kCoord = TControl::MaxCoordinate;
 constexpr int kExtent = TControl::MaxExtent;
@@ -80,10 +83,6 @@ struct PropertyCase {
     const std::vector<LimitRow>* rows;
 };
 
-void PrintTo(const PropertyCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 // A hidden form with an edit box on it, as the program's forms are while being translated.
 class LimitedProperty : public testing::TestWithParam<PropertyCase> {
 protected:
@@ -136,17 +135,13 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, LimitedProperty,
                              {"FormFontHeight", Holder::Form, "Font.Height", &kFontHeights},
                              {"FormFontSize", Holder::Form, "Font.Size", &kFontSizes},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct BoundsRow {
     const char* name;
     int left, top, width, height; // as given to SetBounds
     QRect expected;
 };
-
-void PrintTo(const BoundsRow& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class LimitedBounds : public testing::TestWithParam<BoundsRow> {};
 
@@ -175,6 +170,6 @@ INSTANTIATE_TEST_SUITE_P(
         {"AtTheLimits", kCoord, -kCoord, kExtent, kExtent,
          QRect(kCoord, -kCoord, kExtent, kExtent)},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

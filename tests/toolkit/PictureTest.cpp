@@ -1,9 +1,9 @@
 #include "toolkit/Graphics.h"
 #include "toolkit/TLbSpeedButton.h"
 
-#include <QFile>
+#include "support/TempFolder.h"
+
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,15 +16,13 @@ const QByteArray kTriangle =
 class Picture : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        QFile file(Path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kTriangle);
+        ASSERT_TRUE(m_folder.IsValid());
+        WriteBytes(Path(), kTriangle);
     }
-    QString Path() const { return m_dir.filePath(QStringLiteral("triangle.svg")); }
+    QString Path() const { return m_folder.FilePath(QStringLiteral("triangle.svg")); }
 
 private:
-    QTemporaryDir m_dir;
+    TTempFolder m_folder;
 };
 
 // At any pixel ratio the picture takes 32 x 32 logical pixels and has a pixel of its own for

@@ -1,5 +1,6 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
+#include "support/TableRows.h"
 #include "toolkit/TEdit.h"
 
 #include <QClipboard>
@@ -13,15 +14,13 @@
 
 namespace {
 
+using TableRows::PrintTo;
+
 struct LineCase {
     const char* name;
     QString entered;
     QString held;
 };
-
-void PrintTo(const LineCase& row, std::ostream* os) {
-    *os << row.name;
-}
 
 std::vector<LineCase> LineCases() {
     return {
@@ -76,8 +75,7 @@ TEST_P(SingleLine, TextSetByTheProgramIsOneLine) {
     EXPECT_EQ(announced, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(TEdit, SingleLine, testing::ValuesIn(LineCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TEdit, SingleLine, testing::ValuesIn(LineCases()), RowName());
 
 TEST(SingleLineEdit, PasteInTheMiddleKeepsTheCursorAfterThePastedText) {
     TEdit edit(nullptr);

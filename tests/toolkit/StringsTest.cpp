@@ -1,6 +1,7 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "runtime/Exceptions.h"
+#include "support/TableRows.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TCollection.h"
 #include "toolkit/TStrings.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using TableRows::PrintTo;
 
 struct SplitRow {
     const char* name;
@@ -38,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(TStrings, SetText,
                              {"EmptyLinesKept", "\n\nx", {"", "", "x"}},
                              {"BlanksKept", " a \r\n b ", {" a ", " b "}},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // Every text file is split by TTextLines; the texts must be SetText's lines, and each line's
 // offset and line break must account for every character, so joining them gives the text.

@@ -1,9 +1,12 @@
 #include "toolkit/TIniFile.h"
 #include "runtime/Exceptions.h"
 
+#include "support/ErrorOf.h"
+#include "support/TableRows.h"
+#include "support/TempFolder.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,8 @@
 #include <unistd.h>
 
 namespace {
+
+using TableRows::PrintTo;
 
 // Texts are compared as UTF-8 std::strings so that a failure prints them readably.
 std::string U8(const QString& text) {
@@ -29,10 +34,6 @@ struct FindRow {
     const char* key;
     std::optional<QString> value;
 };
-
-void PrintTo(const FindRow& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class FindValue : public testing::TestWithParam<FindRow> {};
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"limit_after_quotes", "[s]\nk=\"" + QString(2047, u'z') + "\"\n", "s", "k",
          QString(2047, u'z')},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---------------------------------------------------------------------------------------
 // Writing to text
@@ -95,10 +96,6 @@ struct WriteRow {
     QString value;
     QString expected;
 };
-
-void PrintTo(const WriteRow& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class WithValue : public testing::TestWithParam<WriteRow> {};
 
@@ -141,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"rewrite_of_blank_value_is_stable", "[s]\nk= \" a\"\n", "s", "k", " a",
          "[s]\nk= \" a\"\n"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(TIniFile, EveryOneLineValueReadsBackAsWrittenAndRewritesAreStable) {
     for (const QString value : {"", " ", " lead", "trail ", "\ttab\t", "\"q\"", "'q'", "\"", "'a\"",
@@ -170,34 +167,15 @@ TEST(TIniFile, SectionListingAndRemovalWorkOnText) {
 
 class TIniFileOnDisk : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
 
-    QString PathOf(const QString& name) const { return m_dir.filePath(name); }
+    QString PathOf(const QString& name) const { return m_folder.FilePath(name); }
 
     QString Fixture(const QByteArray& bytes, const QString& name = "kdlc.ini") const {
-        const QString path = PathOf(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return m_folder.Write(name, bytes);
     }
 
-    static QByteArray BytesOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    // The message of the EIniFileException that `operation` raises, or "" when none.
-    template <typename Operation> static std::string WriteErrorOf(Operation&& operation) {
-        try {
-            operation();
-        } catch (const EIniFileException& e) {
-            return e.what();
-        }
-        return {};
-    }
-
-    QTemporaryDir m_dir;
+    TTempFolder m_folder;
 };
 
 TEST_F(TIniFileOnDisk, MissingFileReadsDefaultsAndIsNotCreated) {
@@ -236,7 +214,7 @@ TEST_F(TIniFileOnDisk, FirstWriteCreatesTheFile) {
     TIniFile ini(PathOf("kdlc.ini"));
     ini.WriteInteger("Position", "Top", -8);
     ini.WriteInteger("Position", "Left", 0);
-    EXPECT_EQ(BytesOf(ini.FileName()), "[Position]\nTop=-8\nLeft=0\n");
+    EXPECT_EQ(ReadBytes(ini.FileName()), "[Position]\nTop=-8\nLeft=0\n");
     EXPECT_EQ(ini.ReadInteger("Position", "Top", 0), -8);
 }
 
@@ -249,7 +227,7 @@ TEST_F(TIniFileOnDisk, WritesKeepEveryOtherByteAndTheLineEnds) {
     ini.WriteInteger("Position", "Width", 400);
     ini.WriteString("Language", "Name", "caf\u00e9 \u20ac");
     EXPECT_EQ(
-        BytesOf(ini.FileName()),
+        ReadBytes(ini.FileName()),
         QByteArray("; caf\xe9 \t\r\n[position]\r\n  TOP = 120\r\nWidth=400\r\nnoise\r\n"
                    "\r\n[Settings]\r\nDecimal=\"3\"\r\n; end\r\n[Language]\r\nName=caf\xe9 ?\r\n"));
     EXPECT_EQ(U8(ini.ReadString("SETTINGS", "decimal", "")), "3");
@@ -259,7 +237,7 @@ TEST_F(TIniFileOnDisk, Utf8FileStaysUtf8WithItsByteOrderMark) {
     TIniFile ini(Fixture("\xef\xbb\xbf[s]\nname=d\xc3\xa9j\xc3\xa0\n"));
     EXPECT_EQ(U8(ini.ReadString("s", "name", "")), "d\u00e9j\u00e0");
     ini.WriteString("s", "sign", "\u20ac");
-    EXPECT_EQ(BytesOf(ini.FileName()),
+    EXPECT_EQ(ReadBytes(ini.FileName()),
               "\xef\xbb\xbf[s]\nname=d\xc3\xa9j\xc3\xa0\nsign=\xe2\x82\xac\n");
 }
 
@@ -270,7 +248,7 @@ TEST_F(TIniFileOnDisk, SectionsAndKeysCanBeListedAndRemoved) {
     ini.DeleteKey("Position", "top");
     ini.EraseSection("settings");
     ini.UpdateFile();
-    EXPECT_EQ(BytesOf(ini.FileName()), "[Position]\nLeft=2\n");
+    EXPECT_EQ(ReadBytes(ini.FileName()), "[Position]\nLeft=2\n");
 }
 
 TEST_F(TIniFileOnDisk, ReadOnlyFileFailsNamingThePathAndStaysUntouched) {
@@ -278,19 +256,19 @@ TEST_F(TIniFileOnDisk, ReadOnlyFileFailsNamingThePathAndStaysUntouched) {
     const QString path = Fixture(before);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     TIniFile ini(path);
-    EXPECT_EQ(WriteErrorOf([&] { ini.WriteInteger("Position", "Top", 5); }),
-              "Unable to write to " + U8(QFileInfo(path).absoluteFilePath()));
-    EXPECT_EQ(WriteErrorOf([&] { ini.WriteInteger("Position", "Top", 5); }),
-              "Unable to write to " + U8(QFileInfo(path).absoluteFilePath()));
-    EXPECT_EQ(BytesOf(path), before);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"kdlc.ini"});
+    EXPECT_EQ(ErrorOf<EIniFileException>([&] { ini.WriteInteger("Position", "Top", 5); }),
+              "EIniFileException: Unable to write to " + U8(QFileInfo(path).absoluteFilePath()));
+    EXPECT_EQ(ErrorOf<EIniFileException>([&] { ini.WriteInteger("Position", "Top", 5); }),
+              "EIniFileException: Unable to write to " + U8(QFileInfo(path).absoluteFilePath()));
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(QDir(m_folder.Path()).entryList(QDir::Files), QStringList{"kdlc.ini"});
 }
 
 TEST_F(TIniFileOnDisk, MissingFolderFailsNamingThePath) {
     const QString path = PathOf("gone/kdlc.ini");
     TIniFile ini(path);
-    EXPECT_EQ(WriteErrorOf([&] { ini.WriteInteger("Position", "Top", 5); }),
-              "Unable to write to " + U8(path));
+    EXPECT_EQ(ErrorOf<EIniFileException>([&] { ini.WriteInteger("Position", "Top", 5); }),
+              "EIniFileException: Unable to write to " + U8(path));
     EXPECT_FALSE(QFileInfo::exists(PathOf("gone")));
 }
 
@@ -300,12 +278,13 @@ TEST_F(TIniFileOnDisk, UnwritableFolderFailsAndLeavesTheFileUntouched) {
     const QByteArray before = "[Position]\nTop=1\n";
     const QString path = Fixture(before);
     const auto folderPermissions = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), folderPermissions));
+    ASSERT_TRUE(QFile::setPermissions(m_folder.Path(), folderPermissions));
     TIniFile ini(path);
-    const std::string error = WriteErrorOf([&] { ini.WriteInteger("Position", "Top", 5); });
-    QFile::setPermissions(m_dir.path(), folderPermissions | QFileDevice::WriteOwner);
-    EXPECT_EQ(error, "Unable to write to " + U8(path));
-    EXPECT_EQ(BytesOf(path), before);
+    const std::string error =
+        ErrorOf<EIniFileException>([&] { ini.WriteInteger("Position", "Top", 5); });
+    QFile::setPermissions(m_folder.Path(), folderPermissions | QFileDevice::WriteOwner);
+    EXPECT_EQ(error, "EIniFileException: Unable to write to " + U8(path));
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "toolkit/TCollection.h"
 #include "toolkit/TComponent.h"

@@ -1,12 +1,15 @@
 #include "TestComponents.h"
 
 #include "runtime/Exceptions.h"
+#include "support/TableRows.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TypInfo.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using TableRows::PrintTo;
 
 struct KindRow {
     const char* name;
@@ -46,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(TypInfo, PropertyKind,
                              {"Set", "Style", TTypeKind::tkIgnored, 0, 0},
                              {"ComponentName", "name", TTypeKind::tkString, 0, 0},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(TypInfo, QObjectsOwnPropertiesAndUnknownNamesAreNotFound) {
     TTestComponent component;
@@ -96,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(TypInfo, OrdWrite,
                              {"CharsetAbove", "Charset", 300, 255},
                              {"CharsetBelow", "Charset", -1, 0},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct EnumRow {
     const char* name;
@@ -123,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(TypInfo, EnumWrite,
                              {"BooleanFalse", "Active", "false", "False"},
                              {"BooleanTrue", "Active", "TRUE", "True"},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(TypInfo, AnUnknownIdentifierFailsNamingTheTextAndChangesNothing) {
     const std::pair<const char*, const char*> rows[] = {
