@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TestItem.h"
 #include "toolkit/TCollection.h"
 #include "toolkit/TComponent.h"
 #include "toolkit/TEdit.h"
@@ -13,19 +14,6 @@
 #include <QString>
 
 // Small component trees for the translation tests, shaped like the calculator's window.
-
-class TTestItem : public TCollectionItem {
-    Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-
-public:
-    explicit TTestItem(TCollection* collection) : TCollectionItem(collection) {}
-    QString Caption() const { return m_caption; }
-    void SetCaption(const QString& caption) { m_caption = caption; }
-
-private:
-    QString m_caption = QStringLiteral("item");
-};
 
 // An object held by a property, with a property of its own.
 class TTestSub : public TPersistent {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/QtPrinters.h"
+#include "support/TestItem.h"
 
 #include "toolkit/TCollection.h"
 #include "toolkit/TComponent.h"
@@ -9,16 +10,6 @@
 
 #include <QChar>
 #include <QString>
-
-// A collection item with one published text.
-class TTestItem : public TCollectionItem {
-    Q_OBJECT
-    Q_PROPERTY(QString Caption MEMBER m_caption)
-
-public:
-    explicit TTestItem(TCollection* collection) : TCollectionItem(collection) {}
-    QString m_caption;
-};
 
 // A component that publishes one property of every kind the property access tells apart.
 class TTestComponent : public TComponent {

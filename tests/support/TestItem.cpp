@@ -1,0 +1,3 @@
+#include "TestItem.h"
+
+TTestItem::TTestItem(TCollection* collection) : TCollectionItem(collection) {}
