@@ -1,6 +1,6 @@
 #include "MainFormFixture.h"
 
-#include "common/TextSplit.h"
+#include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/bsCtrlUtils.h"
 #include "localisation/bsINIFile.h"
@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QRegularExpression>
 
 #include <map>
 
@@ -49,17 +48,10 @@ void BlankTexts(Tmainfrm& form) {
     form.howinfo->Lines()->Clear();
 }
 
-// The identifier that a key of "ResourceStrings" names ("65362_Yes" names 65362).
-int ResourceIdentifier(const QString& key) {
-    const std::u16string_view number = TextBefore(u'_', AsU16(key));
-    return ToQString(number).trimmed().toInt();
-}
-
-QStringList Placeholders(const QString& text) {
-    QStringList found;
-    for (const auto& match : QRegularExpression(QStringLiteral("%[sd]")).globalMatch(text))
-        found << match.captured();
-    return found;
+// The identifier a key of "ResourceStrings" stands for, in decimal, by the rule the program
+// looks resource strings up with ("65362_Yes" stands for 65362).
+QString IdentifierOfKey(const QString& key) {
+    return TbsCorePolyglot::ResourceKeyNumber(key).toString();
 }
 
 TEST_F(MainForm, EnglishFileRestoresEveryBuiltInTextUnchanged) {
@@ -78,18 +70,18 @@ TEST_F(MainForm, EnglishFileRestoresEveryBuiltInTextUnchanged) {
 
 TEST(EnglishFile, ResourceStringsAreTheStringTableTexts) {
     const TbsINIFile english(SourceFile("language/English.lng"));
-    std::map<int, QString> fileTexts;
+    std::map<QString, QString> fileTexts;
     for (const QString& key : english.ReadSection(kResourceSection)) {
         SCOPED_TRACE(key.toStdString());
         EXPECT_TRUE(fileTexts
-                        .emplace(ResourceIdentifier(key),
+                        .emplace(IdentifierOfKey(key),
                                  DecodeQuotedLiteral(english.ReadString(kResourceSection, key, {})))
                         .second)
             << "identifier given twice";
     }
-    std::map<int, QString> table;
+    std::map<QString, QString> table;
     for (const StringTableEntry& entry : StringTableEntries())
-        table[entry.Identifier] = ToQString(entry.Text);
+        table[QString::number(entry.Identifier)] = ToQString(entry.Text);
     EXPECT_EQ(fileTexts, table);
 }
 
@@ -112,7 +104,9 @@ TEST_P(TranslationFile, IsUtf8AndHasExactlyTheKeysOfEnglish) {
     }
 }
 
-TEST_P(TranslationFile, EveryValueDecodesAndKeepsItsPlaceholders) {
+// Whether a translated message keeps the placeholders of the built-in one is the translators'
+// check's to say: it runs on every shipped language file.
+TEST_P(TranslationFile, EveryValueDecodesAndEveryListKeepsItsLines) {
     for (const QString& section : {kFormSection, kResourceSection}) {
         for (const QString& key : english.ReadSection(section)) {
             SCOPED_TRACE(key.toStdString());
@@ -124,10 +118,8 @@ TEST_P(TranslationFile, EveryValueDecodesAndKeepsItsPlaceholders) {
                 EXPECT_FALSE(lines.contains(QString()));
                 continue;
             }
-            const QString text = DecodeQuotedLiteral(value);
-            EXPECT_FALSE(text.isEmpty()) << "malformed literal: " << value.toStdString();
-            EXPECT_EQ(Placeholders(text),
-                      Placeholders(DecodeQuotedLiteral(english.ReadString(section, key, {}))));
+            EXPECT_FALSE(DecodeQuotedLiteral(value).isEmpty())
+                << "malformed literal: " << value.toStdString();
         }
     }
 }
