@@ -2,6 +2,7 @@
 
 #include "calculator/Unit1.h"
 #include "localisation/TbsCorePolyglot.h"
+#include "support/NewControl.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
 #include "toolkit/TEdit.h"
@@ -167,26 +168,19 @@ public:
     // An auto-sized label at `left`, `top`.
     TLabel* Label(TWinControl* parent, const char* name, int left, int top,
                   const QString& caption) {
-        auto* label = Place(new TLabel(&form), parent, name);
+        auto* label = NewControl<TLabel>(&form, QString::fromLatin1(name), parent);
         label->SetLeft(left);
         label->SetTop(top);
         label->SetCaption(caption);
         return label;
     }
     template <class T> T* Control(TWinControl* parent, const char* name, QRect bounds) {
-        T* control = Place(new T(&form), parent, name);
+        T* control = NewControl<T>(&form, QString::fromLatin1(name), parent);
         control->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
         return control;
     }
 
     TForm form{nullptr};
-
-private:
-    template <class T> T* Place(T* control, TWinControl* parent, const char* name) {
-        control->SetName(QString::fromLatin1(name));
-        control->SetParent(parent);
-        return control;
-    }
 };
 
 // A problem expected on the component named `Component`, with `MessageHas` in its message.

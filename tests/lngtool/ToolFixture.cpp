@@ -2,6 +2,7 @@
 
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/TbsPolyglotTranslator.h"
+#include "support/NewControl.h"
 #include "toolkit/TComponentLoader.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TGroupBox.h"
@@ -18,29 +19,19 @@ Tfixturefrm::Tfixturefrm(TComponent* owner) : TForm(owner) {
     SetClientHeight(200);
     client = new TbsPolyglotTranslator(this);
     client->SetName(QStringLiteral("client"));
-    box = new TGroupBox(this);
-    box->SetName(QStringLiteral("box"));
-    box->SetParent(this);
+    box = NewControl<TGroupBox>(this, QStringLiteral("box"), this);
     box->SetBounds(0, 0, 300, 100);
     box->SetCaption(QStringLiteral("Details"));
-    namelbl = new TLabel(this);
-    namelbl->SetName(QStringLiteral("namelbl"));
-    namelbl->SetParent(box);
+    namelbl = NewControl<TLabel>(this, QStringLiteral("namelbl"), box);
     namelbl->SetLeft(8);
     namelbl->SetTop(16);
     namelbl->SetCaption(QStringLiteral("Name"));
-    nameedit = new TEdit(this);
-    nameedit->SetName(QStringLiteral("nameedit"));
-    nameedit->SetParent(box);
+    nameedit = NewControl<TEdit>(this, QStringLiteral("nameedit"), box);
     nameedit->SetBounds(8, 40, 121, 21);
-    okbtn = new TLbSpeedButton(this);
-    okbtn->SetName(QStringLiteral("okbtn"));
-    okbtn->SetParent(this);
+    okbtn = NewControl<TLbSpeedButton>(this, QStringLiteral("okbtn"), this);
     okbtn->SetBounds(8, 110, 161, 41);
     okbtn->SetCaption(QStringLiteral("OK"));
-    notes = new TMemo(this);
-    notes->SetName(QStringLiteral("notes"));
-    notes->SetParent(this);
+    notes = NewControl<TMemo>(this, QStringLiteral("notes"), this);
     notes->SetBounds(180, 110, 110, 80);
     notes->Lines()->SetText(QStringLiteral("First line\r\nThat's the second\r\n"));
     probe = new TToolProbe(this);
@@ -51,9 +42,7 @@ Tfixturefrm::Tfixturefrm(TComponent* owner) : TForm(owner) {
 Tplainfrm::Tplainfrm(TComponent* owner) : TForm(owner) {
     TComponentLoader loader(this);
     SetName(QStringLiteral("plainfrm"));
-    title = new TLabel(this);
-    title->SetName(QStringLiteral("title"));
-    title->SetParent(this);
+    title = NewControl<TLabel>(this, QStringLiteral("title"), this);
     title->SetCaption(QStringLiteral("Plain"));
     loader.Finish();
 }

@@ -1,18 +1,8 @@
 #include "TestForms.h"
 
+#include "support/NewControl.h"
+
 using namespace Qt::StringLiterals;
-
-namespace {
-
-template <class T> T* Make(TComponent* owner, const QString& name, TWinControl* parent) {
-    T* control = new T(owner);
-    control->SetName(name);
-    if (parent != nullptr)
-        control->SetParent(parent);
-    return control;
-}
-
-} // namespace
 
 TTestProbe::TTestProbe(TComponent* owner)
     : TComponent(owner), m_items(new TCollection(TCollection::ItemClass<TTestItem>(), this)),
@@ -30,21 +20,21 @@ void TTestProbe::SetCaption(const QString& caption) {
 Ttestfrm::Ttestfrm(TComponent* owner) : TForm(owner) {
     SetName(u"testfrm"_s);
     SetCaption(u"form"_s);
-    begodo = Make<TEdit>(this, u"begodo"_s, this);
+    begodo = NewControl<TEdit>(this, u"begodo"_s, this);
     begodo->SetText(u"edit"_s);
     begodo->SetWidth(50);
-    begodolbl = Make<TLabel>(this, u"begodolbl"_s, this);
+    begodolbl = NewControl<TLabel>(this, u"begodolbl"_s, this);
     begodolbl->SetCaption(u"label"_s);
-    howinfo = Make<TMemo>(this, u"howinfo"_s, this);
+    howinfo = NewControl<TMemo>(this, u"howinfo"_s, this);
     howinfo->Lines()->SetText(u"one\ntwo"_s);
-    grp = Make<TGroupBox>(this, u"grp"_s, this);
-    endodolbl = Make<TLabel>(this, u"endodolbl"_s, grp);
+    grp = NewControl<TGroupBox>(this, u"grp"_s, this);
+    endodolbl = NewControl<TLabel>(this, u"endodolbl"_s, grp);
     endodolbl->SetCaption(u"end"_s);
-    captionLabel = Make<TLabel>(this, u"Caption"_s, this);
+    captionLabel = NewControl<TLabel>(this, u"Caption"_s, this);
     captionLabel->SetCaption(u"caption label"_s);
-    ownedDup = Make<TLabel>(grp, u"dup"_s, this);
+    ownedDup = NewControl<TLabel>(grp, u"dup"_s, this);
     ownedDup->SetCaption(u"owned"_s);
-    childDup = Make<TLabel>(this, u"dup"_s, grp);
+    childDup = NewControl<TLabel>(this, u"dup"_s, grp);
     childDup->SetCaption(u"child"_s);
     probe = new TTestProbe(this);
     probe->SetName(u"probe"_s);
@@ -58,6 +48,6 @@ TTestDataModule::TTestDataModule(TComponent* owner) : TDataModule(owner) {
 
 TTestFrame::TTestFrame(TComponent* owner) : TFrame(owner) {
     SetName(u"testframe"_s);
-    title = Make<TLabel>(this, u"title"_s, this);
+    title = NewControl<TLabel>(this, u"title"_s, this);
     title->SetCaption(u"title"_s);
 }

@@ -1,6 +1,7 @@
 #include "support/QtPrinters.h"
 
 #include "runtime/Exceptions.h"
+#include "support/NewControl.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TComponentLoader.h"
@@ -39,25 +40,17 @@ public:
     explicit TTestForm(TComponent* owner) : TForm(owner) {
         TComponentLoader loader(this);
         SetName(QStringLiteral("testfrm"));
-        grp = Make<TGroupBox>(QStringLiteral("grp"), this);
-        filledlbl = Make<TLabel>(QStringLiteral("filledlbl"), grp);
+        grp = NewControl<TGroupBox>(this, QStringLiteral("grp"), this);
+        filledlbl = NewControl<TLabel>(this, QStringLiteral("filledlbl"), grp);
         filledlbl->SetCaption(QStringLiteral("Fuels used/filled"));
-        filled = Make<TEdit>(QStringLiteral("filled"), grp);
+        filled = NewControl<TEdit>(this, QStringLiteral("filled"), grp);
         filled->SetText(QStringLiteral("stored"));
-        total = Make<TEdit>(QStringLiteral("total"), grp);
+        total = NewControl<TEdit>(this, QStringLiteral("total"), grp);
         total->SetReadOnly(true);
-        calcbtn = Make<TLbSpeedButton>(QStringLiteral("calcbtn"), grp);
+        calcbtn = NewControl<TLbSpeedButton>(this, QStringLiteral("calcbtn"), grp);
         calcbtn->SetBounds(16, 224, 161, 41);
         loader.Finish();
         filled->OnChange = [this](QObject*) { ++changes; };
-    }
-
-private:
-    template <class T> T* Make(const QString& name, TWinControl* parent) {
-        T* control = new T(this);
-        control->SetName(name);
-        control->SetParent(parent);
-        return control;
     }
 };
 
