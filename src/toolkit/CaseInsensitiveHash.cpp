@@ -1,0 +1,32 @@
+#include "toolkit/CaseInsensitiveHash.h"
+
+#include <QChar>
+
+#include <cstdint>
+
+namespace {
+
+// Folds one UTF-16 unit exactly as the case-insensitive compare does: a low surrogate that
+// follows a high one stands for the whole code point, every other unit for itself. ASCII,
+// the usual case, takes a fast path; its only foldable letters are A to Z.
+char32_t FoldUnit(char16_t unit, char16_t previous) {
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+    char32_t codePoint = unit;
+    if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(previous))
+        codePoint = QChar::surrogateToUcs4(previous, unit);
+    return QChar::toCaseFolded(codePoint);
+}
+
+} // namespace
+
+std::size_t CaseInsensitiveHash(QStringView name) {
+    // FNV-1a over the folded units.
+    std::uint64_t hash = 14695981039346656037ULL;
+    char16_t previous = 0;
+    for (const QChar ch : name) {
+        hash = (hash ^ FoldUnit(ch.unicode(), previous)) * 1099511628211ULL;
+        previous = ch.unicode();
+    }
+    return static_cast<std::size_t>(hash);
+}
