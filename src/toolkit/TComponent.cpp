@@ -1,16 +1,33 @@
 #include "toolkit/TComponent.h"
 
+#include "toolkit/CaseInsensitiveHash.h"
+
+#include <QChildEvent>
+
 TComponent::TComponent(TComponent* owner) : QObject(owner) {
     if (owner != nullptr && owner->IsLoading())
         m_state |= csLoading;
+    // QObject announced this child before it was a component, so it joins here.
+    if (owner != nullptr)
+        owner->Join(this);
+    connect(this, &QObject::objectNameChanged, this, [this] { NameChanged(); });
 }
 
 TComponent::~TComponent() {
     DestroyComponents();
+    // Until here a scan of the owner's children would still have found this component.
+    if (m_indexOwner != nullptr)
+        m_indexOwner->Leave(this);
 }
 
 TComponent* TComponent::Owner() const {
     return qobject_cast<TComponent*>(parent());
+}
+
+void TComponent::SetName(const QString& name) {
+    setObjectName(name);
+    // Again, in case the component's signals are blocked.
+    NameChanged();
 }
 
 void TComponent::DestroyComponents() {
@@ -41,12 +58,15 @@ TComponent* TComponent::Components(int index) const {
     return nullptr;
 }
 
-TComponent* TComponent::FindComponent(const QString& name) const {
+TComponent* TComponent::FindComponent(QStringView name) const {
     if (name.isEmpty())
         return nullptr;
-    for (QObject* child : children()) {
-        auto* component = qobject_cast<TComponent*>(child);
-        if (component != nullptr && component->Name().compare(name, Qt::CaseInsensitive) == 0)
+    const auto chain = m_chains.find(CaseInsensitiveHash(name));
+    if (chain == m_chains.end())
+        return nullptr;
+    for (TComponent* component = chain->second; component != nullptr;
+         component = component->m_nextInChain) {
+        if (component->Name().compare(name, Qt::CaseInsensitive) == 0)
             return component;
     }
     return nullptr;
@@ -62,4 +82,67 @@ void TComponent::SetDesigning(bool designing) {
 
 void TComponent::Loaded() {
     m_state.setFlag(csLoading, false);
+}
+
+void TComponent::childEvent(QChildEvent* event) {
+    // A component being created is no component yet when QObject announces it (it joins in
+    // its constructor), and one being destroyed is none any more (it has left already): only
+    // a move between owners is left to follow here.
+    if (auto* component = qobject_cast<TComponent*>(event->child())) {
+        if (event->added() && component->m_indexOwner == nullptr)
+            Join(component);
+        else if (event->removed() && component->m_indexOwner == this)
+            Leave(component);
+    }
+    QObject::childEvent(event);
+}
+
+void TComponent::Join(TComponent* component) {
+    component->m_indexOwner = this;
+    component->m_joinOrder = m_joined++;
+    Chain(component);
+}
+
+void TComponent::Leave(TComponent* component) {
+    Unchain(component);
+    component->m_indexOwner = nullptr;
+}
+
+void TComponent::Chain(TComponent* component) {
+    const QString name = component->Name();
+    if (name.isEmpty())
+        return;
+    component->m_nameHash = CaseInsensitiveHash(name);
+    component->m_chained = true;
+    TComponent*& head = m_chains[component->m_nameHash];
+    TComponent** link = &head;
+    while (*link != nullptr && (*link)->m_joinOrder < component->m_joinOrder)
+        link = &(*link)->m_nextInChain;
+    component->m_nextInChain = *link;
+    *link = component;
+}
+
+void TComponent::Unchain(TComponent* component) {
+    if (!component->m_chained)
+        return;
+    const auto chain = m_chains.find(component->m_nameHash);
+    TComponent** link = &chain->second;
+    while (*link != component)
+        link = &(*link)->m_nextInChain;
+    *link = component->m_nextInChain;
+    if (chain->second == nullptr)
+        m_chains.erase(chain);
+    component->m_chained = false;
+    component->m_nextInChain = nullptr;
+}
+
+void TComponent::NameChanged() {
+    if (m_indexOwner == nullptr)
+        return;
+    const bool sameChain =
+        m_chained && !objectName().isEmpty() && CaseInsensitiveHash(objectName()) == m_nameHash;
+    if (sameChain)
+        return;
+    m_indexOwner->Unchain(this);
+    m_indexOwner->Chain(this);
 }

@@ -2,6 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringView>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 
 // The component model. A component is a QObject whose QObject parent is its owner: the
 // owner frees what it owns, in creation order, before the owner itself goes. Its name is the
@@ -27,14 +32,16 @@ public:
 
     TComponent* Owner() const;
     QString Name() const { return objectName(); }
-    void SetName(const QString& name) { setObjectName(name); }
+    void SetName(const QString& name);
 
     // The owned components, in creation order.
     int ComponentCount() const;
     TComponent* Components(int index) const; // nullptr when the index is out of range
     // The first owned component whose name equals `name`, ignoring letter case; an empty name
-    // finds none.
-    TComponent* FindComponent(const QString& name) const;
+    // finds none. Constant time on average: the owner keeps an index of its components' names
+    // that follows every creation, destruction, rename (SetName, or setObjectName while
+    // signals are not blocked) and move to another owner (QObject::setParent).
+    TComponent* FindComponent(QStringView name) const;
 
     TComponentState ComponentState() const { return m_state; }
     bool IsDesigning() const { return m_state.testFlag(csDesigning); }
@@ -51,8 +58,28 @@ protected:
     // Frees the owned components, in creation order. Classes whose destructor must run while
     // their components still see them whole (windowed controls) call this first.
     void DestroyComponents();
+    // Follows components that join or leave through QObject::setParent.
+    void childEvent(QChildEvent* event) override;
 
 private:
     friend class TComponentLoader;
+
+    // The name index. Components whose names hash alike (the same name in any letter case,
+    // or a rare collision) form one chain, ordered by when they joined, which is their order
+    // among the owner's children; a component without a name is in no chain.
+    void Join(TComponent* component);
+    void Leave(TComponent* component);
+    void Chain(TComponent* component);
+    void Unchain(TComponent* component);
+    void NameChanged();
+
     TComponentState m_state;
+    std::unordered_map<std::size_t, TComponent*> m_chains; // name hash -> first joined
+    std::uint64_t m_joined = 0;                            // how many ever joined
+    // This component's place in its owner's index.
+    TComponent* m_indexOwner = nullptr;
+    std::uint64_t m_joinOrder = 0;
+    std::size_t m_nameHash = 0;
+    bool m_chained = false;
+    TComponent* m_nextInChain = nullptr;
 };
