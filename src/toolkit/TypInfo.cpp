@@ -2,6 +2,7 @@
 
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/CaseInsensitiveHash.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TCollection.h"
 #include "toolkit/TComponent.h"
@@ -12,6 +13,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -76,28 +81,75 @@ void Write(QObject* object, const TPropInfo& info, QVariant value) {
     info.Property.write(object, value);
 }
 
+// The published properties of one class and its ancestors up to QObject, described once.
+// A name that several of them share, in any letter case, keeps only the first in the order
+// a lookup searches (most derived class first, then declaration order), which is the one
+// that lookup would find.
+class TPropertyTable {
+public:
+    explicit TPropertyTable(const QMetaObject* metaObject) {
+        for (const QMetaObject* meta = metaObject;
+             meta != nullptr && meta != &QObject::staticMetaObject; meta = meta->superClass()) {
+            for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+                Add(meta->property(i));
+        }
+    }
+
+    const TPropInfo* Find(QStringView name) const {
+        const auto [first, last] = m_byNameHash.equal_range(CaseInsensitiveHash(name));
+        for (auto candidate = first; candidate != last; ++candidate) {
+            const TPropInfo& info = m_properties[candidate->second];
+            if (info.Name.compare(name, Qt::CaseInsensitive) == 0)
+                return &info;
+        }
+        return nullptr;
+    }
+
+private:
+    void Add(const QMetaProperty& property) {
+        TPropInfo info;
+        info.Property = property;
+        info.Name = QString::fromLatin1(property.name());
+        if (Find(info.Name) != nullptr)
+            return;
+        Classify(info);
+        m_byNameHash.emplace(CaseInsensitiveHash(info.Name), m_properties.size());
+        m_properties.push_back(std::move(info));
+    }
+
+    std::vector<TPropInfo> m_properties;
+    std::unordered_multimap<std::size_t, std::size_t> m_byNameHash; // -> m_properties index
+};
+
+// Built on first use and kept for the life of the program: meta-objects never go, and a
+// lookup may come from a static destructor.
+const TPropertyTable& PropertyTableOf(const QMetaObject* metaObject) {
+    struct TTables {
+        std::mutex Lock;
+        std::unordered_map<const QMetaObject*, std::unique_ptr<const TPropertyTable>> ByClass;
+    };
+    static auto* const tables = new TTables;
+    const std::lock_guard lock(tables->Lock);
+    std::unique_ptr<const TPropertyTable>& table = tables->ByClass[metaObject];
+    if (table == nullptr)
+        table = std::make_unique<const TPropertyTable>(metaObject);
+    return *table;
+}
+
 } // namespace
 
 QString ClassNameOf(const QObject* object) {
     return QString::fromLatin1(object->metaObject()->className());
 }
 
-std::optional<TPropInfo> GetPropInfo(const QObject* object, const QString& name) {
-    for (const QMetaObject* meta = object->metaObject();
-         meta != nullptr && meta != &QObject::staticMetaObject; meta = meta->superClass()) {
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-            const QMetaProperty property = meta->property(i);
-            const QString propertyName = QString::fromLatin1(property.name());
-            if (propertyName.compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            TPropInfo info;
-            info.Property = property;
-            info.Name = propertyName;
-            Classify(info);
-            return info;
-        }
-    }
+std::optional<TPropInfo> GetPropInfo(const QObject* object, QStringView name) {
+    if (const TPropInfo* info = FindPropInfo(object, name))
+        return *info;
     return std::nullopt;
+}
+
+const TPropInfo* FindPropInfo(const QObject* object, QStringView name) {
+    return PropertyTableOf(object->metaObject()).Find(name);
 }
 
 void SetOrdProp(QObject* object, const TPropInfo& info, std::int64_t value) {

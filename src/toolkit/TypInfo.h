@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -35,7 +36,11 @@ QString ClassNameOf(const QObject* object);
 
 // The published property `name` of `object`'s class, searched from the most derived class
 // towards its ancestors (stopping before QObject), names compared ignoring letter case.
-std::optional<TPropInfo> GetPropInfo(const QObject* object, const QString& name);
+// Constant time on average: each class gets a table of its properties' names once.
+std::optional<TPropInfo> GetPropInfo(const QObject* object, QStringView name);
+// The same without a copy: the description lives as long as the program; nullptr when the
+// class has no such property.
+const TPropInfo* FindPropInfo(const QObject* object, QStringView name);
 
 // Writes: each applies the property's own setter, which may raise.
 // An integer is limited to [MinValue, MaxValue] before it is written.
