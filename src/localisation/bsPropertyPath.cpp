@@ -53,17 +53,32 @@ std::optional<TPathTarget> ResolveHeldObject(QStringView rest, QObject* held) {
     return ResolveProperty(Before(u'.', rest), After(u'.', rest), held);
 }
 
+std::optional<TPathTarget> ResolveFoundProperty(const TPropInfo& info, QStringView rest,
+                                                QObject* object) {
+    if (info.Kind == TTypeKind::tkClass)
+        return ResolveHeldObject(rest, GetObjectProp(object, info));
+    TPathTarget target;
+    target.Kind = KindOf(info.Kind);
+    target.Object = object;
+    target.Property = info;
+    target.IgnoredRest = rest.toString();
+    return target;
+}
+
 } // namespace
 
 std::optional<TPathTarget> ResolvePath(QStringView path, TComponent* component) {
-    const QString head = Before(u'.', path).toString();
+    const QStringView head = Before(u'.', path);
     const QStringView tail = After(u'.', path);
-    if (GetPropInfo(component, head))
-        return ResolveProperty(head, tail, component);
+    // Properties first, as always; both lookups are indexed, so a head that names a
+    // component costs one probe of the property table, not a pass over every property.
+    if (const TPropInfo* info = FindPropInfo(component, head))
+        return ResolveFoundProperty(*info, tail, component);
     if (TComponent* owned = component->FindComponent(head))
         return ResolvePath(tail, owned);
     if (IsWinControl(component)) {
-        if (TControl* child = FindChildControl(static_cast<TWinControl*>(component), head))
+        if (TControl* child =
+                FindChildControl(static_cast<TWinControl*>(component), head.toString()))
             return ResolvePath(tail, child);
     }
     return std::nullopt;
@@ -71,17 +86,9 @@ std::optional<TPathTarget> ResolvePath(QStringView path, TComponent* component) 
 
 std::optional<TPathTarget> ResolveProperty(QStringView propName, QStringView rest,
                                            QObject* object) {
-    std::optional<TPropInfo> info = GetPropInfo(object, propName.toString());
-    if (!info)
-        return std::nullopt;
-    if (info->Kind == TTypeKind::tkClass)
-        return ResolveHeldObject(rest, GetObjectProp(object, *info));
-    TPathTarget target;
-    target.Kind = KindOf(info->Kind);
-    target.Object = object;
-    target.Property = std::move(*info);
-    target.IgnoredRest = rest.toString();
-    return target;
+    if (const TPropInfo* info = FindPropInfo(object, propName))
+        return ResolveFoundProperty(*info, rest, object);
+    return std::nullopt;
 }
 
 std::optional<TPathTarget> ResolveStrings(QStringView rest, TStrings* strings) {
