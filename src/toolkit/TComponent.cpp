@@ -61,12 +61,9 @@ TComponent* TComponent::Components(int index) const {
 TComponent* TComponent::FindComponent(QStringView name) const {
     if (name.isEmpty())
         return nullptr;
-    const auto chain = m_chains.find(CaseInsensitiveHash(name));
-    if (chain == m_chains.end())
-        return nullptr;
-    for (TComponent* component = chain->second; component != nullptr;
+    for (TComponent* component = m_chains.First(CaseInsensitiveHash(name)); component != nullptr;
          component = component->m_nextInChain) {
-        if (component->Name().compare(name, Qt::CaseInsensitive) == 0)
+        if (component->m_indexedName.compare(name, Qt::CaseInsensitive) == 0)
             return component;
     }
     return nullptr;
@@ -112,37 +109,49 @@ void TComponent::Chain(TComponent* component) {
     const QString name = component->Name();
     if (name.isEmpty())
         return;
-    component->m_nameHash = CaseInsensitiveHash(name);
+    const std::size_t hash = CaseInsensitiveHash(name);
     component->m_chained = true;
-    TComponent*& head = m_chains[component->m_nameHash];
-    TComponent** link = &head;
-    while (*link != nullptr && (*link)->m_joinOrder < component->m_joinOrder)
-        link = &(*link)->m_nextInChain;
-    component->m_nextInChain = *link;
-    *link = component;
+    component->m_nameHash = hash;
+    component->m_indexedName = name;
+    TComponent* const first = m_chains.First(hash);
+    if (first == nullptr || first->m_joinOrder > component->m_joinOrder) {
+        component->m_nextInChain = first;
+        m_chains.SetFirst(hash, component);
+        return;
+    }
+    TComponent* before = first;
+    while (before->m_nextInChain != nullptr &&
+           before->m_nextInChain->m_joinOrder < component->m_joinOrder)
+        before = before->m_nextInChain;
+    component->m_nextInChain = before->m_nextInChain;
+    before->m_nextInChain = component;
 }
 
 void TComponent::Unchain(TComponent* component) {
     if (!component->m_chained)
         return;
-    const auto chain = m_chains.find(component->m_nameHash);
-    TComponent** link = &chain->second;
-    while (*link != component)
-        link = &(*link)->m_nextInChain;
-    *link = component->m_nextInChain;
-    if (chain->second == nullptr)
-        m_chains.erase(chain);
+    TComponent* const first = m_chains.First(component->m_nameHash);
+    if (first == component) {
+        m_chains.SetFirst(component->m_nameHash, component->m_nextInChain);
+    } else {
+        TComponent* before = first;
+        while (before->m_nextInChain != component)
+            before = before->m_nextInChain;
+        before->m_nextInChain = component->m_nextInChain;
+    }
     component->m_chained = false;
+    component->m_indexedName = QString();
     component->m_nextInChain = nullptr;
 }
 
 void TComponent::NameChanged() {
     if (m_indexOwner == nullptr)
         return;
-    const bool sameChain =
-        m_chained && !objectName().isEmpty() && CaseInsensitiveHash(objectName()) == m_nameHash;
-    if (sameChain)
+    const QString name = objectName();
+    if (m_chained && !name.isEmpty() && CaseInsensitiveHash(name) == m_nameHash) {
+        m_indexedName = name; // the same chain, the same place in it
         return;
+    }
     m_indexOwner->Unchain(this);
     m_indexOwner->Chain(this);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "toolkit/ComponentNameIndex.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringView>
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
 // The component model. A component is a QObject whose QObject parent is its owner: the
 // owner frees what it owns, in creation order, before the owner itself goes. Its name is the
@@ -74,12 +75,14 @@ private:
     void NameChanged();
 
     TComponentState m_state;
-    std::unordered_map<std::size_t, TComponent*> m_chains; // name hash -> first joined
-    std::uint64_t m_joined = 0;                            // how many ever joined
-    // This component's place in its owner's index.
+    TComponentNameIndex m_chains;
+    std::uint64_t m_joined = 0; // how many components ever joined
+    // This component's place in its owner's index. The name it is chained under is kept
+    // beside it, so that a lookup compares without going through the QObject's private data.
     TComponent* m_indexOwner = nullptr;
     std::uint64_t m_joinOrder = 0;
-    std::size_t m_nameHash = 0;
     bool m_chained = false;
+    std::size_t m_nameHash = 0;
+    QString m_indexedName;
     TComponent* m_nextInChain = nullptr;
 };

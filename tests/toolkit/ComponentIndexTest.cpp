@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -47,6 +48,7 @@ struct Step {
 struct IndexCase {
     const char* name;
     std::vector<Step> steps;
+    std::size_t checkEvery = 1; // steps between two comparisons with the scan
 };
 
 void PrintTo(const IndexCase& c, std::ostream* os) {
@@ -58,6 +60,7 @@ QStringList ProbesOf(const IndexCase& c) {
     QStringList probes = {QString(), u"zz"_s, u"\xD801"_s};
     for (const Step& step : c.steps)
         probes << step.name << step.name.toUpper() << step.name.toLower() << step.name + u'x';
+    probes.removeDuplicates();
     return probes;
 }
 
@@ -118,6 +121,8 @@ TEST_P(ComponentIndex, FindsWhatAScanOfTheChildrenFinds) {
     const QStringList probes = ProbesOf(c);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         Apply(c.steps[i]);
+        if (i % c.checkEvery != 0 && i + 1 != c.steps.size())
+            continue;
         for (const QString& probe : probes) {
             SCOPED_TRACE(testing::Message()
                          << "after step " << i << ", name \"" << probe.toStdString() << '"');
@@ -201,7 +206,28 @@ const IndexCase kIndexCases[] = {
       {Op::Free, 4}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Component, ComponentIndex, testing::ValuesIn(kIndexCases),
+// Enough components, duplicates, frees and renames to make the index grow and close gaps.
+IndexCase ManyComponentsChurned() {
+    IndexCase c{"many_components_churned", {}, 50};
+    const auto name = [](int n) { return u"c"_s + QString::number(n); };
+    for (int i = 0; i < 300; ++i)
+        c.steps.push_back({Op::Create, i, name(i % 200)});
+    for (int i = 0; i < 300; i += 3)
+        c.steps.push_back({Op::Free, i});
+    for (int i = 1; i < 300; i += 3)
+        c.steps.push_back({Op::Rename, i, name(i * 7 % 250).toUpper()});
+    for (int i = 0; i < 100; ++i)
+        c.steps.push_back({Op::Create, 300 + i, name(i)});
+    return c;
+}
+
+std::vector<IndexCase> AllIndexCases() {
+    std::vector<IndexCase> cases(std::begin(kIndexCases), std::end(kIndexCases));
+    cases.push_back(ManyComponentsChurned());
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Component, ComponentIndex, testing::ValuesIn(AllIndexCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
