@@ -20,9 +20,11 @@ TEST(CaseInsensitiveHash, NamesEqualIgnoringLetterCaseHashAlike) {
     for (char32_t codePoint = 0; codePoint <= 0x1FFFF; ++codePoint) {
         if (QChar::isSurrogate(codePoint))
             continue;
-        const QString original = FromCodePoint(codePoint);
         for (const char32_t mapped : {QChar::toCaseFolded(codePoint), QChar::toUpper(codePoint),
                                       QChar::toLower(codePoint), QChar::toTitleCase(codePoint)}) {
+            if (mapped == codePoint)
+                continue;
+            const QString original = FromCodePoint(codePoint);
             for (const QString& around : {QString(), QStringLiteral("Ab")}) {
                 const QString a = around + original + around;
                 const QString b = around.toUpper() + FromCodePoint(mapped) + around.toLower();
