@@ -43,6 +43,10 @@ public:
     // that follows every creation, destruction, rename (SetName, or setObjectName while
     // signals are not blocked) and move to another owner (QObject::setParent).
     TComponent* FindComponent(QStringView name) const;
+    // For callers holding a QString or a plain string literal.
+    TComponent* FindComponent(const QString& name) const {
+        return FindComponent(QStringView(name));
+    }
 
     TComponentState ComponentState() const { return m_state; }
     bool IsDesigning() const { return m_state.testFlag(csDesigning); }

@@ -38,6 +38,10 @@ QString ClassNameOf(const QObject* object);
 // towards its ancestors (stopping before QObject), names compared ignoring letter case.
 // Constant time on average: each class gets a table of its properties' names once.
 std::optional<TPropInfo> GetPropInfo(const QObject* object, QStringView name);
+// For callers holding a QString or a plain string literal.
+inline std::optional<TPropInfo> GetPropInfo(const QObject* object, const QString& name) {
+    return GetPropInfo(object, QStringView(name));
+}
 // The same without a copy: the description lives as long as the program; nullptr when the
 // class has no such property.
 const TPropInfo* FindPropInfo(const QObject* object, QStringView name);
