@@ -3,7 +3,7 @@
 #include "localisation/bsStrUtils.h"
 
 #include "CoreFixture.h"
-#include "QStringPrinter.h"
+#include "support/QtPrinters.h"
 
 #include <QMap>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "localisation/bsINIFile.h"
 
-#include "QStringPrinter.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

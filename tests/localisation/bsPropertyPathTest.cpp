@@ -3,8 +3,8 @@
 #include "localisation/bsCtrlUtils.h"
 #include "toolkit/TypInfo.h"
 
-#include "QStringPrinter.h"
 #include "TestForms.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
