@@ -22,6 +22,8 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -61,10 +63,10 @@ void TbsCorePolyglot::Initialise() {
     // language stays selected with no file open, as after any failed selection, and the
     // forms keep their built-in texts.
     try {
-        // The folder's first file must not be opened on the way to English.
+        // English is the language the rescan keeps, else it takes the first: so the folder's
+        // first file is never opened on the way to English.
         m_currentLanguage = QString::fromUtf16(kStartLanguage);
         SetLanguagesFolder(QString::fromUtf16(kStartFolder));
-        SelectLanguageOrFirst(QString::fromUtf16(kStartLanguage));
     } catch (const std::exception& error) {
         qWarning("Language file not opened: %s", error.what());
     }
@@ -243,22 +245,20 @@ void TbsCorePolyglot::RescanLanguages() {
     const QString folder = FolderOnDisk();
     QDirIterator entries(folder.isEmpty() ? u"."_s : folder,
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QStringList found;
+    std::vector<std::pair<QString, QString>> listed; // language, entry
     while (entries.hasNext()) {
         const QString entry = entries.nextFileInfo().fileName();
         if (entry.endsWith(kLanguageFileSuffix, Qt::CaseInsensitive))
-            found.append(entry);
+            listed.emplace_back(FileBaseName(entry), entry);
     }
     // A folder lists its entries in whatever order the file system keeps; by name, so "the
     // first language" is the same one on every machine.
-    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
-        const QString nameA = FileBaseName(a);
-        const QString nameB = FileBaseName(b);
-        const int folded = nameA.compare(nameB, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : nameA < nameB;
+    std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
+        const int folded = a.first.compare(b.first, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.first < b.first;
     });
-    for (const QString& entry : found) {
-        m_languages.append(FileBaseName(entry));
+    for (const auto& [language, entry] : listed) {
+        m_languages.append(language);
         m_languageFiles.append(entry);
     }
 }
