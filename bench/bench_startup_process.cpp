@@ -51,7 +51,7 @@ int Run(const fs::path& installed, const fs::path& emptyWindow, int starts) {
     const TScratchFolder scratch;
     const std::vector<std::pair<std::string, fs::path>> languages = {
         {"English", installed / "language" / "English.lng"},
-        {"German", installed / "translations" / "German.lng"},
+        {"German", installed / "language" / "German.lng"},
     };
     const TLaunch peer{emptyWindow.string(), {}, kWindowTitle};
     std::printf("Start-up, spawn to first paint, medians of %d starts each\n", starts);

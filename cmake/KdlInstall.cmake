@@ -1,7 +1,7 @@
 # Installation into one self-contained folder that may be moved anywhere, and the tarball of
-# that folder. The folder holds the executables at its top, beside them language/ (read by
-# the program) and the program's settings file (written there at run time), the extra
-# translations, a desktop entry, the icons and the script that registers the entry for the
+# that folder. The folder holds the executables at its top, beside them language/ with every
+# shipped language (read by the program) and the program's settings file (written there at
+# run time), a desktop entry, the icons and the script that registers the entry for the
 # current user. Nothing inside names an absolute path: the register script works out where
 # the folder lies when it runs.
 #
@@ -39,9 +39,8 @@ if(TARGET kdlc-lng)
     install(TARGETS kdlc-lng RUNTIME DESTINATION .)
 endif()
 
-install(FILES "${PROJECT_SOURCE_DIR}/language/English.lng" DESTINATION language)
-file(GLOB KDL_TRANSLATIONS CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/*.lng")
-install(FILES ${KDL_TRANSLATIONS} DESTINATION translations)
+file(GLOB KDL_LANGUAGE_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/language/*.lng")
+install(FILES ${KDL_LANGUAGE_FILES} DESTINATION language)
 
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/kdlc.desktop" DESTINATION .)
 install(PROGRAMS "${PROJECT_SOURCE_DIR}/packaging/register-desktop-entry.sh" DESTINATION .)

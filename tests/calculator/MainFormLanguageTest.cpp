@@ -133,8 +133,8 @@ TEST_P(TranslationFile, TranslatesTheFormWithoutError) {
 
 INSTANTIATE_TEST_SUITE_P(Translations, TranslationFile,
                          testing::ValuesIn(std::vector<TranslationRow>{
-                             {"French", "translations/French.lng"},
-                             {"German", "translations/German.lng"},
+                             {"French", "language/French.lng"},
+                             {"German", "language/German.lng"},
                          }),
                          RowName());
 

@@ -45,10 +45,9 @@ icons=(icons/hicolor/scalable/apps/kdlc.svg)
 for size in "${sizes[@]}"; do
     icons+=("icons/hicolor/${size}x${size}/apps/kdlc.png")
 done
-expected=("${executables[@]}" language/English.lng kdlc.desktop register-desktop-entry.sh
-          "${icons[@]}")
-for translation in "$source"/translations/*.lng; do
-    expected+=("translations/${translation##*/}")
+expected=("${executables[@]}" kdlc.desktop register-desktop-entry.sh "${icons[@]}")
+for language in "$source"/language/*.lng; do
+    expected+=("language/${language##*/}")
 done
 if ! difference=$(diff <(printf '%s\n' "${expected[@]}" | sort) \
                        <(cd "$moved" && find . \( -type f -o -type l \) -printf '%P\n' | sort)); then
