@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <utility>
 
 class TApplication;
 
@@ -38,10 +39,11 @@ public:
     QIcon Icon() const { return m_icon; }
     void SetIcon(const QIcon& icon);
 
-    // Creates a form owned by the application and fires its OnCreate; the first form created
-    // becomes the main form. Errors of the form's constructor pass to the caller.
-    template <class T> T* CreateForm() {
-        T* form = new T(this);
+    // Creates a form owned by the application (constructed with the application and `args`)
+    // and fires its OnCreate; the first form created becomes the main form. Errors of the
+    // form's constructor pass to the caller.
+    template <class T, class... Args> T* CreateForm(Args&&... args) {
+        T* form = new T(this, std::forward<Args>(args)...);
         if (m_mainForm == nullptr)
             m_mainForm = form;
         form->AfterConstruction();

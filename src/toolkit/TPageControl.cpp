@@ -41,6 +41,8 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner, new QTabWidge
     InitDefaults(clBtnFace, true);
     SetTabStop(true);
     SetBounds(0, 0, 289, 193);
+    connect(TabWidget(), &QTabWidget::currentChanged, this,
+            [this] { DispatchNotify(OnChange, this); });
 }
 
 QTabWidget* TPageControl::TabWidget() const {

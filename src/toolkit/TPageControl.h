@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/Events.h"
 #include "toolkit/TWinControl.h"
 
 class QTabWidget;
@@ -54,6 +55,9 @@ public:
     QRect PageArea() const;
     int TabsWidth() const;
     int TabEnd(int index) const;
+
+    // Another page became the active one, by the user or the program.
+    TNotifyEvent OnChange;
 
 protected:
     void InsertControl(TControl* control) override;
