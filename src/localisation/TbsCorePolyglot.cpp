@@ -42,6 +42,28 @@ QString WithSeparator(const QString& folder) {
     return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
+// The languages of `folder` (empty: the current folder) by name, letter case ignored, each
+// with the entry it comes from.
+std::vector<std::pair<QString, QString>> ListLanguageFiles(const QString& folder) {
+    // A plain comparison of the ending, not a name filter: a filter is a regular expression,
+    // whose compiler maps writable executable memory for the rest of the process.
+    QDirIterator entries(folder.isEmpty() ? u"."_s : folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    std::vector<std::pair<QString, QString>> listed; // language, entry
+    while (entries.hasNext()) {
+        const QString entry = entries.nextFileInfo().fileName();
+        if (entry.endsWith(kLanguageFileSuffix, Qt::CaseInsensitive))
+            listed.emplace_back(TbsCorePolyglot::FileBaseName(entry), entry);
+    }
+    // A folder lists its entries in whatever order the file system keeps; by name, so "the
+    // first language" is the same one on every machine.
+    std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
+        const int folded = a.first.compare(b.first, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.first < b.first;
+    });
+    return listed;
+}
+
 } // namespace
 
 TbsCorePolyglot::TbsCorePolyglot(const QString& baseFolder)
@@ -240,27 +262,17 @@ void TbsCorePolyglot::RescanLanguages() {
     m_currentLanguage.clear();
     m_languages.clear();
     m_languageFiles.clear();
-    // A plain comparison of the ending, not a name filter: a filter is a regular expression,
-    // whose compiler maps writable executable memory for the rest of the process.
-    const QString folder = FolderOnDisk();
-    QDirIterator entries(folder.isEmpty() ? u"."_s : folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    std::vector<std::pair<QString, QString>> listed; // language, entry
-    while (entries.hasNext()) {
-        const QString entry = entries.nextFileInfo().fileName();
-        if (entry.endsWith(kLanguageFileSuffix, Qt::CaseInsensitive))
-            listed.emplace_back(FileBaseName(entry), entry);
-    }
-    // A folder lists its entries in whatever order the file system keeps; by name, so "the
-    // first language" is the same one on every machine.
-    std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
-        const int folded = a.first.compare(b.first, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a.first < b.first;
-    });
-    for (const auto& [language, entry] : listed) {
+    for (const auto& [language, entry] : ListLanguageFiles(FolderOnDisk())) {
         m_languages.append(language);
         m_languageFiles.append(entry);
     }
+}
+
+QStringList TbsCorePolyglot::LanguagesIn(const QString& folder) {
+    QStringList languages;
+    for (const auto& [language, entry] : ListLanguageFiles(folder))
+        languages.append(language);
+    return languages;
 }
 
 void TbsCorePolyglot::OpenLanguageFile() {

@@ -83,11 +83,14 @@ public:
     // SelectLanguage, then the first listed language when none is current.
     void SelectLanguageOrFirst(const QString& name);
     QString GetCurrentLanguage() const;
-    // The languages found, for a program that lets the user choose one (this one does not),
-    // by name with letter case ignored: "the first language" is the first of these.
+    // The languages found, for a program that lets the user choose one, by name with letter
+    // case ignored: "the first language" is the first of these.
     int LanguageCount() const;
     // Throws EListError ("List index out of bounds (%d)") outside 0 .. LanguageCount() - 1.
     QString LanguageAt(int index) const;
+    // The languages the folder `folder` on disk holds, listed as the core lists its own; for
+    // checking a name before any core looks there.
+    static QStringList LanguagesIn(const QString& folder);
     // The folder as it was set ("./Language/" at start), not resolved against the base folder.
     QString GetLanguagesFolder() const;
     // The path of the current language's file as the core opens it, with a relative folder
