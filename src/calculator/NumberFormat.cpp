@@ -127,12 +127,15 @@ bool WriteNonFinite(long double value, QString& out) {
 
 } // namespace
 
+std::int32_t DecimalsUsed(std::int32_t decimals) {
+    return decimals < 0 || decimals > kMaxDecimals ? kDefaultDecimals : decimals;
+}
+
 QString FormatFixed(long double value, std::int32_t decimals, char16_t separator) {
     QString out;
     if (WriteNonFinite(value, out))
         return out;
-    if (decimals < 0 || decimals > kMaxDecimals)
-        decimals = kDefaultDecimals;
+    decimals = DecimalsUsed(decimals);
 
     Decimal d = ToDecimal18(value);
     RoundHalfAwayFromZero(d, d.exponent + decimals);

@@ -17,6 +17,9 @@
 // Input range: every finite long double, denormals included. NaN is written "NAN" and the
 // infinities "INF" and "-INF"; the calculator's checked arithmetic never produces them.
 
+// The decimals FormatFixed writes for `decimals`: itself from 0 to 18, else 2.
+std::int32_t DecimalsUsed(std::int32_t decimals);
+
 // The fixed-point format of the calculated results ("%*.*f" with width 1).
 //
 // `decimals` below 0 or above 18 means 2. The value is rounded as above to `decimals`

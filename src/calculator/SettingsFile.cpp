@@ -1,5 +1,9 @@
 #include "calculator/SettingsFile.h"
 
+#include "calculator/NumberFormat.h"
+#include "common/ParseInteger.h"
+#include "toolkit/QtText.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -12,6 +16,7 @@ const QString kWidth = QStringLiteral("Width");
 const QString kSettings = QStringLiteral("Settings");
 const QString kDecimal = QStringLiteral("Decimal");
 const QString kDefaultDecimals = QStringLiteral("2");
+const QString kLanguage = QStringLiteral("Language");
 
 QString WithSeparator(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
@@ -55,4 +60,23 @@ void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds) {
 QString ReadDecimalsText(const TCustomIniFile* settings) {
     return settings ? settings->ReadString(kSettings, kDecimal, kDefaultDecimals)
                     : kDefaultDecimals;
+}
+
+std::int32_t ReadDecimalsInUse(const TCustomIniFile* settings) {
+    const auto decimals = ParseInteger(AsU16(ReadDecimalsText(settings)));
+    return DecimalsUsed(decimals.value_or(-1));
+}
+
+void WriteDecimals(TCustomIniFile* settings, std::int32_t decimals) {
+    if (settings)
+        settings->WriteString(kSettings, kDecimal, QString::number(decimals));
+}
+
+QString ReadRememberedLanguage(const TCustomIniFile* settings) {
+    return settings ? settings->ReadString(kSettings, kLanguage, QString()) : QString();
+}
+
+void WriteRememberedLanguage(TCustomIniFile* settings, const QString& language) {
+    if (settings)
+        settings->WriteString(kSettings, kLanguage, language);
 }

@@ -42,3 +42,16 @@ void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds);
 // The text of key "Decimal" in section "Settings", "2" when it is missing (or when
 // `settings` is null); read anew at every call. Converting it is the caller's business.
 QString ReadDecimalsText(const TCustomIniFile* settings);
+
+// The decimals the next result would be written with: the whole number that "Decimal" holds
+// when it is 0 to 18, else 2; also 2 for a text that is not a whole number, which the next
+// Calculate reports instead of using.
+std::int32_t ReadDecimalsInUse(const TCustomIniFile* settings);
+// Writes "Decimal" as one change of the file; fails as WriteWindowBounds does.
+void WriteDecimals(TCustomIniFile* settings, std::int32_t decimals);
+
+// The language the user chose last (key "Language" of section "Settings"); empty when none
+// was chosen or `settings` is null.
+QString ReadRememberedLanguage(const TCustomIniFile* settings);
+// Writes "Language"; fails as WriteWindowBounds does.
+void WriteRememberedLanguage(TCustomIniFile* settings, const QString& language);

@@ -11,6 +11,7 @@
 #include "runtime/ResStrings.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/QtText.h"
+#include "toolkit/TComboBox.h"
 #include "toolkit/TComponentLoader.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TGroupBox.h"
@@ -18,6 +19,7 @@
 #include "toolkit/TLbSpeedButton.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
+#include "toolkit/TSpinEdit.h"
 
 #include <new>
 #include <utility>
@@ -66,7 +68,8 @@ QString ClassAndMessage(const std::exception& error) {
 
 } // namespace
 
-Tmainfrm::Tmainfrm(TComponent* owner, QString folder) : TForm(owner), m_folder(std::move(folder)) {
+Tmainfrm::Tmainfrm(TComponent* owner, QString folder, TStartLanguageWishes wishes)
+    : TForm(owner), m_folder(std::move(folder)), m_startWishes(std::move(wishes)) {
     {
         TComponentLoader loader(this);
         ApplyFormProperties();
@@ -84,10 +87,17 @@ Tmainfrm::Tmainfrm(TComponent* owner, QString folder) : TForm(owner), m_folder(s
 }
 
 Tmainfrm::~Tmainfrm() {
-    // The edits go with the form; no change handler may reach them while they are freed.
+    // The controls go with the form, and freeing them changes pages and values; no change
+    // handler may reach the half-destroyed form meanwhile.
     for (TEdit* edit : m_fields) {
         if (edit != nullptr)
             edit->OnChange = nullptr;
+    }
+    for (TNotifyEvent* event :
+         {tabs ? &tabs->OnChange : nullptr, langbox ? &langbox->OnChange : nullptr,
+          decimalsbox ? &decimalsbox->OnChange : nullptr}) {
+        if (event != nullptr)
+            *event = nullptr;
     }
 }
 
@@ -139,6 +149,8 @@ void Tmainfrm::CreatePages(TComponentLoader& loader) {
     howtab->SetPageControl(tabs);
     howtab->SetCaption(QStringLiteral("How to calculate"));
     CreateHowToPage();
+
+    CreateSettingsPage();
 }
 
 void Tmainfrm::CreateCalculatorPage() {
@@ -150,30 +162,30 @@ void Tmainfrm::CreateCalculatorPage() {
 
     // Left column: the four inputs and the total; right column: the calculated results.
     // Tab order: the inputs, the results top to bottom, then the total.
-    begodolbl = CreateLabel(QStringLiteral("begodolbl"),
+    begodolbl = CreateLabel(grp, QStringLiteral("begodolbl"),
                             QStringLiteral("Beginning odometer reading"), 8, 16);
     begodo = CreateEdit(QStringLiteral("begodo"), 32, 32, 0);
-    endodolbl =
-        CreateLabel(QStringLiteral("endodolbl"), QStringLiteral("Ending odometer reading"), 8, 56);
+    endodolbl = CreateLabel(grp, QStringLiteral("endodolbl"),
+                            QStringLiteral("Ending odometer reading"), 8, 56);
     endodo = CreateEdit(QStringLiteral("endodo"), 32, 72, 1);
     filledlbl =
-        CreateLabel(QStringLiteral("filledlbl"), QStringLiteral("Fuels used/filled"), 8, 96);
+        CreateLabel(grp, QStringLiteral("filledlbl"), QStringLiteral("Fuels used/filled"), 8, 96);
     filled = CreateEdit(QStringLiteral("filled"), 32, 112, 2);
-    pricelbl =
-        CreateLabel(QStringLiteral("pricelbl"), QStringLiteral("Price per litre/gallon"), 8, 136);
+    pricelbl = CreateLabel(grp, QStringLiteral("pricelbl"),
+                           QStringLiteral("Price per litre/gallon"), 8, 136);
     price = CreateEdit(QStringLiteral("price"), 32, 152, 3);
-    totallbl = CreateLabel(QStringLiteral("totallbl"), QStringLiteral("Total price"), 8, 176);
+    totallbl = CreateLabel(grp, QStringLiteral("totallbl"), QStringLiteral("Total price"), 8, 176);
     total = CreateEdit(QStringLiteral("total"), 32, 192, 8);
-    distancelbl = CreateLabel(QStringLiteral("distancelbl"),
+    distancelbl = CreateLabel(grp, QStringLiteral("distancelbl"),
                               QStringLiteral("Kilometres/miles travelled"), 208, 16);
     distance = CreateEdit(QStringLiteral("distance"), 232, 32, 4);
-    mpglbl = CreateLabel(QStringLiteral("mpglbl"), QStringLiteral("MPG or km/litre"), 208, 56);
+    mpglbl = CreateLabel(grp, QStringLiteral("mpglbl"), QStringLiteral("MPG or km/litre"), 208, 56);
     mpg = CreateEdit(QStringLiteral("mpg"), 232, 72, 5);
-    litreperkmlbl = CreateLabel(QStringLiteral("litreperkmlbl"),
+    litreperkmlbl = CreateLabel(grp, QStringLiteral("litreperkmlbl"),
                                 QStringLiteral("litres/100 kilometres"), 208, 96);
     litreperkm = CreateEdit(QStringLiteral("litreperkm"), 232, 112, 6);
-    costlbl = CreateLabel(QStringLiteral("costlbl"), QStringLiteral("cost per kilometre or mile"),
-                          208, 176);
+    costlbl = CreateLabel(grp, QStringLiteral("costlbl"),
+                          QStringLiteral("cost per kilometre or mile"), 208, 176);
     cost = CreateEdit(QStringLiteral("cost"), 232, 192, 7);
 
     for (TLabel* label : {begodolbl, endodolbl, filledlbl, pricelbl})
@@ -207,10 +219,11 @@ void Tmainfrm::CreateHowToPage() {
     howinfo->SetWordWrap(true);
 }
 
-TLabel* Tmainfrm::CreateLabel(const QString& name, const QString& caption, int left, int top) {
+TLabel* Tmainfrm::CreateLabel(TWinControl* parent, const QString& name, const QString& caption,
+                              int left, int top) {
     auto* label = new TLabel(this);
     label->SetName(name);
-    label->SetParent(grp);
+    label->SetParent(parent);
     label->SetLeft(left);
     label->SetTop(top);
     label->SetCaption(caption);
@@ -259,6 +272,9 @@ void Tmainfrm::AttachHandlers() {
     for (TEdit* input : {begodo, endodo, filled, price})
         input->OnReturnPressed = [this](QObject* sender) { calcbtnClick(sender); };
     closebtn->OnClick = [this](QObject* sender) { closebtnClick(sender); };
+    tabs->OnChange = [this](QObject* sender) { tabsChange(sender); };
+    langbox->OnChange = [this](QObject* sender) { langboxChange(sender); };
+    decimalsbox->OnChange = [this](QObject* sender) { decimalsboxChange(sender); };
 }
 
 void Tmainfrm::OpenSettingsFile() {
@@ -278,6 +294,8 @@ void Tmainfrm::FormCreate(QObject* Sender) {
     } catch (...) {
         languageFailure = CaptureLanguageFileFailure();
     }
+    SelectStartLanguage(languageFailure);
+    ShowSettings();
     // The window takes its place whatever the language file did, or the close would write
     // a place the user never chose.
     PlaceWindow();

@@ -3,6 +3,7 @@
 #include "calculator/FuelCalculation.h"
 #include "calculator/LanguageFileFailure.h"
 #include "calculator/SettingsFile.h"
+#include "calculator/StartLanguage.h"
 #include "toolkit/TForm.h"
 
 #include <array>
@@ -11,6 +12,7 @@
 
 class TbsPolyglotManager;
 class TbsPolyglotTranslator;
+class TComboBox;
 class TComponentLoader;
 class TEdit;
 class TGroupBox;
@@ -18,11 +20,13 @@ class TLabel;
 class TLbSpeedButton;
 class TMemo;
 class TPageControl;
+class TSpinEdit;
 class TTabSheet;
 
 // The calculator window, the application's main form (component name "mainfrm"). Page
 // "Calculator" holds four input edits, five result edits and the buttons Calculate and
-// Close; page "How to calculate" holds a fixed explanatory text.
+// Close; page "How to calculate" holds a fixed explanatory text; page "Settings" holds the
+// language and the decimals of the results, both written to the settings file.
 //
 // Construction follows the stored-form protocol: the components are created in their stored
 // order with their stored properties, the translator's Manager is resolved, every component
@@ -35,7 +39,8 @@ class TTabSheet;
 //
 // The form keeps its settings file "kdlc.ini" in the folder it is handed, and FormCreate
 // looks for language files in "language/" there; the program's window is handed the
-// executable's folder.
+// executable's folder. FormCreate then selects the start language from `wishes` and the
+// language remembered in the settings file (ChooseStartLanguage).
 //
 // The button pictures are rendered from the resources :/kdlc/calculator.svg and
 // :/kdlc/power.svg, which the executable links; without them the buttons show no picture.
@@ -47,7 +52,8 @@ class Tmainfrm : public TForm, public IFuelFields {
     Q_OBJECT
 
 public:
-    explicit Tmainfrm(TComponent* owner, QString folder = ExecutableFolder());
+    explicit Tmainfrm(TComponent* owner, QString folder = ExecutableFolder(),
+                      TStartLanguageWishes wishes = {});
     ~Tmainfrm() override;
 
     // The components, owned by the form (names as stored).
@@ -78,6 +84,12 @@ public:
     TLbSpeedButton* closebtn = nullptr;
     TTabSheet* howtab = nullptr;
     TMemo* howinfo = nullptr;
+    TTabSheet* settab = nullptr;
+    TGroupBox* setgrp = nullptr;
+    TLabel* langlbl = nullptr;
+    TComboBox* langbox = nullptr;
+    TLabel* decimalslbl = nullptr;
+    TSpinEdit* decimalsbox = nullptr;
 
     // Opens the settings file in the form's folder once; later calls keep it. Touches no
     // file: the file need not exist. See FormCreate for how a failure is reported.
@@ -89,7 +101,9 @@ public:
     // Left, Height and Width of the settings file, one at a time, as outer bounds fitted to
     // the screens (FitWindowToScreens, at least the designed size). An error translating the
     // form, here or while it was loaded, is shown after the window is placed, in the error
-    // box with a line naming the language file.
+    // box with a line naming the language file. Last the start language is selected (see
+    // the class comment); when its file fails, the language of the folder change stays and
+    // the failure is reported the same way.
     void FormCreate(QObject* Sender);
     // The total price from `filled` and `price` (UpdateTotalPrice).
     void filledChange(QObject* Sender);
@@ -102,6 +116,15 @@ public:
     // write fails the user is asked (AskAfterFailedWrite) to retry, to close without saving
     // them, or to keep the window open (Action becomes caNone).
     void FormClose(QObject* Sender, TCloseAction& Action);
+    // Shows the settings anew whenever the Settings page is opened: the decimals may have
+    // been edited by hand since.
+    void tabsChange(QObject* Sender);
+    // Switches to the chosen language, every form retranslated at once, and remembers it in
+    // the settings file. A language whose file fails is reported and the current one stays.
+    void langboxChange(QObject* Sender);
+    // Writes the chosen decimals to the settings file for the next result; when the write
+    // fails, the box shows again what the calculation will use and the error is raised.
+    void decimalsboxChange(QObject* Sender);
 
     // IFuelFields, over the nine edits.
     QString FieldText(FuelField field) const override;
@@ -114,7 +137,11 @@ private:
     void CreatePages(TComponentLoader& loader);
     void CreateCalculatorPage();
     void CreateHowToPage();
-    TLabel* CreateLabel(const QString& name, const QString& caption, int left, int top);
+    void CreateSettingsPage();
+    void ShowSettings();
+    void SelectStartLanguage(std::optional<TLanguageFileFailure>& failure);
+    TLabel* CreateLabel(TWinControl* parent, const QString& name, const QString& caption, int left,
+                        int top);
     TEdit* CreateEdit(const QString& name, int left, int top, int tabOrder);
     TLbSpeedButton* CreateButton(const QString& name, const QString& caption, int left,
                                  const QString& picture);
@@ -125,6 +152,7 @@ private:
 
     std::array<TEdit*, 9> m_fields{};
     const QString m_folder;
+    const TStartLanguageWishes m_startWishes;
     // Null until FormCreate has opened it (or when opening failed): reads then give the
     // defaults and writes do nothing.
     std::unique_ptr<TIniFile> m_settings;

@@ -7,25 +7,39 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TEdit.h"
+#include "toolkit/TMemo.h"
 
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 inline const QString kTitle = QStringLiteral("KDL-Calculator\u00AE");
 
+// Every text the form shows: its caption, the captions of its controls and the memo's lines.
+inline std::map<QString, QString> FormTexts(const Tmainfrm& form) {
+    std::map<QString, QString> texts{{QStringLiteral("Caption"), form.Caption()}};
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        if (auto* control = qobject_cast<TControl*>(form.Components(i)))
+            texts[control->Name()] = control->Caption();
+    }
+    texts[QStringLiteral("howinfo.Lines")] = form.howinfo->Lines()->Text();
+    return texts;
+}
+
 // The main form handed the folder of the running test for its settings file and language
-// files. Application->CreateForm, which the start-up uses, passes the owner only, so the
-// folder waits here.
+// files, and the start's language wishes (the C locale unless a test sets another). They wait
+// here, so that tests create the form through Application->CreateForm as the start-up does.
 class TTestedMainForm : public Tmainfrm {
 public:
-    explicit TTestedMainForm(TComponent* owner) : Tmainfrm(owner, s_folder) {}
+    explicit TTestedMainForm(TComponent* owner) : Tmainfrm(owner, s_folder, s_wishes) {}
 
     inline static QString s_folder;
+    inline static TStartLanguageWishes s_wishes;
 };
 
 // The application with the main form, its settings file in a temporary folder that stands
@@ -50,6 +64,7 @@ protected:
         m_app.reset();
         m_core.reset();
         SetFormFolder({});
+        TTestedMainForm::s_wishes = {};
         SetDialogPresenter(m_previousPresenter);
     }
 

@@ -27,17 +27,6 @@ QString SourceFile(const char* path) {
     return QStringLiteral(KDL_SOURCE_DIR "/") + QString::fromLatin1(path);
 }
 
-// Every text the form shows: its caption, the captions of its controls and the memo's lines.
-std::map<QString, QString> FormTexts(const Tmainfrm& form) {
-    std::map<QString, QString> texts{{QStringLiteral("Caption"), form.Caption()}};
-    for (int i = 0; i < form.ComponentCount(); ++i) {
-        if (auto* control = qobject_cast<TControl*>(form.Components(i)))
-            texts[control->Name()] = control->Caption();
-    }
-    texts[QStringLiteral("howinfo.Lines")] = form.howinfo->Lines()->Text();
-    return texts;
-}
-
 // Empties every text that FormTexts reports.
 void BlankTexts(Tmainfrm& form) {
     form.SetCaption({});

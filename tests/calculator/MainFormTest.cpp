@@ -88,6 +88,20 @@ std::vector<LayoutRow> LayoutRows() {
         {"closebtn", "TLbSpeedButton", "grp", QRect(192, 224, 161, 41), "Close", {}, {}, {}, {}},
         {"howtab", "TTabSheet", "tabs", At(0, 0), "How to calculate", {}, {}, {}, {}},
         {"howinfo", "TMemo", "howtab", QRect(0, 0, 361, 269), "", true, 0, clSilver, clBlue},
+        {"settab", "TTabSheet", "tabs", At(0, 0), "Settings", {}, {}, {}, {}},
+        {"setgrp", "TGroupBox", "settab", QRect(0, 0, 361, 269), "", {}, 0, {}, {}},
+        {"langlbl", "TLabel", "setgrp", At(8, 16), "Language", {}, {}, {}, clRed},
+        {"langbox", "TComboBox", "setgrp", QRect(32, 32, 161, 21), "", {}, 0, {}, {}},
+        {"decimalslbl",
+         "TLabel",
+         "setgrp",
+         At(8, 64),
+         "Decimals of the results",
+         {},
+         {},
+         {},
+         clRed},
+        {"decimalsbox", "TSpinEdit", "setgrp", QRect(32, 80, 65, 21), "", {}, 1, {}, {}},
     };
 }
 

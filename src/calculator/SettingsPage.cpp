@@ -1,0 +1,98 @@
+// The main form's "Settings" page: building it, showing the settings, and its handlers. Kept
+// apart from the calculator's own pages, whose layout and behaviour it never touches.
+
+#include "calculator/LanguageSwitch.h"
+#include "calculator/SettingsFile.h"
+#include "calculator/Unit1.h"
+#include "localisation/TbsPolyglotManager.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TGroupBox.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TPageControl.h"
+#include "toolkit/TSpinEdit.h"
+
+namespace {
+
+constexpr int kMinDecimals = 0;
+constexpr int kMaxDecimals = 18;
+
+} // namespace
+
+void Tmainfrm::CreateSettingsPage() {
+    settab = new TTabSheet(this);
+    settab->SetName(QStringLiteral("settab"));
+    settab->SetPageControl(tabs);
+    settab->SetCaption(QStringLiteral("Settings"));
+
+    setgrp = new TGroupBox(this);
+    setgrp->SetName(QStringLiteral("setgrp"));
+    setgrp->SetParent(settab);
+    setgrp->SetBounds(0, 0, 361, 269);
+    setgrp->SetTabOrder(0);
+
+    langlbl = CreateLabel(setgrp, QStringLiteral("langlbl"), QStringLiteral("Language"), 8, 16);
+    langbox = new TComboBox(this);
+    langbox->SetName(QStringLiteral("langbox"));
+    langbox->SetParent(setgrp);
+    langbox->SetBounds(32, 32, 161, 21);
+    langbox->SetTabOrder(0);
+
+    decimalslbl = CreateLabel(setgrp, QStringLiteral("decimalslbl"),
+                              QStringLiteral("Decimals of the results"), 8, 64);
+    decimalsbox = new TSpinEdit(this);
+    decimalsbox->SetName(QStringLiteral("decimalsbox"));
+    decimalsbox->SetParent(setgrp);
+    decimalsbox->SetBounds(32, 80, 65, 21);
+    decimalsbox->SetTabOrder(1);
+    decimalsbox->SetRange(kMinDecimals, kMaxDecimals);
+
+    for (TLabel* label : {langlbl, decimalslbl})
+        StyleInput(label);
+}
+
+void Tmainfrm::ShowSettings() {
+    const QStringList languages = AvailableLanguages();
+    langbox->SetItems(languages);
+    const QString current = lngmanager->CurrentLang();
+    for (int i = 0; i < languages.size(); ++i) {
+        if (languages[i].compare(current, Qt::CaseInsensitive) == 0)
+            langbox->SetItemIndex(i);
+    }
+    decimalsbox->SetValue(ReadDecimalsInUse(m_settings.get()));
+}
+
+void Tmainfrm::SelectStartLanguage(std::optional<TLanguageFileFailure>& failure) {
+    TStartLanguageWishes wishes = m_startWishes;
+    wishes.Remembered = ReadRememberedLanguage(m_settings.get());
+    const QString language = ChooseStartLanguage(AvailableLanguages(), wishes);
+    // The folder change has selected a language already; the same one needs no second pass.
+    if (language.isEmpty() || language.compare(lngmanager->CurrentLang(), Qt::CaseInsensitive) == 0)
+        return;
+    if (auto switchFailure = SwitchLanguage(*lngmanager, language); switchFailure && !failure)
+        failure = std::move(switchFailure);
+}
+
+void Tmainfrm::tabsChange(QObject*) {
+    if (tabs->ActivePage() == settab)
+        ShowSettings();
+}
+
+void Tmainfrm::langboxChange(QObject* Sender) {
+    const QString chosen = langbox->SelectedItem();
+    const std::optional<TLanguageFileFailure> failure = SwitchLanguage(*lngmanager, chosen);
+    ShowSettings();
+    if (failure) {
+        ReportLanguageFileFailure(Sender, *failure);
+        return;
+    }
+    WriteRememberedLanguage(m_settings.get(), lngmanager->CurrentLang());
+}
+
+void Tmainfrm::decimalsboxChange(QObject*) {
+    try {
+        WriteDecimals(m_settings.get(), decimalsbox->Value());
+    } catch (...) {
+        decimalsbox->SetValue(ReadDecimalsInUse(m_settings.get()));
+        throw;
+    }
+}
