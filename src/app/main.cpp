@@ -1,8 +1,12 @@
 // The program entry: application object, splash window while the main form is created,
 // then the message loop until the main form closes.
 
+#include "app/CommandLine.h"
 #include "app/Unit2.h"
+#include "calculator/SettingsFile.h"
+#include "calculator/StartLanguage.h"
 #include "calculator/Unit1.h"
+#include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotModule.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
@@ -14,12 +18,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QWindow>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <new>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -79,10 +86,13 @@ void ShowSplash(Tsplashfrm& splash) {
 
 // The splash window is up exactly while the main form is created, and is freed whatever
 // happens.
-void CreateMainForm() {
+void CreateMainForm(const TStartOptions& options) {
     const auto splash = std::make_unique<Tsplashfrm>(nullptr);
     ShowSplash(*splash);
-    Application->CreateForm<Tmainfrm>();
+    Application->CreateForm<Tmainfrm>(ExecutableFolder(),
+                                      TStartLanguageWishes{.CommandLine = options.Language,
+                                                           .Remembered = {},
+                                                           .System = QLocale::system()});
 }
 
 // The application icon from the bitmaps drawn at build time at the sizes the window system is
@@ -94,23 +104,38 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-// The command line, which the program reads for nothing but the style.
-QStringList Arguments(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments += QString::fromLocal8Bit(argv[i]);
-    return arguments;
+// The options of this start, or the exit code when the command line asked for help or the
+// version, or could not be used: then the text has been printed and no window opens. A
+// window-less application object reads it, so that works without a display; a plain start
+// needs none.
+std::variant<TStartOptions, int> ReadStartOptions(int argc, char** argv) {
+    if (argc <= 1)
+        return TStartOptions{.Style = TApplication::kLayoutStyle, .Language = {}};
+    int readingArgc = argc;
+    const QCoreApplication reading(readingArgc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KDL_VERSION));
+    const TCommandLineOutcome outcome = ReadCommandLine(QCoreApplication::arguments(), [] {
+        return TbsCorePolyglot::LanguagesIn(LanguagesFolder());
+    });
+    if (outcome.Start)
+        return *outcome.Start;
+    std::fputs(outcome.Message.toLocal8Bit().constData(), outcome.IsError ? stderr : stdout);
+    return outcome.ExitCode;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // The program takes no command-line arguments: Qt sees the program name only, and the
-    // style is chosen here.
+    const std::variant<TStartOptions, int> read = ReadStartOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&read))
+        return *exitCode;
+    const TStartOptions& options = std::get<TStartOptions>(read);
+    // The command line has been read: Qt sees the program name only, and the style is
+    // chosen here.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication qtApplication(qtArgc, qtArgv);
-    TApplication::UseStyle(TApplication::StyleFromArguments(Arguments(argc, argv)));
+    TApplication::UseStyle(options.Style);
     TApplication application;
 
     Application->Initialize();
@@ -118,7 +143,7 @@ int main(int argc, char** argv) {
     try {
         if (localisationModule.Error())
             std::rethrow_exception(localisationModule.Error());
-        CreateMainForm();
+        CreateMainForm(options);
     } catch (const std::exception& error) {
         ShowStartupError(error);
         return 1;
