@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <QtGlobal>
+
+// One tankful as the fuel log keeps it. Every number keeps the text the user typed beside its
+// value, so nothing is rounded away and the log never needs to know the units.
+
+struct TLogNumber {
+    QString Text; // as typed, in whatever decimal separator was in use then
+    double Value = 0;
+
+    bool operator==(const TLogNumber&) const = default;
+};
+
+struct TFillUp {
+    qint64 Id = 0;   // 0 until the log has stored it
+    QString Vehicle; // empty: the log's first vehicle
+    QDate Date;
+    TLogNumber BeginOdometer;
+    TLogNumber EndOdometer;
+    TLogNumber Fuel;
+    TLogNumber PricePerUnit;
+    TLogNumber Total;
+    bool Partial = false; // the tank was not filled up, so this fuel covers only part of the
+                          // distance; the next full fill settles it
+    QString Note;
+
+    double Distance() const { return EndOdometer.Value - BeginOdometer.Value; }
+
+    bool operator==(const TFillUp&) const = default;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "fuellog/FuelLogError.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+
+// One SQLite connection to a fuel log file, under a connection name no other open log
+// shares, so two logs (or two windows on one log) never use each other's connection. Every
+// statement is a constant text and every value is bound, never spliced into it. A failed
+// statement raises EFuelLogError naming the file.
+class TLogConnection {
+public:
+    // Opens (and, when it is missing, creates) the database at `path`.
+    explicit TLogConnection(const QString& path);
+    ~TLogConnection();
+    TLogConnection(const TLogConnection&) = delete;
+    TLogConnection& operator=(const TLogConnection&) = delete;
+
+    const QString& Path() const { return m_path; }
+
+    // Runs `sql` with `values` bound to its "?" in order; the query, positioned before its
+    // first row. A failure raises the fault the error code shows, else `fallback`.
+    QSqlQuery Run(const QString& sql, std::initializer_list<QVariant> values = {},
+                  TLogFault fallback = TLogFault::CannotOpen) const;
+    // The first column of the first row of `sql`.
+    QVariant Value(const QString& sql, TLogFault fallback = TLogFault::CannotOpen) const;
+
+    // The error for SQLite's `error`, in this file's name.
+    EFuelLogError ErrorOf(const QSqlError& error, TLogFault fallback) const;
+
+private:
+    QString m_path;
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+// One write transaction: taken at once for writing (so two writers wait for each other
+// rather than failing half-way), committed by Commit(), rolled back when left without it.
+class TLogTransaction {
+public:
+    explicit TLogTransaction(const TLogConnection& connection);
+    ~TLogTransaction();
+    TLogTransaction(const TLogTransaction&) = delete;
+    TLogTransaction& operator=(const TLogTransaction&) = delete;
+
+    void Commit();
+
+private:
+    const TLogConnection& m_connection;
+    bool m_open = true;
+};

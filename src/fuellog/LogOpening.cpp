@@ -1,0 +1,70 @@
+#include "fuellog/LogOpening.h"
+
+#include "fuellog/LogSchema.h"
+#include "toolkit/TextFiles.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The checks on the file system: permission bits bind here even for a privileged process,
+// as everywhere else the program writes.
+void CheckPlace(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        throw EFuelLogError(TLogFault::CannotOpen, path,
+                            QStringLiteral("its folder does not exist"));
+    if (file.exists() && !file.isFile())
+        throw EFuelLogError(TLogFault::CannotOpen, path,
+                            QStringLiteral("something other than a file stands in its place"));
+    if (IsReadOnlyFile(folder.absoluteFilePath()))
+        throw EFuelLogError(TLogFault::ReadOnly, path,
+                            QStringLiteral("the folder may not be written"));
+    if (file.exists() && IsReadOnlyFile(path))
+        throw EFuelLogError(TLogFault::ReadOnly, path, QStringLiteral("the file is read-only"));
+}
+
+int CheckedVersion(const TLogConnection& connection) {
+    const int version = ReadSchemaVersion(connection);
+    if (version > kLogSchemaVersion)
+        throw EFuelLogError(TLogFault::NewerVersion, connection.Path(),
+                            QStringLiteral("it was written by a newer version of the program "
+                                           "(layout %1; this version reads up to %2)")
+                                .arg(version)
+                                .arg(kLogSchemaVersion));
+    if (version == 0 && HoldsForeignTables(connection))
+        throw EFuelLogError(TLogFault::NotADatabase, connection.Path(),
+                            QStringLiteral("the file is a database of another program"));
+    return version;
+}
+
+// Write-ahead logging keeps readers and the writer apart and makes a commit one append;
+// a full sync at every commit keeps a recorded fill-up through a power cut, not only a crash.
+void SetUp(const TLogConnection& connection) {
+    connection.Run(QStringLiteral("PRAGMA journal_mode = WAL"), {}, TLogFault::WriteFailed);
+    connection.Run(QStringLiteral("PRAGMA synchronous = FULL"));
+    connection.Run(QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
+void BringUpToDate(const TLogConnection& connection) {
+    TLogTransaction transaction(connection);
+    // Read again under the write lock: another process may have migrated meanwhile.
+    const int version = CheckedVersion(connection);
+    if (version == kLogSchemaVersion)
+        return;
+    MigrateSchema(connection, version);
+    transaction.Commit();
+}
+
+} // namespace
+
+std::unique_ptr<TLogConnection> OpenLogFile(const QString& path) {
+    CheckPlace(path);
+    auto connection = std::make_unique<TLogConnection>(path);
+    const int version = CheckedVersion(*connection);
+    SetUp(*connection);
+    if (version < kLogSchemaVersion)
+        BringUpToDate(*connection);
+    return connection;
+}

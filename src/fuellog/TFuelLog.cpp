@@ -1,0 +1,211 @@
+#include "fuellog/TFuelLog.h"
+
+#include "fuellog/LogOpening.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "f.id, v.name, f.date, f.begin_text, f.begin_value, f.end_text, f.end_value,"
+    " f.fuel_text, f.fuel_value, f.price_text, f.price_value, f.total_text, f.total_value,"
+    " f.partial, f.note");
+const QString kFrom =
+    QStringLiteral(" FROM fillups AS f JOIN vehicles AS v ON v.id = f.vehicle_id");
+const QString kOrder = QStringLiteral(" ORDER BY f.date, f.begin_value, f.id");
+
+TLogNumber NumberAt(const QSqlQuery& query, int column) {
+    return {query.value(column).toString(), query.value(column + 1).toDouble()};
+}
+
+TFillUp FillUpAt(const QSqlQuery& query) {
+    TFillUp fillUp;
+    fillUp.Id = query.value(0).toLongLong();
+    fillUp.Vehicle = query.value(1).toString();
+    fillUp.Date = QDate::fromString(query.value(2).toString(), Qt::ISODate);
+    fillUp.BeginOdometer = NumberAt(query, 3);
+    fillUp.EndOdometer = NumberAt(query, 5);
+    fillUp.Fuel = NumberAt(query, 7);
+    fillUp.PricePerUnit = NumberAt(query, 9);
+    fillUp.Total = NumberAt(query, 11);
+    fillUp.Partial = query.value(13).toInt() != 0;
+    fillUp.Note = query.value(14).toString();
+    return fillUp;
+}
+
+// An empty text, never a null one, which SQLite would store as NULL.
+QString NonNull(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The years an ISO 8601 date of four digits can hold.
+bool IsStorableDate(const QDate& date) {
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999;
+}
+
+} // namespace
+
+TFuelLog::TFuelLog(const QString& path) : m_path(path) {
+    if (QFileInfo::exists(path))
+        Attach();
+}
+
+TFuelLog::~TFuelLog() = default;
+
+void TFuelLog::Attach() {
+    m_connection = OpenLogFile(m_path);
+}
+
+const TLogConnection& TFuelLog::Writable() {
+    if (!m_connection)
+        Attach();
+    return *m_connection;
+}
+
+QStringList TFuelLog::Vehicles() const {
+    QStringList names;
+    if (!m_connection)
+        return names;
+    QSqlQuery query = m_connection->Run(QStringLiteral("SELECT name FROM vehicles ORDER BY id"));
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
+QList<TFillUp> TFuelLog::FillUps() const {
+    return Select(QStringLiteral("SELECT ") + kColumns + kFrom + kOrder, {});
+}
+
+QList<TFillUp> TFuelLog::FillUps(const QString& vehicle) const {
+    return Select(QStringLiteral("SELECT ") + kColumns + kFrom +
+                      QStringLiteral(" WHERE v.name = ?") + kOrder,
+                  vehicle);
+}
+
+QList<TFillUp> TFuelLog::Select(const QString& sql, const QString& vehicle) const {
+    QList<TFillUp> fillUps;
+    if (!m_connection)
+        return fillUps;
+    QSqlQuery query = vehicle.isNull() ? m_connection->Run(sql) : m_connection->Run(sql, {vehicle});
+    while (query.next())
+        fillUps.append(FillUpAt(query));
+    if (query.lastError().isValid())
+        throw m_connection->ErrorOf(query.lastError(), TLogFault::Corrupt);
+    return fillUps;
+}
+
+qint64 TFuelLog::Add(const TFillUp& fillUp) {
+    CheckFillUp(fillUp);
+    TLogTransaction transaction(Writable());
+    const qint64 id = Insert(fillUp, false);
+    transaction.Commit();
+    return id;
+}
+
+void TFuelLog::AddAll(const QList<TFillUp>& fillUps) {
+    for (const TFillUp& fillUp : fillUps)
+        CheckFillUp(fillUp);
+    TLogTransaction transaction(Writable());
+    for (const TFillUp& fillUp : fillUps)
+        Insert(fillUp, false);
+    transaction.Commit();
+}
+
+void TFuelLog::Restore(const TFillUp& fillUp) {
+    CheckFillUp(fillUp);
+    TLogTransaction transaction(Writable());
+    Insert(fillUp, true);
+    transaction.Commit();
+}
+
+void TFuelLog::AddVehicle(const QString& name) {
+    TLogTransaction transaction(Writable());
+    VehicleId(name);
+    transaction.Commit();
+}
+
+qint64 TFuelLog::Insert(const TFillUp& f, bool keepId) {
+    const QSqlQuery query = m_connection->Run(
+        QStringLiteral("INSERT INTO fillups (id, vehicle_id, date, begin_text, begin_value,"
+                       " end_text, end_value, fuel_text, fuel_value, price_text, price_value,"
+                       " total_text, total_value, partial, note)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {keepId ? QVariant(f.Id) : QVariant(), VehicleId(f.Vehicle), f.Date.toString(Qt::ISODate),
+         NonNull(f.BeginOdometer.Text), f.BeginOdometer.Value, NonNull(f.EndOdometer.Text),
+         f.EndOdometer.Value, NonNull(f.Fuel.Text), f.Fuel.Value, NonNull(f.PricePerUnit.Text),
+         f.PricePerUnit.Value, NonNull(f.Total.Text), f.Total.Value, f.Partial ? 1 : 0,
+         NonNull(f.Note)},
+        TLogFault::WriteFailed);
+    return query.lastInsertId().toLongLong();
+}
+
+// The id of the vehicle `name`, made when missing; an empty name means the first vehicle,
+// made under the default name when the log has none.
+qint64 TFuelLog::VehicleId(const QString& name) {
+    if (name.isEmpty()) {
+        const QVariant first =
+            m_connection->Value(QStringLiteral("SELECT id FROM vehicles ORDER BY id LIMIT 1"));
+        return first.isValid() ? first.toLongLong() : VehicleId(m_defaultVehicle);
+    }
+    m_connection->Run(QStringLiteral("INSERT OR IGNORE INTO vehicles (name) VALUES (?)"), {name},
+                      TLogFault::WriteFailed);
+    QSqlQuery query =
+        m_connection->Run(QStringLiteral("SELECT id FROM vehicles WHERE name = ?"), {name});
+    query.next();
+    return query.value(0).toLongLong();
+}
+
+void TFuelLog::SetDate(qint64 id, const QDate& date) {
+    if (!IsStorableDate(date))
+        throw EFuelLogError(TLogFault::BadValue, m_path, QStringLiteral("the date is not valid"));
+    TLogTransaction transaction(Writable());
+    const QSqlQuery query =
+        m_connection->Run(QStringLiteral("UPDATE fillups SET date = ? WHERE id = ?"),
+                          {date.toString(Qt::ISODate), id}, TLogFault::WriteFailed);
+    CheckFound(query.numRowsAffected() == 1, id);
+    transaction.Commit();
+}
+
+void TFuelLog::SetNote(qint64 id, const QString& note) {
+    TLogTransaction transaction(Writable());
+    const QSqlQuery query =
+        m_connection->Run(QStringLiteral("UPDATE fillups SET note = ? WHERE id = ?"),
+                          {NonNull(note), id}, TLogFault::WriteFailed);
+    CheckFound(query.numRowsAffected() == 1, id);
+    transaction.Commit();
+}
+
+TFillUp TFuelLog::Remove(qint64 id) {
+    TLogTransaction transaction(Writable());
+    QSqlQuery query = m_connection->Run(
+        QStringLiteral("SELECT ") + kColumns + kFrom + QStringLiteral(" WHERE f.id = ?"), {id});
+    CheckFound(query.next(), id);
+    const TFillUp removed = FillUpAt(query);
+    query.finish();
+    m_connection->Run(QStringLiteral("DELETE FROM fillups WHERE id = ?"), {id},
+                      TLogFault::WriteFailed);
+    transaction.Commit();
+    return removed;
+}
+
+void TFuelLog::CheckFillUp(const TFillUp& fillUp) const {
+    if (!IsStorableDate(fillUp.Date))
+        throw EFuelLogError(TLogFault::BadValue, m_path,
+                            QStringLiteral("a fill-up has no valid date"));
+    for (const TLogNumber* number : {&fillUp.BeginOdometer, &fillUp.EndOdometer, &fillUp.Fuel,
+                                     &fillUp.PricePerUnit, &fillUp.Total}) {
+        if (!std::isfinite(number->Value))
+            throw EFuelLogError(TLogFault::BadValue, m_path,
+                                QStringLiteral("a fill-up holds a number out of range"));
+    }
+}
+
+void TFuelLog::CheckFound(bool found, qint64 id) const {
+    if (!found)
+        throw EFuelLogError(TLogFault::BadValue, m_path,
+                            QStringLiteral("it holds no fill-up number %1").arg(id));
+}

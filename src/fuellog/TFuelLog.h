@@ -1,0 +1,76 @@
+#pragma once
+
+#include "fuellog/FillUp.h"
+#include "fuellog/FuelLogError.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TLogConnection;
+
+// The fuel log: every recorded fill-up of every vehicle, kept in one SQLite file.
+//
+// Looking never creates anything: a log whose file is missing reads as empty, and the file
+// is made by the first change. Every change is one transaction, synced before it returns, so
+// a crash leaves the log as it was or with the whole change. Every failure raises
+// EFuelLogError naming the file and what happened; the file is never overwritten or deleted
+// because of one. Fill-ups come back ordered by date, then beginning odometer, then the
+// order they were recorded in.
+class TFuelLog {
+public:
+    // Opens the log at `path` when the file exists. Raises EFuelLogError when it cannot be
+    // used: it cannot be opened, is not a fuel log or is damaged, comes from a newer version
+    // of the program, or it or its folder may not be written. An older layout is brought
+    // forward here, in one transaction.
+    explicit TFuelLog(const QString& path);
+    ~TFuelLog();
+    TFuelLog(const TFuelLog&) = delete;
+    TFuelLog& operator=(const TFuelLog&) = delete;
+
+    const QString& Path() const { return m_path; }
+    // False until the file exists (made by the first change, or found at opening).
+    bool Exists() const { return m_connection != nullptr; }
+
+    // The name a fill-up without a vehicle gets when the log has none yet; the user
+    // interface sets it in the user's language.
+    void SetDefaultVehicleName(const QString& name) { m_defaultVehicle = name; }
+
+    // The vehicles' names, the first one first.
+    QStringList Vehicles() const;
+    // Every fill-up, or those of `vehicle` (letter case ignored).
+    QList<TFillUp> FillUps() const;
+    QList<TFillUp> FillUps(const QString& vehicle) const;
+
+    // Records `fillUp` (its Id is ignored), creating its vehicle when the log has none of that
+    // name; its new Id. Raises BadValue for a fill-up without a valid date or with a number
+    // that is not finite.
+    qint64 Add(const TFillUp& fillUp);
+    // Records all of `fillUps`, or, when one fails, none.
+    void AddAll(const QList<TFillUp>& fillUps);
+    // Adds a vehicle without fill-ups; nothing when one of that name exists.
+    void AddVehicle(const QString& name);
+
+    // Edits in place; BadValue when no fill-up has `id` or the date is not valid.
+    void SetDate(qint64 id, const QDate& date);
+    void SetNote(qint64 id, const QString& note);
+    // Deletes the fill-up `id` and returns it, for Restore to undo.
+    TFillUp Remove(qint64 id);
+    // Records `fillUp` again under its own Id, as it was before Remove.
+    void Restore(const TFillUp& fillUp);
+
+private:
+    void Attach();
+    const TLogConnection& Writable();
+    QList<TFillUp> Select(const QString& sql, const QString& vehicle) const;
+    qint64 Insert(const TFillUp& fillUp, bool keepId);
+    qint64 VehicleId(const QString& name);
+    void CheckFillUp(const TFillUp& fillUp) const;
+    void CheckFound(bool found, qint64 id) const;
+
+    QString m_path;
+    QString m_defaultVehicle = QStringLiteral("My vehicle");
+    std::unique_ptr<TLogConnection> m_connection;
+};

@@ -1,0 +1,152 @@
+#include "LogFiles.h"
+#include "NumberedFillUp.h"
+#include "fuellog/TFuelLog.h"
+#include "support/ErrorOf.h"
+#include "support/QtPrinters.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class FuelLogTest : public testing::Test {
+protected:
+    TTempFolder folder;
+    QString path = folder.FilePath(QStringLiteral("kdlc.sqlite"));
+};
+
+// Only fill-ups 0, 1, ... and their order: the rest of each is checked where it is read.
+std::vector<int> Numbers(const QList<TFillUp>& fillUps) {
+    std::vector<int> numbers;
+    for (const TFillUp& fillUp : fillUps)
+        numbers.push_back(NumberOf(fillUp));
+    return numbers;
+}
+
+TEST_F(FuelLogTest, LookingAtAMissingLogCreatesNothing) {
+    TFuelLog log(path);
+    EXPECT_FALSE(log.Exists());
+    EXPECT_THAT(log.Vehicles(), IsEmpty());
+    EXPECT_THAT(log.FillUps(), IsEmpty());
+    EXPECT_THAT(FileNames(folder.Path()), IsEmpty());
+}
+
+TEST_F(FuelLogTest, KeepsEveryFieldAsTypedAndAsNumber) {
+    TFillUp typed = NumberedFillUp(4);
+    typed.Fuel = {QStringLiteral("41,50"), 41.5}; // a decimal comma stays as typed
+    typed.Note = QStringLiteral("Tank \"full\"; Zürich\nsecond line");
+    const qint64 id = TFuelLog(path).Add(typed);
+
+    const QList<TFillUp> read = TFuelLog(path).FillUps();
+    ASSERT_EQ(read.size(), 1);
+    typed.Id = id;
+    EXPECT_EQ(read[0], typed);
+    EXPECT_TRUE(read[0].Partial);
+    EXPECT_EQ(SqlValue(path, QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
+}
+
+TEST_F(FuelLogTest, TheFirstVehicleIsMadeOnFirstUse) {
+    TFuelLog log(path);
+    log.SetDefaultVehicleName(QStringLiteral("Mein Auto"));
+    TFillUp unnamed = NumberedFillUp(1);
+    unnamed.Vehicle.clear();
+    log.Add(unnamed);
+    log.Add(unnamed);
+    EXPECT_THAT(log.Vehicles(), ElementsAre("Mein Auto"));
+    EXPECT_EQ(log.FillUps().size(), 2);
+}
+
+TEST_F(FuelLogTest, VehiclesByNameInTheOrderMade) {
+    TFuelLog log(path);
+    for (int n = 0; n < 6; ++n)
+        log.Add(NumberedFillUp(n));
+    log.AddVehicle(QStringLiteral("Van"));
+    log.AddVehicle(QStringLiteral("CAR 1")); // a name already there, in other letters
+
+    EXPECT_THAT(log.Vehicles(), ElementsAre("car 0", "car 1", "car 2", "Van"));
+    EXPECT_THAT(Numbers(log.FillUps(QStringLiteral("Car 1"))), ElementsAre(1, 4));
+    EXPECT_THAT(log.FillUps(QStringLiteral("Van")), IsEmpty());
+}
+
+TEST_F(FuelLogTest, FillUpsComeInDateOrder) {
+    TFuelLog log(path);
+    for (int n : {3, 0, 2, 1})
+        log.Add(NumberedFillUp(n));
+    EXPECT_THAT(Numbers(log.FillUps()), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(FuelLogTest, ValuesAreBoundNeverSpliced) {
+    TFillUp tricky = NumberedFillUp(1);
+    tricky.Vehicle = QStringLiteral("x'); DROP TABLE fillups; --");
+    tricky.Note = QStringLiteral("'; DELETE FROM vehicles; --");
+    TFuelLog log(path);
+    log.Add(tricky);
+    EXPECT_THAT(log.Vehicles(), ElementsAre(tricky.Vehicle));
+    ASSERT_EQ(log.FillUps().size(), 1);
+    EXPECT_EQ(log.FillUps()[0].Note, tricky.Note);
+}
+
+TEST_F(FuelLogTest, EditsRemovalAndUndo) {
+    TFuelLog log(path);
+    const qint64 first = log.Add(NumberedFillUp(1));
+    const qint64 second = log.Add(NumberedFillUp(2));
+    log.SetDate(first, QDate(2030, 5, 6));
+    log.SetNote(second, QStringLiteral("fill-up 2, edited"));
+
+    const TFillUp removed = log.Remove(first);
+    EXPECT_EQ(removed.Date, QDate(2030, 5, 6));
+    ASSERT_EQ(log.FillUps().size(), 1);
+    EXPECT_EQ(log.FillUps()[0].Note, "fill-up 2, edited");
+
+    log.Restore(removed);
+    EXPECT_EQ(log.FillUps().last(), removed);
+}
+
+TEST_F(FuelLogTest, RefusesWhatItCannotKeepAndWritesNothing) {
+    TFuelLog log(path);
+    const qint64 id = log.Add(NumberedFillUp(1));
+    TFillUp undated = NumberedFillUp(2);
+    undated.Date = QDate();
+    TFillUp infinite = NumberedFillUp(3);
+    infinite.Fuel.Value = std::numeric_limits<double>::infinity();
+
+    EXPECT_THAT(ErrorOf([&] {
+                    log.AddAll({NumberedFillUp(4), undated});
+                }),
+                HasSubstr("no valid date"));
+    EXPECT_THAT(ErrorOf([&] { log.Add(infinite); }), HasSubstr("out of range"));
+    EXPECT_THAT(ErrorOf([&] { log.SetDate(id, QDate(10000, 1, 1)); }), HasSubstr("not valid"));
+    EXPECT_THAT(ErrorOf([&] { log.Remove(id + 1); }), HasSubstr("no fill-up number"));
+    EXPECT_THAT(Numbers(log.FillUps()), ElementsAre(1));
+}
+
+// A statement that fails half-way through a change takes the whole change back.
+TEST_F(FuelLogTest, AFailureHalfWayTakesTheWholeChangeBack) {
+    TFuelLog(path).Add(NumberedFillUp(0));
+    RunSql(path, {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON fillups"
+                                 " WHEN NEW.note = 'fill-up 3'"
+                                 " BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    TFuelLog log(path);
+    const std::string error = ErrorOf([&] {
+        log.AddAll({NumberedFillUp(1), NumberedFillUp(2), NumberedFillUp(3)});
+    });
+    EXPECT_THAT(error, HasSubstr("refused"));
+    EXPECT_THAT(error, HasSubstr(path.toStdString()));
+    EXPECT_THAT(Numbers(log.FillUps()), ElementsAre(0));
+    EXPECT_THAT(log.Vehicles(), ElementsAre("car 0")); // the new vehicles went back too
+}
+
+TEST_F(FuelLogTest, TwoLogsOnOneFileSeeEachOthersChanges) {
+    TFuelLog one(path);
+    one.Add(NumberedFillUp(0));
+    TFuelLog two(path);
+    two.Add(NumberedFillUp(1));
+    EXPECT_THAT(Numbers(one.FillUps()), ElementsAre(0, 1));
+}
+
+} // namespace
