@@ -1,0 +1,108 @@
+#include "fuellog/FuelTotals.h"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<double> Ratio(double numerator, double denominator) {
+    if (denominator > 0)
+        return numerator / denominator;
+    return std::nullopt;
+}
+
+// Why a fill-up cannot be counted, or an empty text.
+QString ReasonToSkip(const TFillUp& fillUp) {
+    if (fillUp.Distance() < 0)
+        return QStringLiteral("the ending odometer is below the beginning");
+    if (fillUp.Fuel.Value < 0)
+        return QStringLiteral("the fuel is negative");
+    return {};
+}
+
+TFuelSums SumsOf(const TFillUp& fillUp) {
+    return {fillUp.Distance(), fillUp.Fuel.Value, fillUp.Total.Value};
+}
+
+QList<TFillUp> InOrder(QList<TFillUp> fillUps) {
+    std::stable_sort(fillUps.begin(), fillUps.end(), [](const TFillUp& a, const TFillUp& b) {
+        if (a.Date != b.Date)
+            return a.Date < b.Date;
+        if (a.BeginOdometer.Value != b.BeginOdometer.Value)
+            return a.BeginOdometer.Value < b.BeginOdometer.Value;
+        return a.Id < b.Id;
+    });
+    return fillUps;
+}
+
+// Walks the fill-ups in order, counting those that may be counted, and hands each full fill
+// with the partial fills before it to `settle`; what is left open at the end is returned.
+template <class Settle>
+TConsumptionPoint Walk(const QList<TFillUp>& fillUps, QList<TSkippedFillUp>* skipped,
+                       Settle&& settle) {
+    TConsumptionPoint open;
+    for (const TFillUp& fillUp : InOrder(fillUps)) {
+        const QString reason = ReasonToSkip(fillUp);
+        if (!reason.isEmpty()) {
+            if (skipped)
+                skipped->append({fillUp.Id, fillUp.Date, reason});
+            continue;
+        }
+        open.Sums += SumsOf(fillUp);
+        ++open.FillUps;
+        if (fillUp.Partial)
+            continue;
+        open.Id = fillUp.Id;
+        open.Date = fillUp.Date;
+        settle(open);
+        open = {};
+    }
+    return open;
+}
+
+} // namespace
+
+std::optional<double> TFuelSums::DistancePerFuel() const {
+    return Ratio(Distance, Fuel);
+}
+
+std::optional<double> TFuelSums::FuelPer100() const {
+    return Ratio(Fuel * 100, Distance);
+}
+
+std::optional<double> TFuelSums::CostPerDistance() const {
+    return Ratio(Cost, Distance);
+}
+
+TFuelSums& TFuelSums::operator+=(const TFuelSums& other) {
+    Distance += other.Distance;
+    Fuel += other.Fuel;
+    Cost += other.Cost;
+    return *this;
+}
+
+TFuelTotals SumFillUps(const QList<TFillUp>& fillUps) {
+    TFuelTotals totals;
+    const TConsumptionPoint waiting =
+        Walk(fillUps, &totals.Skipped, [&](const TConsumptionPoint& point) {
+            totals.Settled += point.Sums;
+            totals.FillUps += point.FillUps;
+        });
+    totals.All = totals.Settled;
+    totals.All += waiting.Sums;
+    totals.FillUps += waiting.FillUps;
+    totals.WaitingPartials = waiting.FillUps;
+    return totals;
+}
+
+QList<TConsumptionPoint> ConsumptionSeries(const QList<TFillUp>& fillUps, int window) {
+    window = std::max(window, 1);
+    QList<TConsumptionPoint> points;
+    Walk(fillUps, nullptr, [&](TConsumptionPoint point) {
+        point.Window = point.Sums;
+        const qsizetype first = std::max<qsizetype>(0, points.size() - (window - 1));
+        for (qsizetype i = first; i < points.size(); ++i)
+            point.Window += points[i].Sums;
+        points.append(point);
+    });
+    return points;
+}

@@ -1,0 +1,182 @@
+#include "fuellog/FuelTotals.h"
+#include "LogFiles.h"
+#include "support/QtPrinters.h"
+#include "support/TableRows.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using TableRows::PrintTo;
+
+TFillUp Full(const char* date, double begin, double end, double fuel, double total) {
+    return MakeFillUp(QString::fromLatin1(date), begin, end, fuel, total);
+}
+
+TFillUp Partial(const char* date, double begin, double end, double fuel, double total) {
+    return MakeFillUp(QString::fromLatin1(date), begin, end, fuel, total, true);
+}
+
+const std::optional<double> kNone;
+
+struct TotalsCase {
+    const char* name;
+    QList<TFillUp> fillUps;
+    double distance, fuel, cost;                                        // of everything counted
+    std::optional<double> distancePerFuel, fuelPer100, costPerDistance; // of what is settled
+    int counted, waiting, skipped;
+};
+
+const TotalsCase kTotalsCases[] = {
+    {"no fill-ups", {}, 0, 0, 0, kNone, kNone, kNone, 0, 0, 0},
+    {"a single fill-up",
+     {Full("2026-01-05", 100, 600, 40, 60)},
+     500,
+     40,
+     60,
+     12.5,
+     8,
+     0.12,
+     1,
+     0,
+     0},
+    // 10 and 5 per 100 over 100 and 400 units: 6 in all, not the 7.5 their mean would say.
+    {"totals divided, not averages of averages",
+     {Full("2026-01-05", 0, 100, 10, 15), Full("2026-02-05", 100, 500, 20, 30)},
+     500,
+     30,
+     45,
+     500.0 / 30,
+     6,
+     0.09,
+     2,
+     0,
+     0},
+    {"dates out of order",
+     {Full("2026-02-05", 100, 500, 20, 30), Full("2026-01-05", 0, 100, 10, 15)},
+     500,
+     30,
+     45,
+     500.0 / 30,
+     6,
+     0.09,
+     2,
+     0,
+     0},
+    {"a partial fill settled by the next full fill",
+     {Partial("2026-01-05", 0, 200, 10, 20), Full("2026-01-20", 200, 400, 30, 60)},
+     400,
+     40,
+     80,
+     10,
+     10,
+     0.2,
+     2,
+     0,
+     0},
+    // The last partial fill's distance is driven, but its fuel is not all bought yet.
+    {"a partial fill after the last full fill waits",
+     {Full("2026-01-05", 0, 500, 40, 80), Partial("2026-01-20", 500, 600, 5, 10)},
+     600,
+     45,
+     90,
+     12.5,
+     8,
+     0.16,
+     2,
+     1,
+     0},
+    {"only partial fills",
+     {Partial("2026-01-05", 0, 200, 10, 20), Partial("2026-01-09", 200, 300, 5, 10)},
+     300,
+     15,
+     30,
+     kNone,
+     kNone,
+     kNone,
+     2,
+     2,
+     0},
+    {"a negative distance is reported and left out",
+     {Full("2026-01-05", 0, 500, 40, 80), Full("2026-01-09", 900, 800, 10, 20)},
+     500,
+     40,
+     80,
+     12.5,
+     8,
+     0.16,
+     1,
+     0,
+     1},
+    {"no distance gives no consumption",
+     {Full("2026-01-05", 700, 700, 10, 20)},
+     0,
+     10,
+     20,
+     0,
+     kNone,
+     kNone,
+     1,
+     0,
+     0},
+};
+
+class FuelTotals : public testing::TestWithParam<TotalsCase> {};
+
+void ExpectRatio(std::optional<double> actual, std::optional<double> expected, const char* what) {
+    ASSERT_EQ(actual.has_value(), expected.has_value()) << what;
+    if (expected) {
+        EXPECT_NEAR(*actual, *expected, 1e-9) << what;
+    }
+}
+
+TEST_P(FuelTotals, SumsAndRatios) {
+    const TotalsCase& row = GetParam();
+    const TFuelTotals totals = SumFillUps(row.fillUps);
+    EXPECT_DOUBLE_EQ(totals.All.Distance, row.distance);
+    EXPECT_DOUBLE_EQ(totals.All.Fuel, row.fuel);
+    EXPECT_DOUBLE_EQ(totals.All.Cost, row.cost);
+    ExpectRatio(totals.Settled.DistancePerFuel(), row.distancePerFuel, "distance per fuel");
+    ExpectRatio(totals.Settled.FuelPer100(), row.fuelPer100, "fuel per 100");
+    ExpectRatio(totals.Settled.CostPerDistance(), row.costPerDistance, "cost per distance");
+    EXPECT_EQ(totals.FillUps, row.counted);
+    EXPECT_EQ(totals.WaitingPartials, row.waiting);
+    EXPECT_EQ(totals.Skipped.size(), row.skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FuelTotals, testing::ValuesIn(kTotalsCases), RowName());
+
+TEST(FuelTotalsSkipped, NamesTheFillUpAndWhy) {
+    TFillUp backwards = Full("2026-03-01", 900, 800, 10, 20);
+    backwards.Id = 17;
+    const TFuelTotals totals = SumFillUps({backwards});
+    ASSERT_EQ(totals.Skipped.size(), 1);
+    EXPECT_EQ(totals.Skipped[0].Id, 17);
+    EXPECT_EQ(totals.Skipped[0].Date, QDate(2026, 3, 1));
+    EXPECT_EQ(totals.Skipped[0].Reason, "the ending odometer is below the beginning");
+}
+
+// Per full fill, in date order, partial fills carried into it; the moving average divides
+// the window's sums.
+TEST(ConsumptionSeries, OnePointPerFullFillWithAMovingAverage) {
+    const QList<TFillUp> fillUps = {
+        Full("2026-03-01", 300, 400, 5, 10),   Partial("2026-01-10", 0, 100, 4, 8),
+        Full("2026-01-20", 100, 200, 8, 16),   Full("2026-02-01", 200, 300, 12, 24),
+        Partial("2026-04-01", 400, 450, 1, 2),
+    };
+    const QList<TConsumptionPoint> series = ConsumptionSeries(fillUps, 2);
+    ASSERT_EQ(series.size(), 3);
+    EXPECT_EQ(series[0].Date, QDate(2026, 1, 20));
+    EXPECT_EQ(series[0].FillUps, 2);
+    EXPECT_DOUBLE_EQ(*series[0].Sums.FuelPer100(), 6);     // 12 over 200
+    EXPECT_DOUBLE_EQ(*series[0].Window.FuelPer100(), 6);   // nothing before it
+    EXPECT_DOUBLE_EQ(*series[1].Sums.FuelPer100(), 12);    // 12 over 100
+    EXPECT_DOUBLE_EQ(*series[1].Window.FuelPer100(), 8);   // 24 over 300
+    EXPECT_DOUBLE_EQ(*series[2].Window.FuelPer100(), 8.5); // 17 over 200
+    EXPECT_DOUBLE_EQ(*series[2].Window.CostPerDistance(), 0.17);
+}
+
+} // namespace
