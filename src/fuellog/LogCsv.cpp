@@ -1,0 +1,185 @@
+#include "fuellog/LogCsv.h"
+
+#include "common/ParseNumber.h"
+#include "fuellog/CsvRecords.h"
+#include "toolkit/TextFiles.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace {
+
+enum TColumn { Vehicle, Date, Begin, End, Fuel, Price, Total, Partial, Note, ColumnCount };
+
+const char* const kColumnNames[ColumnCount] = {"vehicle",      "date",    "begin_odometer",
+                                               "end_odometer", "fuel",    "price_per_unit",
+                                               "total",        "partial", "note"};
+
+bool IsOptional(int column) {
+    return column == Vehicle || column == Partial || column == Note;
+}
+
+// The typed text of a number with `separator` in place of whatever separated its decimals
+// when it was typed: every character that ParseNumber's grammar has no other use for.
+QString NumberText(const TLogNumber& number, QChar separator) {
+    if (number.Text.trimmed().isEmpty())
+        return QString::number(number.Value, 'g', 17).replace(u'.', separator);
+    QString text = number.Text.trimmed();
+    for (QChar& c : text) {
+        const bool grammar =
+            c.isDigit() || c == u'+' || c == u'-' || c == u'e' || c == u'E' || c == u' ';
+        if (!grammar)
+            c = separator;
+    }
+    return text;
+}
+
+QString Row(const QStringList& fields, QChar separator) {
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted.append(QuoteCsvField(field, separator));
+    return quoted.join(separator) + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+QStringList CsvColumnNames() {
+    QStringList names;
+    for (const char* name : kColumnNames)
+        names.append(QString::fromLatin1(name));
+    return names;
+}
+
+QByteArray FormatFillUpsCsv(const QList<TFillUp>& fillUps, const TCsvOptions& options) {
+    const QChar decimal = options.DecimalSeparator;
+    QString text = Row(CsvColumnNames(), options.Separator);
+    for (const TFillUp& f : fillUps) {
+        text += Row({f.Vehicle, f.Date.toString(Qt::ISODate), NumberText(f.BeginOdometer, decimal),
+                     NumberText(f.EndOdometer, decimal), NumberText(f.Fuel, decimal),
+                     NumberText(f.PricePerUnit, decimal), NumberText(f.Total, decimal),
+                     f.Partial ? QStringLiteral("yes") : QStringLiteral("no"), f.Note},
+                    options.Separator);
+    }
+    return text.toUtf8();
+}
+
+namespace {
+
+// Where each column is in the file's rows (-1: not there), read from the header.
+struct THeader {
+    int Position[ColumnCount];
+    int Width = 0;
+};
+
+THeader ReadHeader(const TCsvRecord& header, QList<TCsvProblem>& problems) {
+    THeader result;
+    result.Width = int(header.Fields.size());
+    QHash<QString, int> positions;
+    for (int i = 0; i < header.Fields.size(); ++i)
+        positions.insert(header.Fields[i].trimmed().toLower(), i);
+    for (int column = 0; column < ColumnCount; ++column) {
+        result.Position[column] = positions.value(QString::fromLatin1(kColumnNames[column]), -1);
+        if (result.Position[column] < 0 && !IsOptional(column))
+            problems.append({header.Line, QStringLiteral("the header has no column \"%1\"")
+                                              .arg(QString::fromLatin1(kColumnNames[column]))});
+    }
+    return result;
+}
+
+// Reads one row's fields into a fill-up; the first thing wrong, or an empty text.
+class TRowReader {
+public:
+    TRowReader(const THeader& header, const TCsvRecord& record, QChar decimal)
+        : m_header(header), m_record(record), m_decimal(decimal) {}
+
+    QString Read(TFillUp& f) {
+        if (m_record.Fields.size() != m_header.Width)
+            return QStringLiteral("the row has %1 fields where the header has %2")
+                .arg(m_record.Fields.size())
+                .arg(m_header.Width);
+        f.Vehicle = Field(Vehicle).trimmed();
+        f.Date = QDate::fromString(Field(Date).trimmed(), Qt::ISODate);
+        if (!f.Date.isValid() || f.Date.year() < 1)
+            return QStringLiteral("the date \"%1\" is not a date like 2026-12-16").arg(Field(Date));
+        QString problem;
+        for (auto [column, number] : {std::pair{Begin, &f.BeginOdometer},
+                                      {End, &f.EndOdometer},
+                                      {Fuel, &f.Fuel},
+                                      {Price, &f.PricePerUnit},
+                                      {Total, &f.Total}}) {
+            if (problem.isEmpty())
+                problem = Number(column, *number);
+        }
+        if (problem.isEmpty())
+            problem = PartialFlag(f.Partial);
+        f.Note = Field(Note);
+        return problem;
+    }
+
+private:
+    QString Field(int column) const {
+        const int position = m_header.Position[column];
+        return position < 0 ? QString() : m_record.Fields[position];
+    }
+
+    QString Number(int column, TLogNumber& number) const {
+        const QString text = Field(column).trimmed();
+        const auto value = ParseNumber(text.toStdU16String(), m_decimal.unicode());
+        const QString name = QString::fromLatin1(kColumnNames[column]);
+        if (!value)
+            return QStringLiteral("%1 \"%2\" is not a number").arg(name, Field(column));
+        if (!std::isfinite(double(*value)))
+            return QStringLiteral("%1 \"%2\" is too large").arg(name, Field(column));
+        number = {text, double(*value)};
+        return {};
+    }
+
+    QString PartialFlag(bool& partial) const {
+        const QString text = Field(Partial).trimmed().toLower();
+        static const QStringList yes = {QStringLiteral("yes"), QStringLiteral("true"),
+                                        QStringLiteral("1")};
+        static const QStringList no = {QString(), QStringLiteral("no"), QStringLiteral("false"),
+                                       QStringLiteral("0")};
+        partial = yes.contains(text);
+        if (partial || no.contains(text))
+            return {};
+        return QStringLiteral("partial \"%1\" is neither yes nor no").arg(Field(Partial));
+    }
+
+    const THeader& m_header;
+    const TCsvRecord& m_record;
+    QChar m_decimal;
+};
+
+} // namespace
+
+TCsvReading ReadFillUpsCsv(QByteArrayView bytes, QChar decimalSeparator) {
+    TTextEncoding encoding = TTextEncoding::Utf8;
+    QString text = DecodeText(bytes, encoding);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    TCsvReading reading;
+    const QList<TCsvRecord> records = SplitCsv(text, DetectCsvSeparator(text));
+    if (records.isEmpty()) {
+        reading.Problems.append({0, QStringLiteral("the file holds no header row")});
+        return reading;
+    }
+    if (!records.first().Problem.isEmpty())
+        reading.Problems.append({records.first().Line, records.first().Problem});
+    const THeader header = ReadHeader(records.first(), reading.Problems);
+    if (!reading.Problems.isEmpty())
+        return reading;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const TCsvRecord& record = records[i];
+        TFillUp fillUp;
+        const QString problem = record.Problem.isEmpty()
+                                    ? TRowReader(header, record, decimalSeparator).Read(fillUp)
+                                    : record.Problem;
+        if (problem.isEmpty())
+            reading.FillUps.append(fillUp);
+        else
+            reading.Problems.append({record.Line, problem});
+    }
+    return reading;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "fuellog/FillUp.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QChar>
+#include <QList>
+#include <QString>
+
+// Fill-ups as comma-separated values, for spreadsheets and other fuel logs: a header row of
+// column names, one fill-up per row, dates in ISO 8601 (2026-12-16), numbers with the
+// decimal separator the user chose, "yes" or "no" for a partial fill. UTF-8, rows ending in
+// CR LF.
+//
+// Reading finds the separator from the header and the columns by their names in any order;
+// "vehicle", "partial" and "note" may be left out. Every row is checked, and each bad one is
+// reported with its line and reason, so the user can mend the file at once.
+
+struct TCsvOptions {
+    QChar Separator = u',';        // ',' or ';'
+    QChar DecimalSeparator = u'.'; // '.' or the user's own
+};
+
+// The column names, in the order FormatFillUpsCsv writes them.
+QStringList CsvColumnNames();
+
+QByteArray FormatFillUpsCsv(const QList<TFillUp>& fillUps, const TCsvOptions& options);
+
+struct TCsvProblem {
+    int Line = 0; // of the file, the first being 1; 0 for the file as a whole
+    QString Reason;
+
+    bool operator==(const TCsvProblem&) const = default;
+};
+
+struct TCsvReading {
+    QList<TFillUp> FillUps; // only meaningful without problems
+    QList<TCsvProblem> Problems;
+};
+
+// Numbers are read with `decimalSeparator`; their text is kept as written in the file.
+TCsvReading ReadFillUpsCsv(QByteArrayView bytes, QChar decimalSeparator);

@@ -1,0 +1,152 @@
+#include "fuellog/LogCsv.h"
+#include "support/QtPrinters.h"
+#include "support/TableRows.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// GoogleTest prints problems in failure messages.
+inline void PrintTo(const TCsvProblem& problem, std::ostream* os) {
+    *os << problem.Line << ": " << problem.Reason.toStdString();
+}
+
+namespace {
+
+using TableRows::PrintTo;
+using testing::ElementsAre;
+
+// Numbers typed with `decimal` as their separator.
+TLogNumber Typed(const char* integer, const char* fraction, QChar decimal, double value) {
+    return {QString::fromLatin1(integer) + decimal + QString::fromLatin1(fraction), value};
+}
+
+QList<TFillUp> Log(QChar decimal) {
+    TFillUp first;
+    first.Vehicle = QStringLiteral("Van; \"blue\"");
+    first.Date = QDate(2026, 1, 31);
+    first.BeginOdometer = {QStringLiteral("12000"), 12000};
+    first.EndOdometer = Typed("12480", "5", decimal, 12480.5);
+    first.Fuel = Typed("41", "25", decimal, 41.25);
+    first.PricePerUnit = Typed("1", "799", decimal, 1.799);
+    first.Total = Typed("74", "20875", decimal, 74.20875);
+    first.Partial = true;
+    first.Note = QStringLiteral("Autobahn, Zürich\r\n2nd line");
+    TFillUp second = first;
+    second.Vehicle = QStringLiteral("Car");
+    second.Date = QDate(2026, 2, 14);
+    second.Fuel = {QStringLiteral("-1E3"), -1000};
+    second.Partial = false;
+    second.Note.clear();
+    return {first, second};
+}
+
+struct RoundTripCase {
+    const char* name;
+    TCsvOptions options;
+};
+
+const RoundTripCase kRoundTrips[] = {
+    {"commas and decimal points", {u',', u'.'}},
+    {"semicolons and decimal commas", {u';', u','}},
+    {"commas and decimal commas", {u',', u','}},
+};
+
+class CsvRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(CsvRoundTrip, ReadsBackWhatItWrote) {
+    const TCsvOptions options = GetParam().options;
+    const QList<TFillUp> fillUps = Log(options.DecimalSeparator);
+    const TCsvReading reading =
+        ReadFillUpsCsv(FormatFillUpsCsv(fillUps, options), options.DecimalSeparator);
+    EXPECT_THAT(reading.Problems, testing::IsEmpty());
+    EXPECT_EQ(reading.FillUps, fillUps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CsvRoundTrip, testing::ValuesIn(kRoundTrips), RowName());
+
+TEST(CsvExport, HeaderIsoDatesAndTheChosenDecimalSeparator) {
+    const QList<TFillUp> typedWithCommas = {Log(u',')[1]};
+    EXPECT_EQ(FormatFillUpsCsv(typedWithCommas, {u',', u'.'}),
+              "vehicle,date,begin_odometer,end_odometer,fuel,price_per_unit,total,partial,note\r\n"
+              "Car,2026-02-14,12000,12480.5,-1E3,1.799,74.20875,no,\r\n");
+}
+
+struct BadRowCase {
+    const char* name;
+    const char* csv;
+    QList<TCsvProblem> problems;
+};
+
+const char* const kHeader =
+    "vehicle;date;begin_odometer;end_odometer;fuel;price_per_unit;total;partial;note\n";
+
+QByteArray WithHeader(const char* rows) {
+    return QByteArray(kHeader) + rows;
+}
+
+TCsvProblem Problem(int line, const char* reason) {
+    return {line, QString::fromUtf8(reason)};
+}
+
+const BadRowCase kBadRows[] = {
+    {"an empty file", "", {Problem(0, "the file holds no header row")}},
+    {"a header without a needed column",
+     "date,begin_odometer,end_odometer,fuel,total\n",
+     {Problem(1, "the header has no column \"price_per_unit\"")}},
+    {"too few fields",
+     "Car;2026-01-01;1;2;3;4;5;no\n",
+     {Problem(2, "the row has 8 fields where the header has 9")}},
+    {"a date that is not ISO 8601",
+     "Car;01.02.2026;1;2;3;4;5;no;\n",
+     {Problem(2, "the date \"01.02.2026\" is not a date like 2026-12-16")}},
+    {"a day that does not exist",
+     "Car;2026-02-30;1;2;3;4;5;no;\n",
+     {Problem(2, "the date \"2026-02-30\" is not a date like 2026-12-16")}},
+    {"a number with the other decimal separator",
+     "Car;2026-01-01;1;2;3,5;4;5;no;\n",
+     {Problem(2, "fuel \"3,5\" is not a number")}},
+    {"a number beyond range",
+     "Car;2026-01-01;1;2;3;4;1e999;no;\n",
+     {Problem(2, "total \"1e999\" is too large")}},
+    {"a partial flag that is neither",
+     "Car;2026-01-01;1;2;3;4;5;maybe;\n",
+     {Problem(2, "partial \"maybe\" is neither yes nor no")}},
+    {"each bad row by the line it starts on",
+     "Car;2026-01-01;1;2;3;4;5;no;\"two\nlines\"\n"
+     "Car;2026-01-02;1;x;3;4;5;no;\n"
+     "Car;2026-01-03;1;2;3;4;5;no;fine\n"
+     "Car;2026-01-04;1;2;3;4;5;no;\"open\n",
+     {Problem(4, "end_odometer \"x\" is not a number"),
+      Problem(6, "a quoted field is not closed")}},
+};
+
+class CsvBadRows : public testing::TestWithParam<BadRowCase> {};
+
+TEST_P(CsvBadRows, EachReportedWithItsLineAndReason) {
+    const BadRowCase& row = GetParam();
+    const QByteArray csv = *row.csv == '\0' || QByteArray(row.csv).startsWith("date")
+                               ? QByteArray(row.csv)
+                               : WithHeader(row.csv);
+    EXPECT_EQ(ReadFillUpsCsv(csv, u'.').Problems, row.problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CsvBadRows, testing::ValuesIn(kBadRows), RowName());
+
+TEST(CsvImport, ColumnsByNameInAnyOrderSomeLeftOut) {
+    const TCsvReading reading =
+        ReadFillUpsCsv("\xEF\xBB\xBF"
+                       "Fuel,Total,Date,Begin_Odometer,End_Odometer,Price_Per_Unit\r\n"
+                       "40.5,60,2026-05-01,100,600,1.5\r\n",
+                       u'.');
+    ASSERT_THAT(reading.Problems, testing::IsEmpty());
+    ASSERT_EQ(reading.FillUps.size(), 1);
+    const TFillUp& f = reading.FillUps[0];
+    EXPECT_EQ(f.Vehicle, ""); // the log's first vehicle
+    EXPECT_EQ(f.Fuel, (TLogNumber{QStringLiteral("40.5"), 40.5}));
+    EXPECT_EQ(f.Date, QDate(2026, 5, 1));
+    EXPECT_FALSE(f.Partial);
+}
+
+} // namespace
