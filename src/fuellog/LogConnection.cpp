@@ -27,14 +27,22 @@ TLogConnection::TLogConnection(const QString& path)
     m_db.setDatabaseName(path);
     // A second program (or window) writing at the same moment is waited for, not failed.
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!m_db.isValid())
-        throw EFuelLogError(TLogFault::CannotOpen, path,
-                            QStringLiteral("the SQLite driver of Qt is not installed"));
-    if (!m_db.open())
-        throw ErrorOf(m_db.lastError(), TLogFault::CannotOpen);
+    if (m_db.isValid() && m_db.open())
+        return;
+    // The destructor does not run for a constructor that throws.
+    const EFuelLogError error =
+        m_db.isValid() ? ErrorOf(m_db.lastError(), TLogFault::CannotOpen)
+                       : EFuelLogError(TLogFault::CannotOpen, path,
+                                       QStringLiteral("the SQLite driver of Qt is not installed"));
+    Release();
+    throw error;
 }
 
 TLogConnection::~TLogConnection() {
+    Release();
+}
+
+void TLogConnection::Release() {
     m_db.close();
     // Qt removes a connection only once no handle to it is left.
     m_db = QSqlDatabase();

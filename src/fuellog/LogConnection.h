@@ -34,6 +34,8 @@ public:
     EFuelLogError ErrorOf(const QSqlError& error, TLogFault fallback) const;
 
 private:
+    void Release();
+
     QString m_path;
     QString m_name;
     QSqlDatabase m_db;

@@ -83,14 +83,14 @@ QList<TFillUp> TFuelLog::FillUps() const {
 QList<TFillUp> TFuelLog::FillUps(const QString& vehicle) const {
     return Select(QStringLiteral("SELECT ") + kColumns + kFrom +
                       QStringLiteral(" WHERE v.name = ?") + kOrder,
-                  vehicle);
+                  {vehicle});
 }
 
-QList<TFillUp> TFuelLog::Select(const QString& sql, const QString& vehicle) const {
+QList<TFillUp> TFuelLog::Select(const QString& sql, std::initializer_list<QVariant> values) const {
     QList<TFillUp> fillUps;
     if (!m_connection)
         return fillUps;
-    QSqlQuery query = vehicle.isNull() ? m_connection->Run(sql) : m_connection->Run(sql, {vehicle});
+    QSqlQuery query = m_connection->Run(sql, values);
     while (query.next())
         fillUps.append(FillUpAt(query));
     if (query.lastError().isValid())

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QVariant>
+
+#include <initializer_list>
 #include <memory>
 
 class TLogConnection;
@@ -64,7 +67,7 @@ public:
 private:
     void Attach();
     const TLogConnection& Writable();
-    QList<TFillUp> Select(const QString& sql, const QString& vehicle) const;
+    QList<TFillUp> Select(const QString& sql, std::initializer_list<QVariant> values) const;
     qint64 Insert(const TFillUp& fillUp, bool keepId);
     qint64 VehicleId(const QString& name);
     void CheckFillUp(const TFillUp& fillUp) const;
