@@ -4,17 +4,19 @@
 # benchmarks, the whole-process ones on an Xvfb display of their own. Prints everything and
 # keeps a copy in build/bench/results.txt.
 #
-#   bench/run.sh [store] [strings] [translation] [startup] [large-file] [lng-check]
+#   bench/run.sh [store] [strings] [translation] [startup] [large-file] [lng-check] [fuel-log]
 #
 # With no name it runs them all. STARTS (default 20) sets how many times each program starts
 # in the start-up benchmark, LARGE_STARTS (default 3) and LARGE_MB (default "20 200") the
-# large language file's, CHECK_RUNS (default 1) how often each file is checked.
+# large language file's, CHECK_RUNS (default 1) how often each file is checked, LOG_RUNS
+# (default 20) and LOG_SIZES (default "0 10000") the fuel log's runs and sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The peers the benchmarks compare with (GLib's GKeyFile, inih), the virtual X server and
-# the X libraries the start-up is watched through. The program itself needs none of them.
-scripts/install-deps.sh libglib2.0-dev libinih-dev xvfb libxcb1-dev libxcb-damage0-dev
+# The peers the benchmarks compare with (GLib's GKeyFile, inih, the sqlite3 shell), the
+# virtual X server and the X libraries the start-up is watched through. The program itself
+# needs none of them.
+scripts/install-deps.sh libglib2.0-dev libinih-dev sqlite3 xvfb libxcb1-dev libxcb-damage0-dev
 
 build=build/bench
 cmake -S . -B "$build" -DKDL_BENCH=ON -DCMAKE_BUILD_TYPE=Release -DKDL_TESTS=OFF >/dev/null
@@ -23,7 +25,7 @@ rm -rf "$build/installed"
 cmake --install "$build" --prefix "$build/installed" >/dev/null
 
 selected=("$@")
-[ ${#selected[@]} -eq 0 ] && selected=(store strings translation startup large-file lng-check)
+[ ${#selected[@]} -eq 0 ] && selected=(store strings translation startup large-file lng-check fuel-log)
 
 xvfb_pid=
 runtime_dir=
@@ -75,6 +77,11 @@ run() {
     lng-check)
         "$build/bench/bench_lng_check" "$build/installed" "$build/bench/bench_store_load" \
             "${CHECK_RUNS:-1}"
+        ;;
+    fuel-log)
+        # shellcheck disable=SC2086 # the sizes are separate arguments
+        "$build/bench/bench_fuel_log" "$build/bench/bench_fuellog_job" "$(command -v sqlite3)" \
+            "${LOG_RUNS:-20}" ${LOG_SIZES:-0 10000}
         ;;
     *)
         echo "unknown benchmark: $name" >&2
