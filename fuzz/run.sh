@@ -13,6 +13,7 @@
 #   fuzz_translate_form         property paths and the translation walk on the main form
 #   fuzz_lng_tool               kdlc-lng check, stats and update
 #   fuzz_resource_strings       FindResourceString, resource-string loads and Format
+#   fuzz_fuel_log_csv           the fuel log's CSV reader and writer
 # The build folder is build/fuzz (KDL_FUZZ_BUILD overrides it; KDL_FUZZ_CXX the compiler).
 # Each target starts from its checked-in corpus fuzz/corpus/<target> and grows a working
 # corpus in <build>/corpus/<target>; a failing input is saved there as crash-* (or leak-*,
@@ -20,7 +21,8 @@
 # each run (executions, coverage, findings) are printed at the end.
 set -eu
 targets="fuzz_language_store fuzz_decode_quoted_literal fuzz_split_comma_list fuzz_ini_text
-fuzz_parse_number fuzz_parse_integer fuzz_translate_form fuzz_lng_tool fuzz_resource_strings"
+fuzz_parse_number fuzz_parse_integer fuzz_translate_form fuzz_lng_tool fuzz_resource_strings
+fuzz_fuel_log_csv"
 if [ $# -lt 2 ]; then
     echo "usage: $0 TARGET|all SECONDS [LIBFUZZER-OPTION...]" >&2
     exit 2
