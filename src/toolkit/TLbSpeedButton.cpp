@@ -29,7 +29,8 @@ public:
         setAttribute(Qt::WA_Hover);
     }
 
-    bool Hot() const { return m_hot; }
+    // A disabled button cannot be pressed, so it never looks as if it could.
+    bool Hot() const { return m_hot && isEnabled(); }
 
 protected:
     void enterEvent(QEnterEvent* event) override {
@@ -54,7 +55,7 @@ private:
 void TLbButtonWidget::paintEvent(QPaintEvent*) {
     m_button->MatchGlyphTo(devicePixelRatioF());
     QPainter painter(this);
-    const bool raised = m_button->ButtonStyle() == TLbSpeedButton::bsClassic || m_hot;
+    const bool raised = m_button->ButtonStyle() == TLbSpeedButton::bsClassic || Hot();
     if (raised || isDown()) {
         QStyleOptionButton option;
         option.initFrom(this);

@@ -179,6 +179,15 @@ TEST_F(ControlFixture, TheSpeedButtonCaptionIsBlueAndUnderlinedWhileTheMouseIsOv
     EXPECT_NE(form->calcbtn->CaptionColor(), QColor(Qt::blue));
 }
 
+TEST_F(ControlFixture, ASpeedButtonDisabledUnderTheMouseStopsLookingPressable) {
+    QWidget* button = form->calcbtn->Widget();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(button, &enter);
+    form->calcbtn->SetEnabled(false);
+    EXPECT_FALSE(form->calcbtn->CaptionFont().underline());
+    EXPECT_NE(form->calcbtn->CaptionColor(), QColor(Qt::blue));
+}
+
 TEST_F(ControlFixture, ClosingTheMainFormAsksOnCloseThenTerminates) {
     std::vector<TForm::TCloseAction> answers{TForm::caNone, TForm::caHide};
     form->OnClose = [&](QObject*, TForm::TCloseAction& action) {
