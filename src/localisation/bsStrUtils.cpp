@@ -101,8 +101,13 @@ QString Decode(QStringView value, std::optional<TLiteralFault>& fault) {
                 result += QChar(static_cast<char16_t>(code & 0xFF));
             i = end;
         } else {
-            result += c;
-            ++i;
+            // The run up to the next character with a meaning here, in one append: a
+            // character at a time made this the most costly step of a translation.
+            qsizetype end = i + 1;
+            while (end < n && value[end] != kQuote && (inside || value[end] != u'#'))
+                ++end;
+            result += value.sliced(i, end - i);
+            i = end;
         }
     }
     if (inside) {
