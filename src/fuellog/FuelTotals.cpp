@@ -1,6 +1,7 @@
 #include "fuellog/FuelTotals.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -35,11 +36,13 @@ QList<TFillUp> InOrder(QList<TFillUp> fillUps) {
 }
 
 // Walks the fill-ups in order, counting those that may be counted, and hands each full fill
-// with the partial fills before it to `settle`; what is left open at the end is returned.
+// with the partial fills of the same vehicle before it to `settle`; what is left open at the
+// end, over all vehicles, is returned.
 template <class Settle>
 TConsumptionPoint Walk(const QList<TFillUp>& fillUps, QList<TSkippedFillUp>* skipped,
                        Settle&& settle) {
-    TConsumptionPoint open;
+    // By vehicle, letter case ignored as the log does; ordered, so sums add up alike each time.
+    std::map<QString, TConsumptionPoint> open;
     for (const TFillUp& fillUp : InOrder(fillUps)) {
         const QString reason = ReasonToSkip(fillUp);
         if (!reason.isEmpty()) {
@@ -47,16 +50,22 @@ TConsumptionPoint Walk(const QList<TFillUp>& fillUps, QList<TSkippedFillUp>* ski
                 skipped->append({fillUp.Id, fillUp.Date, reason});
             continue;
         }
-        open.Sums += SumsOf(fillUp);
-        ++open.FillUps;
+        TConsumptionPoint& point = open[fillUp.Vehicle.toCaseFolded()];
+        point.Sums += SumsOf(fillUp);
+        ++point.FillUps;
         if (fillUp.Partial)
             continue;
-        open.Id = fillUp.Id;
-        open.Date = fillUp.Date;
-        settle(open);
-        open = {};
+        point.Id = fillUp.Id;
+        point.Date = fillUp.Date;
+        settle(point);
+        point = {};
     }
-    return open;
+    TConsumptionPoint waiting;
+    for (const auto& [vehicle, point] : open) {
+        waiting.Sums += point.Sums;
+        waiting.FillUps += point.FillUps;
+    }
+    return waiting;
 }
 
 } // namespace

@@ -14,9 +14,10 @@
 // by date, then beginning odometer, then Id).
 //
 // A partial fill buys less fuel than the distance before it used; the next full fill buys
-// the rest. So the distance and fuel of partial fills are carried into the next full fill,
-// and ratios count only what a full fill has settled: partial fills after the last full
-// fill wait for it.
+// the rest. So the distance and fuel of partial fills are carried into the same vehicle's
+// next full fill, and ratios count only what a full fill has settled: partial fills after a
+// vehicle's last full fill wait for it. The sums may span several vehicles; a series is
+// meant for one.
 
 // Distance, fuel and cost summed, with the ratios between them; a ratio whose divisor is
 // not above zero has no value.

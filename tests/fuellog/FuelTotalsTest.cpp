@@ -20,7 +20,16 @@ TFillUp Partial(const char* date, double begin, double end, double fuel, double 
     return MakeFillUp(QString::fromLatin1(date), begin, end, fuel, total, true);
 }
 
+TFillUp Of(const char* vehicle, TFillUp fillUp) {
+    fillUp.Vehicle = QString::fromLatin1(vehicle);
+    return fillUp;
+}
+
 const std::optional<double> kNone;
+
+// The van's partial fill waits for the van's next full fill, not the car's.
+const QList<TFillUp> kVanThenCar = {Of("Van", Partial("2026-01-05", 0, 100, 10, 20)),
+                                    Of("Car", Full("2026-01-09", 0, 200, 10, 20))};
 
 struct TotalsCase {
     const char* name;
@@ -89,6 +98,7 @@ const TotalsCase kTotalsCases[] = {
      2,
      1,
      0},
+    {"a partial fill of another vehicle waits", kVanThenCar, 300, 20, 40, 20, 5, 0.1, 2, 1, 0},
     {"only partial fills",
      {Partial("2026-01-05", 0, 200, 10, 20), Partial("2026-01-09", 200, 300, 5, 10)},
      300,
