@@ -1,5 +1,5 @@
 // Records numbered fill-ups into the log named by its argument, one transaction each, after
-// those already there, until it is killed.
+// those already there, until it is killed. Says "writing" once it starts to.
 #include "NumberedFillUp.h"
 #include "fuellog/TFuelLog.h"
 
@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
     }
     try {
         TFuelLog log(QString::fromLocal8Bit(argv[1]));
+        // The test times its kill from here, past the start of the process, whose length
+        // varies with the machine's load.
+        std::printf("writing\n");
+        std::fflush(stdout);
         for (int n = int(log.FillUps().size());; ++n)
             log.Add(NumberedFillUp(n));
     } catch (const EFuelLogError& error) {
