@@ -22,6 +22,10 @@ class TLogConnection;
 // EFuelLogError naming the file and what happened; the file is never overwritten or deleted
 // because of one. Fill-ups come back ordered by date, then beginning odometer, then the
 // order they were recorded in.
+//
+// A log is used on the thread that opened it (a rule of Qt SQL's connections). Several logs
+// may be open on one file, in one process or several: a writer waits for another's
+// transaction to end.
 class TFuelLog {
 public:
     // Opens the log at `path` when the file exists. Raises EFuelLogError when it cannot be
