@@ -3,6 +3,7 @@
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TemplateEntries.h"
+#include "lngtool/TranslatedTexts.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/bsPropertyPath.h"
 #include "toolkit/TForm.h"
@@ -75,10 +76,20 @@ std::vector<TSectionCoverage> MeasureCoverage(const TLanguageFileText& file,
                                               const TFormSet& forms) {
     std::vector<TSectionCoverage> coverage;
     for (int i = 0; i < forms.Count(); ++i) {
-        if (TFormSet::IsTranslated(forms.BuiltIn(i)))
-            coverage.push_back(MeasureFormCoverage(file, forms.BuiltIn(i)));
+        TForm& form = forms.BuiltIn(i);
+        if (!TFormSet::IsTranslated(form))
+            continue;
+        const QHash<QString, TTranslatedText> texts = TranslatedFormTexts(file, form, forms);
+        TSectionCoverage& section = coverage.emplace_back();
+        section.Section = ClassNameOf(&form);
+        for (const TTemplateEntry& entry : FormEntries(&form))
+            Count(section, texts.contains(entry.Key), entry.Key);
     }
-    coverage.push_back(MeasureResourceCoverage(file));
+    const QHash<QString, TTranslatedText> texts = TranslatedResourceTexts(file);
+    TSectionCoverage& resources = coverage.emplace_back();
+    resources.Section = ResourceStringsSection();
+    for (const TResourceEntry& entry : ResourceEntries())
+        Count(resources, texts.contains(entry.Key), entry.Key);
     return coverage;
 }
 

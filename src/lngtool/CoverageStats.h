@@ -19,6 +19,7 @@ struct TSectionCoverage {
     QStringList Missing; // template keys of the entries not covered, in template order
 };
 
+// Whether a file has a line for each text, whatever its value: what `update` need not add.
 // A form's entry (FormEntries) is covered when an entry line of the first section named after
 // the form's class leads, on the built-in form, to the property the entry describes, whatever
 // path it takes ("box.namelbl.Caption" covers "namelbl.Caption"). Later sections of the same
@@ -29,7 +30,9 @@ TSectionCoverage MeasureFormCoverage(const TLanguageFileText& file, TForm& form)
 // number part (TbsCorePolyglot::ResourceKeyNumber) is its identifier.
 TSectionCoverage MeasureResourceCoverage(const TLanguageFileText& file);
 
-// Every translated form of `forms` in the set's order, then the resource strings.
+// What a translator has done: every translated form of `forms` in the set's order, then the
+// resource strings, each text covered only when its translation reaches the window
+// (TranslatedTexts.h), so a malformed text or a line the program stops before is missing.
 std::vector<TSectionCoverage> MeasureCoverage(const TLanguageFileText& file, const TFormSet& forms);
 
 // Plain text: the file name, one line per section ("Tmainfrm: 14 of 15 texts (93 %)") with

@@ -2,49 +2,14 @@
 
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
+#include "lngtool/SectionReplay.h"
 #include "lngtool/TextFit.h"
-#include "localisation/bsPropertyPath.h"
-#include "toolkit/TControl.h"
+#include "toolkit/TComponent.h"
 #include "toolkit/TForm.h"
 
+#include <algorithm>
+
 namespace {
-
-// The component a target's object belongs to: itself, or the control holding its font or
-// lines.
-const TComponent* OwningComponent(const QObject* object) {
-    while (object != nullptr && qobject_cast<const TComponent*>(object) == nullptr)
-        object = object->parent();
-    return qobject_cast<const TComponent*>(object);
-}
-
-bool SetsControl(const TPathTarget& target) {
-    return qobject_cast<const TControl*>(OwningComponent(target.Object)) != nullptr;
-}
-
-struct TAppliedLine {
-    int Line;
-    TPathTarget Target;
-};
-
-std::vector<TAppliedLine> ApplySection(const TLanguageFileText& file, int sectionIndex,
-                                       TForm& form) {
-    const QString section = file.Sections()[static_cast<std::size_t>(sectionIndex)].Name;
-    std::vector<TAppliedLine> applied;
-    for (const TFileLine& line : file.Lines()) {
-        if (line.Section != sectionIndex || line.Kind != TLineKind::Entry)
-            continue;
-        const std::optional<TPathTarget> target = ResolvePath(line.Key, &form);
-        if (!target || !SetsControl(*target))
-            continue;
-        try {
-            WritePathTarget(file.Store(), section, line.Key, *target);
-        } catch (const std::exception&) {
-            break; // the program stops translating the form here as well
-        }
-        applied.push_back({line.Number, *target});
-    }
-    return applied;
-}
 
 bool SetsText(const TAppliedLine& line, const TFitProblem& problem) {
     if (OwningComponent(line.Target.Object) != problem.Component)
@@ -55,27 +20,63 @@ bool SetsText(const TAppliedLine& line, const TFitProblem& problem) {
            line.Target.Property.Name.compare(problem.Property, Qt::CaseInsensitive) == 0;
 }
 
-TProblem Located(const std::vector<TAppliedLine>& applied, const TFitProblem& problem,
-                 int headerLine) {
-    // The last line that set the text is the one whose value shows.
-    for (auto line = applied.rbegin(); line != applied.rend(); ++line) {
-        if (SetsText(*line, problem))
-            return {line->Line, QStringLiteral("the text would be clipped: ") + problem.Message};
+// True when the same text is clipped on another instance of the form.
+bool ShowsProblem(const TForm& form, const TFitProblem& problem) {
+    const std::vector<TFitProblem> found = FindClippedTexts(form);
+    return std::any_of(found.cbegin(), found.cend(), [&](const TFitProblem& other) {
+        return other.Property == problem.Property &&
+               other.Component->Name() == problem.Component->Name();
+    });
+}
+
+// The line after which a text that no line sets is clipped: another line made it too large
+// (a longer tab before it, a larger font). Found by replaying ever longer parts of the
+// section, halving the range each time; the header when the built-in form clips it already.
+int CausingLine(const TLanguageFileText& file, int sectionIndex, const TFormSet& forms,
+                const std::vector<TAppliedLine>& applied, const TFitProblem& problem) {
+    const int header = file.Sections()[static_cast<std::size_t>(sectionIndex)].HeaderLine;
+    const auto shownAfter = [&](std::size_t count) {
+        const int last = count == 0 ? header : applied[count - 1].Line;
+        const TReplayedSection replay = ReplaySection(file, sectionIndex, forms, last);
+        return ShowsProblem(*replay.Form, problem);
+    };
+    if (applied.empty() || shownAfter(0))
+        return header;
+    std::size_t low = 1;
+    std::size_t high = applied.size(); // shown after every line
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (shownAfter(middle))
+            high = middle;
+        else
+            low = middle + 1;
     }
-    return {headerLine, QStringLiteral("%1.%2 would be clipped: %3")
-                            .arg(problem.Component->Name(), problem.Property, problem.Message)};
+    return applied[low - 1].Line;
 }
 
 } // namespace
 
 TProblems CheckFit(const TLanguageFileText& file, int sectionIndex, const TFormSet& forms) {
-    const TFileSection& section = file.Sections()[static_cast<std::size_t>(sectionIndex)];
-    const std::unique_ptr<TForm> form = forms.CreateFresh(section.Name);
-    if (!form)
+    const TReplayedSection replay = ReplaySection(file, sectionIndex, forms);
+    if (!replay.Form)
         return {};
-    const std::vector<TAppliedLine> applied = ApplySection(file, sectionIndex, *form);
     TProblems problems;
-    for (const TFitProblem& problem : FindClippedTexts(*form))
-        problems.push_back(Located(applied, problem, section.HeaderLine));
+    for (const TFitProblem& problem : FindClippedTexts(*replay.Form)) {
+        // The last line that set the text is the one whose value shows.
+        const auto setter =
+            std::find_if(replay.Applied.rbegin(), replay.Applied.rend(),
+                         [&](const TAppliedLine& line) { return SetsText(line, problem); });
+        if (setter != replay.Applied.rend()) {
+            problems.push_back({setter->Line,
+                                QStringLiteral("the text would be clipped: ") + problem.Message,
+                                TProblemKind::Clipped});
+            continue;
+        }
+        const int line = CausingLine(file, sectionIndex, forms, replay.Applied, problem);
+        problems.push_back({line,
+                            QStringLiteral("%1.%2 would be clipped: %3")
+                                .arg(problem.Component->Name(), problem.Property, problem.Message),
+                            TProblemKind::Clipped});
+    }
     return problems;
 }

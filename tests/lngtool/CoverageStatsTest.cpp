@@ -33,6 +33,13 @@ const FormCoverageCase kFormCases[] = {
      "[Tfixturefrm]\nnotes.Lines='a'\nnotes.Lines.strings='a'\n",
      {}},
     {"LinesWithStrings", "[Tfixturefrm]\nnotes.lines.Strings='a'\n", {"notes.Lines.Strings"}},
+    // Only what reaches the window counts: a text that decodes to nothing, a line after an
+    // unknown choice (which stops the section) and an empty text are not translations.
+    {"MalformedTextDoesNotCount", "[Tfixturefrm]\nokbtn.Caption='Unclosed\n", {}},
+    {"NothingAfterAnUnknownChoiceCounts",
+     "[Tfixturefrm]\nbox.Caption='D'\nnotes.Alignment=taBogus\nokbtn.Caption='K'\n",
+     {"box.Caption"}},
+    {"EmptyTextDoesNotCount", "[Tfixturefrm]\nokbtn.Caption=''\n", {}},
 };
 
 class FormCoverage : public ToolTest, public testing::WithParamInterface<FormCoverageCase> {};
@@ -74,6 +81,13 @@ TEST_F(CoverageTest, MatchesResourceStringsByTheNumberBeforeTheUnderscore) {
             expectedMissing += entry.Key;
     }
     EXPECT_EQ(coverage.Missing, expectedMissing);
+}
+
+TEST_F(CoverageTest, MessageThatDecodesToNothingIsNotTranslated) {
+    const std::vector<TSectionCoverage> coverage =
+        MeasureCoverage(File("[ResourceStrings]\n65362_Yes='J\n65363_No='N'\n"), Forms());
+    EXPECT_EQ(coverage.back().Covered, 1);
+    EXPECT_TRUE(coverage.back().Missing.contains(QStringLiteral("65362_Yes")));
 }
 
 TEST_F(CoverageTest, TheTemplateCoversEverything) {

@@ -100,6 +100,15 @@ TEST_F(LanguageFileCheckerTest, ClippingFollowsTheLineThatSetsTheText) {
     EXPECT_EQ(clipped[0].Line, 3);
 }
 
+TEST_F(LanguageFileCheckerTest, ClippingOfABuiltInTextPointsAtTheLineThatCausedIt) {
+    // No line sets the button's caption; the larger font of line 3 makes it too large.
+    const TProblems clipped = CheckLanguageFile(
+        File("[Tfixturefrm]\nCaption='x'\nokbtn.Font.Size=40\nbox.Caption='y'\n"), Forms());
+    ASSERT_EQ(clipped.size(), 1u);
+    EXPECT_EQ(clipped[0].Line, 3) << clipped[0].Message.toStdString();
+    EXPECT_EQ(clipped[0].Kind, TProblemKind::Clipped);
+}
+
 TEST_F(LanguageFileCheckerTest, ChecksNoLineAfterAnUnknownIdentifierForClipping) {
     // The program stops translating the form at the bad identifier, so the long caption after
     // it is never shown and only the identifier is reported.

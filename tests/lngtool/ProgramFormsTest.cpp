@@ -2,6 +2,8 @@
 
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
+#include "lngtool/CoverageStats.h"
+#include "lngtool/LanguageFileChecker.h"
 #include "lngtool/TemplateWriter.h"
 
 #include <QDir>
@@ -35,6 +37,26 @@ TEST_F(ProgramFormsTest, TemplateIsTheShippedEnglishFile) {
     const QString text =
         BuildLanguageFile(Forms(), QStringLiteral("English"), [](const QString& t) { return t; });
     EXPECT_EQ(EntryLines(File(text.toUtf8())), EntryLines(TLanguageFileText::Read(english)));
+}
+
+TEST_F(ProgramFormsTest, StatsCountOnlyTextsThatReachTheWindow) {
+    // The first text decodes to nothing; the choice stops the section before the second.
+    const std::vector<TSectionCoverage> coverage =
+        MeasureCoverage(File("[Tmainfrm]\ntab.Caption='Unclosed\nhowinfo.Alignment=taBogus\n"
+                             "calcbtn.Caption='Never applied'\n"),
+                        Forms());
+    EXPECT_EQ(coverage.front().Section, QStringLiteral("Tmainfrm"));
+    EXPECT_EQ(coverage.front().Covered, 0);
+}
+
+TEST_F(ProgramFormsTest, ATabTooLongForItsNeighbourIsReportedAtItsOwnLine) {
+    const TProblems problems =
+        CheckLanguageFile(File("[Tmainfrm]\nCaption='K'\ncalcbtn.Caption='C'\ntab.Caption='" +
+                               QByteArray(90, 'W') + "'\n"),
+                          Forms());
+    ASSERT_FALSE(problems.empty());
+    for (const TProblem& problem : problems)
+        EXPECT_EQ(problem.Line, 4) << problem.Message.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class TForm;
+class TFormSet;
+class TLanguageFileText;
+struct TTemplateEntry;
+
+// The translation a language file gives each text of the template, as the window would show
+// it: what the program applies, not what the file seems to say. A line after an unknown
+// choice never reaches the window, a malformed text reaches it as the empty text, and a key
+// written twice counts once; a text that ends up empty counts as untranslated. Statistics and
+// exports both read translations here, so they agree on what is translated.
+
+struct TTranslatedText {
+    int Line = 0; // the line whose value shows
+    QString Text; // a list of lines as JoinedLines gives it
+};
+
+// By template key (TTemplateEntry::Key) of `form`, a form of `forms`, from the first section
+// named after its class.
+QHash<QString, TTranslatedText> TranslatedFormTexts(const TLanguageFileText& file, TForm& form,
+                                                    const TFormSet& forms);
+
+// By resource key (TResourceEntry::Key), from the first resource-strings section: the first
+// line of each identifier, as the program looks it up.
+QHash<QString, TTranslatedText> TranslatedResourceTexts(const TLanguageFileText& file);
+
+// A list of lines as one text: the lines joined by "\n", so blank lines at either end survive.
+QString JoinedLines(const QStringList& lines);
+// The inverse: the lines of a text, split at CR LF, CR or LF.
+QStringList SplitLines(const QString& text);
+
+// The English text of an entry, lists as JoinedLines gives them.
+QString SourceText(const TTemplateEntry& entry);
