@@ -1,5 +1,6 @@
 #include "lngtool/ToolCommands.h"
 
+#include "lngtool/CommandSupport.h"
 #include "lngtool/CoverageStats.h"
 #include "lngtool/LanguageFileChecker.h"
 #include "lngtool/LanguageFileText.h"
@@ -15,10 +16,6 @@
 #include <QTextStream>
 
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kProblems = 1;
-constexpr int kBadUsage = 2;
 
 const char* const kUsage =
     "usage: kdlc-lng template [LANGUAGE]   write a complete language file (built-in texts)\n"
@@ -37,23 +34,10 @@ int Usage(const TToolContext& context, const QString& error) {
     return kBadUsage;
 }
 
-QString PathOf(const TToolContext& context, const QString& fileName) {
-    return QDir(context.WorkingFolder).absoluteFilePath(fileName);
-}
-
 // A language name becomes a file name, so it may not name another folder or file.
 bool IsPlainLanguageName(const QString& name) {
     return !name.isEmpty() && name != u"." && name != u".." && !name.startsWith(u'-') &&
            !name.contains(u'/') && !name.contains(QChar(u'\0'));
-}
-
-std::optional<TLanguageFileText> ReadFile(const TToolContext& context, const QString& name) {
-    try {
-        return TLanguageFileText::Read(PathOf(context, name));
-    } catch (const Exception& error) {
-        context.Err << "kdlc-lng: " << ToQString(error.Message()) << '\n';
-        return std::nullopt;
-    }
 }
 
 int WriteNewFile(const TToolContext& context, const QString& language, const QString& text) {
@@ -92,7 +76,7 @@ int Check(const QStringList& files, const TToolContext& context) {
         return Usage(context, QStringLiteral("check needs at least one file"));
     int result = kDone;
     for (const QString& name : files) {
-        const std::optional<TLanguageFileText> file = ReadFile(context, name);
+        const std::optional<TLanguageFileText> file = ReadLanguageFile(context, name);
         if (!file) {
             result = kBadUsage;
             continue;
@@ -113,7 +97,7 @@ int Stats(const QStringList& files, const TToolContext& context) {
         return Usage(context, QStringLiteral("stats needs at least one file"));
     int result = kDone;
     for (const QString& name : files) {
-        if (const std::optional<TLanguageFileText> file = ReadFile(context, name))
+        if (const std::optional<TLanguageFileText> file = ReadLanguageFile(context, name))
             context.Out << CoverageReport(name, MeasureCoverage(*file, context.Forms));
         else
             result = kBadUsage;
@@ -125,7 +109,7 @@ int Update(const QStringList& files, const TToolContext& context) {
     if (files.size() != 1)
         return Usage(context, QStringLiteral("update takes exactly one file"));
     const QString& name = files.front();
-    const std::optional<TLanguageFileText> file = ReadFile(context, name);
+    const std::optional<TLanguageFileText> file = ReadLanguageFile(context, name);
     if (!file)
         return kBadUsage;
     TUpdateResult update;
@@ -148,7 +132,8 @@ int Update(const QStringList& files, const TToolContext& context) {
                     << "; it is left as it was\n";
         return kProblems;
     }
-    context.Out << name << ": added " << update.Added << " commented entries\n";
+    context.Out << name << ": added " << update.Added
+                << (update.Added == 1 ? " commented entry\n" : " commented entries\n");
     return kDone;
 }
 

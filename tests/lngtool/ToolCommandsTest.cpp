@@ -112,4 +112,36 @@ TEST_F(ToolCommandsTest, UpdateThatCannotWriteSaysSoAndKeepsTheFile) {
     EXPECT_EQ(QDir(TempPath({})).entryList(QDir::Files), QStringList{"Partial.lng"});
 }
 
+TEST_F(ToolCommandsTest, UpdateSaysHowManyInSingularOrPlural) {
+    ASSERT_EQ(Run({"template"}), 0);
+    WriteBytes(TempPath("One.lng"), m_out.remove(QStringLiteral("okbtn.Caption='OK'\n")).toUtf8());
+    ASSERT_EQ(Run({"update", "One.lng"}), 0) << m_err.toStdString();
+    EXPECT_TRUE(m_out.contains(QStringLiteral("added 1 commented entry\n"))) << m_out.toStdString();
+}
+
+// A file that cannot be read is named with the reason a translator can act on.
+TEST_F(ToolCommandsTest, CannotOpenSaysWhy) {
+    QDir(TempPath({})).mkdir(QStringLiteral("Folder.lng"));
+    WriteBytes(TempPath("Locked.lng"), "[Tfixturefrm]\n");
+    QFile::setPermissions(TempPath("Locked.lng"), QFileDevice::Permissions());
+    const bool mayReadAnyway = QFile(TempPath("Locked.lng")).open(QIODevice::ReadOnly);
+    const struct {
+        const char* File;
+        const char* Reason;
+    } rows[] = {
+        {"Missing.lng", "Missing.lng: it does not exist"},
+        {"Folder.lng", "Folder.lng: it is a folder"},
+        {"Locked.lng", "Locked.lng: this user may not read it"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.File);
+        if (mayReadAnyway && QByteArray(row.File) == "Locked.lng")
+            continue; // a privileged user reads every file
+        for (const char* command : {"check", "stats", "update"}) {
+            EXPECT_EQ(Run({command, row.File}), 2);
+            EXPECT_TRUE(m_err.contains(QString::fromUtf8(row.Reason))) << m_err.toStdString();
+        }
+    }
+}
+
 } // namespace
