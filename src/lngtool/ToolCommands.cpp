@@ -2,6 +2,7 @@
 
 #include "lngtool/CommandSupport.h"
 #include "lngtool/CoverageStats.h"
+#include "lngtool/ExchangeCommands.h"
 #include "lngtool/LanguageFileChecker.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/LanguageFileUpdater.h"
@@ -23,6 +24,12 @@ const char* const kUsage =
     "       kdlc-lng check FILE...         report what the program would get wrong\n"
     "       kdlc-lng stats FILE...         show which texts a file covers and misses\n"
     "       kdlc-lng update FILE           add missing texts as commented lines\n"
+    "       kdlc-lng export FILE.lng [-o FILE.po] [--previous OLD.pot]\n"
+    "                                      the file's texts for a PO editor\n"
+    "       kdlc-lng export --template [-o FILE.pot]\n"
+    "                                      every text to translate, as a PO template\n"
+    "       kdlc-lng import FILE.po [-o FILE.lng] [--force]\n"
+    "                                      a language file from a translated PO file\n"
     "With LANGUAGE, template and pseudo create LANGUAGE.lng in the current folder;\n"
     "without it they write to standard output.\n"
     "check exits with 0 when every file is clean, 1 when problems were found, 2 on bad usage.\n";
@@ -162,6 +169,10 @@ int RunLanguageTool(const QStringList& arguments, const TToolContext& context) {
         return Stats(rest, context);
     if (command == u"update")
         return Update(rest, context);
+    if (command == u"export")
+        return RunExport(rest, context);
+    if (command == u"import")
+        return RunImport(rest, context);
     if (command == u"help" || command == u"--help" || command == u"-h") {
         context.Out << kUsage;
         return kDone;

@@ -12,6 +12,7 @@ class TFormSet;
 //   check FILE...         every problem the program would silently swallow
 //   stats FILE...         per form and for resource strings, what is covered and missing
 //   update FILE           adds what is missing as commented lines; lists dead keys
+//   export, import        exchange with PO editors (ExchangeCommands.h)
 // With LANGUAGE, template and pseudo write "<LANGUAGE>.lng" in `workingFolder` (never over an
 // existing file); without it, to `out`. Relative FILE names are taken from `workingFolder`.
 //

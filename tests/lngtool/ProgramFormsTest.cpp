@@ -2,9 +2,15 @@
 
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
+#include "lngtool/CatalogBuilder.h"
+#include "lngtool/CatalogImport.h"
 #include "lngtool/CoverageStats.h"
 #include "lngtool/LanguageFileChecker.h"
+#include "lngtool/PoReader.h"
+#include "lngtool/PoWriter.h"
 #include "lngtool/TemplateWriter.h"
+#include "lngtool/TranslatedTexts.h"
+#include "toolkit/TForm.h"
 
 #include <QDir>
 
@@ -57,6 +63,39 @@ TEST_F(ProgramFormsTest, ATabTooLongForItsNeighbourIsReportedAtItsOwnLine) {
     ASSERT_FALSE(problems.empty());
     for (const TProblem& problem : problems)
         EXPECT_EQ(problem.Line, 4) << problem.Message.toStdString();
+}
+
+// Every shipped language goes through PO and back with the same texts, and comes back clean.
+TEST_F(ProgramFormsTest, ShippedLanguagesRoundTripThroughPo) {
+    const QDir languages(QDir(QStringLiteral(KDL_SOURCE_DIR)).filePath("language"));
+    for (const QString& name : languages.entryList({"*.lng"}, QDir::Files)) {
+        SCOPED_TRACE(name.toStdString());
+        const TLanguageFileText original = TLanguageFileText::Read(languages.filePath(name));
+        const QString po = WritePo(BuildCatalog(Forms(), &original), false);
+        const TCatalogReadResult read = ReadPo(po.toUtf8());
+        ASSERT_FALSE(read.Error) << read.Error->Message.toStdString();
+        const TImportResult imported = ImportCatalog(read.Catalog, Forms(), name);
+        ASSERT_TRUE(imported.Errors.empty()) << imported.Errors[0].Message.toStdString();
+        const TLanguageFileText back = File(imported.Text.toUtf8());
+        EXPECT_TRUE(CheckLanguageFile(back, Forms()).empty());
+        for (int i = 0; i < Forms().Count(); ++i) {
+            const auto texts = [&](const TLanguageFileText& file) {
+                QHash<QString, QString> result;
+                for (const auto& [key, text] :
+                     TranslatedFormTexts(file, Forms().BuiltIn(i), Forms()).asKeyValueRange())
+                    result.insert(key, text.Text);
+                return result;
+            };
+            EXPECT_EQ(texts(back), texts(original));
+        }
+        const auto resources = [](const TLanguageFileText& file) {
+            QHash<QString, QString> result;
+            for (const auto& [key, text] : TranslatedResourceTexts(file).asKeyValueRange())
+                result.insert(key, text.Text);
+            return result;
+        };
+        EXPECT_EQ(resources(back), resources(original));
+    }
 }
 
 } // namespace

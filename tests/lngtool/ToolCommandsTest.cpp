@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -54,6 +55,13 @@ TEST_F(ToolCommandsTest, ExitCodesSayCleanProblemsOrBadUsage) {
         {{"template", "../elsewhere"}, 2},
         {{"pseudo", ""}, 2},
         {{"help"}, 0},
+        {{"export"}, 2},
+        {{"export", "clean.lng", "--template"}, 2},
+        {{"export", "clean.lng", "-o"}, 2},
+        {{"export", "--format", "doc", "clean.lng"}, 2},
+        {{"import"}, 2},
+        {{"import", "a.po", "b.po"}, 2},
+        {{"import", "a.po", "--bogus"}, 2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Arguments.join(u' ').toStdString());
@@ -137,11 +145,71 @@ TEST_F(ToolCommandsTest, CannotOpenSaysWhy) {
         SCOPED_TRACE(row.File);
         if (mayReadAnyway && QByteArray(row.File) == "Locked.lng")
             continue; // a privileged user reads every file
-        for (const char* command : {"check", "stats", "update"}) {
+        for (const char* command : {"check", "stats", "update", "export"}) {
             EXPECT_EQ(Run({command, row.File}), 2);
             EXPECT_TRUE(m_err.contains(QString::fromUtf8(row.Reason))) << m_err.toStdString();
         }
     }
+}
+
+TEST_F(ToolCommandsTest, ExportAndImportMakeTheSameFileAndNeverOverwriteUnasked) {
+    WriteBytes(TempPath("German.lng"), "[Tfixturefrm]\nokbtn.Caption='Los'#9'!'\n"
+                                       "notes.Lines.Strings='Eins','',\n");
+    ASSERT_EQ(Run({"export", "German.lng", "-o", "German.po"}), 0) << m_err.toStdString();
+    const QByteArray po = ReadBytes(TempPath("German.po"));
+    EXPECT_TRUE(po.contains("\"Language: de\\n\"")) << po.toStdString();
+    EXPECT_TRUE(po.contains("msgstr \"Los\\t!\"")) << po.toStdString();
+    EXPECT_EQ(Run({"export", "German.lng", "-o", "German.po"}), 1);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("--force"))) << m_err.toStdString();
+
+    ASSERT_EQ(Run({"import", "German.po", "-o", "Back.lng"}), 0) << m_err.toStdString();
+    EXPECT_TRUE(m_out.contains(QStringLiteral("Back.lng: 2 translated"))) << m_out.toStdString();
+    EXPECT_EQ(Run({"check", "Back.lng"}), 0) << m_out.toStdString();
+    ASSERT_EQ(Run({"export", "Back.lng", "-o", "Back.po"}), 0);
+    // Only the header's language (named after the file) and date may differ.
+    const auto entries = [](const QByteArray& bytes) { return bytes.mid(bytes.indexOf("\n\n")); };
+    EXPECT_EQ(entries(ReadBytes(TempPath("Back.po"))), entries(po));
+
+    const QByteArray back = ReadBytes(TempPath("Back.lng"));
+    EXPECT_EQ(Run({"import", "German.po", "-o", "Back.lng"}), 1);
+    EXPECT_EQ(ReadBytes(TempPath("Back.lng")), back);
+    EXPECT_EQ(Run({"import", "German.po", "-o", "Back.lng", "--force"}), 0) << m_err.toStdString();
+}
+
+// Given the template of the version a translation was made for, export marks fuzzy what has
+// changed since, and import leaves it out.
+TEST_F(ToolCommandsTest, ExportMarksTextsWhoseEnglishChangedSinceAGivenTemplateFuzzy) {
+    ASSERT_EQ(Run({"export", "--template", "-o", "Old.pot"}), 0) << m_err.toStdString();
+    QByteArray old = ReadBytes(TempPath("Old.pot"));
+    old.replace("msgid \"Details\"", "msgid \"Particulars\"");
+    WriteBytes(TempPath("Old.pot"), old);
+    WriteBytes(TempPath("German.lng"),
+               "[Tfixturefrm]\nbox.Caption='Angaben'\nokbtn.Caption='Los'\n");
+    ASSERT_EQ(Run({"export", "German.lng", "--previous", "Old.pot", "-o", "German.po"}), 0)
+        << m_err.toStdString();
+    const QByteArray po = ReadBytes(TempPath("German.po"));
+    EXPECT_TRUE(
+        po.contains("#, fuzzy\n#| msgid \"Particulars\"\nmsgctxt \"Tfixturefrm|box.Caption\"\n"))
+        << po.toStdString();
+    EXPECT_TRUE(po.contains("msgctxt \"Tfixturefrm|okbtn.Caption\"\nmsgid \"OK\"\nmsgstr \"Los\""))
+        << po.toStdString();
+    ASSERT_EQ(Run({"import", "German.po", "-o", "Back.lng"}), 0) << m_err.toStdString();
+    const QByteArray back = ReadBytes(TempPath("Back.lng"));
+    EXPECT_TRUE(back.contains("\n;box.Caption='Details'\n")) << back.toStdString();
+    EXPECT_TRUE(back.contains("\nokbtn.Caption='Los'\n")) << back.toStdString();
+}
+
+TEST_F(ToolCommandsTest, ABrokenPoFileLeavesNoFileBehind) {
+    ASSERT_EQ(Run({"export", "--template", "-o", "Test.pot"}), 0) << m_err.toStdString();
+    QByteArray po = ReadBytes(TempPath("Test.pot"));
+    po.replace("msgid \"OK\"\nmsgstr \"\"", "msgid \"OK\"\nmsgstr \"Gut");
+    WriteBytes(TempPath("Broken.po"), po);
+    EXPECT_EQ(Run({"import", "Broken.po"}), 1);
+    EXPECT_TRUE(m_err.contains(QRegularExpression(QStringLiteral("^Broken.po:\\d+: the string is "
+                                                                 "never closed"))))
+        << m_err.toStdString();
+    EXPECT_FALSE(QFile::exists(TempPath("Broken.lng")));
+    EXPECT_EQ(FileNames(TempPath({})), (QStringList{"Broken.po", "Test.pot"}));
 }
 
 } // namespace

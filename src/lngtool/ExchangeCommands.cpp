@@ -1,0 +1,154 @@
+#include "lngtool/ExchangeCommands.h"
+
+#include "lngtool/CatalogBuilder.h"
+#include "lngtool/CatalogImport.h"
+#include "lngtool/CommandSupport.h"
+#include "lngtool/LanguageFileChecker.h"
+#include "lngtool/PoReader.h"
+#include "lngtool/PoWriter.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QTextStream>
+
+namespace {
+
+struct TExchangeOptions {
+    QStringList Files;
+    QString Output;
+    QString Previous;
+    bool Template = false;
+    bool Force = false;
+    QString Error;
+};
+
+// The option after which `arguments[i]` stands takes it as its value.
+bool TakeValue(const QStringList& arguments, qsizetype& i, QString& value, QString& error) {
+    if (i + 1 >= arguments.size()) {
+        error = QStringLiteral("%1 needs a value").arg(arguments[i]);
+        return false;
+    }
+    value = arguments[++i];
+    return true;
+}
+
+TExchangeOptions ParseOptions(const QStringList& arguments) {
+    TExchangeOptions options;
+    for (qsizetype i = 0; i < arguments.size() && options.Error.isEmpty(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"-o")
+            TakeValue(arguments, i, options.Output, options.Error);
+        else if (argument == u"--previous")
+            TakeValue(arguments, i, options.Previous, options.Error);
+        else if (argument == u"--template")
+            options.Template = true;
+        else if (argument == u"--force")
+            options.Force = true;
+        else if (argument.startsWith(u'-') && argument != u"-")
+            options.Error = QStringLiteral("unknown option \"%1\"").arg(argument);
+        else
+            options.Files += argument;
+    }
+    return options;
+}
+
+int BadUsage(const TToolContext& context, const QString& error) {
+    context.Err << "kdlc-lng: " << error << "\n(kdlc-lng help shows the usage)\n";
+    return kBadUsage;
+}
+
+// Marks fuzzy every translated unit whose English text differs from the one in `previous`,
+// the template of the version the translation was made for.
+void MarkChangedSources(TTranslationCatalog& catalog, const TTranslationCatalog& previous) {
+    QHash<QString, QString> sources;
+    for (const TTranslationUnit& unit : previous.Units)
+        sources.insert(unit.Context, unit.Source);
+    for (TTranslationUnit& unit : catalog.Units) {
+        const auto old = sources.constFind(unit.Context);
+        if (!unit.Translation.isEmpty() && old != sources.cend() && *old != unit.Source) {
+            unit.Fuzzy = true;
+            unit.PreviousSource = *old;
+        }
+    }
+}
+
+// The catalog read from an exchange file, or nullopt after reporting why not.
+std::optional<TTranslationCatalog> ReadExchangeFile(const TToolContext& context,
+                                                    const QString& fileName) {
+    const std::optional<QByteArray> bytes = ReadWholeFile(context, fileName);
+    if (!bytes)
+        return std::nullopt;
+    const TCatalogReadResult read = ReadPo(*bytes);
+    if (read.Error) {
+        context.Err << FormatProblem(fileName, *read.Error) << '\n';
+        return std::nullopt;
+    }
+    return read.Catalog;
+}
+
+int Export(const TExchangeOptions& options, const TToolContext& context) {
+    std::optional<TLanguageFileText> file;
+    if (!options.Template && !(file = ReadLanguageFile(context, options.Files.front())))
+        return kBadUsage;
+    TTranslationCatalog catalog = BuildCatalog(context.Forms, file ? &*file : nullptr);
+    if (!options.Previous.isEmpty()) {
+        const std::optional<TTranslationCatalog> previous =
+            ReadExchangeFile(context, options.Previous);
+        if (!previous)
+            return kBadUsage;
+        MarkChangedSources(catalog, *previous);
+    }
+    const QString text = WritePo(catalog, options.Template);
+    if (options.Output.isEmpty()) {
+        context.Out << text;
+        return kDone;
+    }
+    return WriteOutputFile(context, options.Output, text.toUtf8(), options.Force);
+}
+
+int Import(const TExchangeOptions& options, const TToolContext& context) {
+    const QString& source = options.Files.front();
+    const QString output = options.Output.isEmpty()
+                               ? QFileInfo(source).completeBaseName() + QStringLiteral(".lng")
+                               : options.Output;
+    const std::optional<TTranslationCatalog> catalog = ReadExchangeFile(context, source);
+    if (!catalog) {
+        context.Err << "kdlc-lng: nothing written\n";
+        return kProblems;
+    }
+    const TImportResult result =
+        ImportCatalog(*catalog, context.Forms, QFileInfo(output).completeBaseName());
+    for (const TProblem& notice : result.Notices)
+        context.Out << FormatProblem(source, notice) << '\n';
+    for (const TProblem& error : result.Errors)
+        context.Err << FormatProblem(source, error) << '\n';
+    if (!result.Errors.empty()) {
+        context.Err << "kdlc-lng: " << output << " not written\n";
+        return kProblems;
+    }
+    const int written = WriteOutputFile(context, output, result.Text.toUtf8(), options.Force);
+    if (written == kDone)
+        context.Out << output << ": " << result.Translated << " translated, " << result.LeftOut
+                    << " left out (untranslated or fuzzy; shown in English)\n";
+    return written;
+}
+
+} // namespace
+
+int RunExport(const QStringList& arguments, const TToolContext& context) {
+    const TExchangeOptions options = ParseOptions(arguments);
+    if (!options.Error.isEmpty())
+        return BadUsage(context, options.Error);
+    if (options.Template ? !options.Files.isEmpty() : options.Files.size() != 1)
+        return BadUsage(context, QStringLiteral("export takes one language file, or --template"));
+    return Export(options, context);
+}
+
+int RunImport(const QStringList& arguments, const TToolContext& context) {
+    const TExchangeOptions options = ParseOptions(arguments);
+    if (!options.Error.isEmpty())
+        return BadUsage(context, options.Error);
+    if (options.Files.size() != 1 || options.Template || !options.Previous.isEmpty())
+        return BadUsage(context, QStringLiteral("import takes one PO file"));
+    return Import(options, context);
+}
