@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh clang-format
+# gettext, translate-toolkit: the translators' tools the exchange files are tested against
+# (tests/lngtool/exchange_tools.sh).
+scripts/install-deps.sh clang-format gettext translate-toolkit
 scripts/check-format.sh
 jobs=$(nproc)
 

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The exchange files of kdlc-lng against the tools translators really use, for every language
+# file given: GNU gettext must accept each PO file and count what "kdlc-lng stats" counts,
+# msgmerge must keep the translations over a new template, translate-toolkit's pofilter must
+# find no placeholder or accelerator error, and a file msgmerge rewrote must import back to
+# the same texts with a clean check.
+#
+#   exchange_tools.sh KDLC_LNG LANGUAGE.lng...
+#
+# Exits 77 (skipped) when a tool is missing; scripts/test.sh installs them.
+set -euo pipefail
+
+tool=$1
+shift
+for needed in msgfmt msgmerge pofilter; do
+    command -v "$needed" >/dev/null || { echo "skipped: $needed is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The entries of a PO file without its header, which names the file and its date.
+entries() {
+    sed '1,/^$/d' "$1"
+}
+
+# Imports $2 into $1/$3.lng and exports that again as $1/$3.po, whose entries must be those of
+# the PO file $4.
+imports_back_to() {
+    local dir=$1 source=$2 name=$3 expected=$4
+    mkdir -p "$dir"
+    (cd "$dir" && "$tool" import "$source" -o "$name.lng" >/dev/null &&
+        "$tool" check "$name.lng" >/dev/null && "$tool" export "$name.lng" -o "$name.po" \
+        >/dev/null) || return 1
+    diff <(entries "$expected") <(entries "$dir/$name.po") >/dev/null
+}
+
+"$tool" export --template -o "$work/template.pot" >/dev/null
+msgfmt --check -o /dev/null "$work/template.pot" 2>"$work/msgfmt.log" ||
+    fail "msgfmt rejects the template: $(cat "$work/msgfmt.log")"
+
+for language_file in "$@"; do
+    name=$(basename "$language_file" .lng)
+    dir="$work/$name"
+    mkdir -p "$dir"
+    po="$dir/$name.po"
+    "$tool" export "$language_file" -o "$po" >/dev/null
+
+    # gettext accepts it and counts what stats counts.
+    if ! msgfmt --check --statistics -o /dev/null "$po" 2>"$dir/msgfmt.log"; then
+        fail "$name: msgfmt rejects the PO file: $(cat "$dir/msgfmt.log")"
+        continue
+    fi
+    grep -q "warning" "$dir/msgfmt.log" && fail "$name: msgfmt warns: $(cat "$dir/msgfmt.log")"
+    read -r translated total < <("$tool" stats "$language_file" 2>/dev/null |
+        sed -n 's/^Total: \([0-9]*\) of \([0-9]*\) texts.*/\1 \2/p')
+    counted=$(grep -o '[0-9]* translated message' "$dir/msgfmt.log" | grep -o '^[0-9]*' || echo 0)
+    missing=$(grep -o '[0-9]* untranslated message' "$dir/msgfmt.log" | grep -o '^[0-9]*' || echo 0)
+    [ "$counted" = "$translated" ] && [ $((counted + missing)) = "$total" ] ||
+        fail "$name: msgfmt counts $counted of $((counted + missing)), stats $translated of $total"
+
+    # pofilter finds no placeholder or accelerator ("&") error.
+    if [ "$name" != English ]; then
+        pofilter --progress=none --kde -t printf -t accelerators "$po" "$dir/filtered.po"
+        if [ -f "$dir/filtered.po" ] && grep -q '(pofilter)' "$dir/filtered.po"; then
+            fail "$name: pofilter: $(grep '(pofilter)' "$dir/filtered.po")"
+        fi
+    fi
+
+    # Round trip: import, check clean, export again: the same entries.
+    imports_back_to "$dir/back" "$po" "$name" "$po" ||
+        fail "$name: language file -> PO -> language file changes texts or checks unclean"
+
+    # msgmerge with the template keeps every translation, and what it rewrote (wrapped at
+    # its own width) imports back to the same texts.
+    msgmerge --quiet "$po" "$work/template.pot" -o "$dir/merged.po"
+    merged=$(msgfmt --statistics -o /dev/null "$dir/merged.po" 2>&1 |
+        grep -o '^[0-9]* translated' | grep -o '^[0-9]*' || echo 0)
+    [ "$merged" = "$counted" ] || fail "$name: msgmerge keeps $merged of $counted translations"
+    imports_back_to "$dir/merged" "$dir/merged.po" "$name" "$po" ||
+        fail "$name: the PO file msgmerge wrote imports to other texts"
+done
+
+[ "$failures" -eq 0 ] && echo "every exchange file passed"
+exit $((failures > 0))
