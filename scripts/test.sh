@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# gettext, translate-toolkit: the translators' tools the exchange files are tested against
-# (tests/lngtool/exchange_tools.sh).
-scripts/install-deps.sh clang-format gettext translate-toolkit
+# gettext, translate-toolkit, libxml2-utils: the translators' tools the exchange files are
+# tested against (tests/lngtool/exchange_tools.sh).
+scripts/install-deps.sh clang-format gettext translate-toolkit libxml2-utils
 scripts/check-format.sh
 jobs=$(nproc)
 

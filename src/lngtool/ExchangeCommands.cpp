@@ -6,6 +6,8 @@
 #include "lngtool/LanguageFileChecker.h"
 #include "lngtool/PoReader.h"
 #include "lngtool/PoWriter.h"
+#include "lngtool/XliffReader.h"
+#include "lngtool/XliffWriter.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -17,6 +19,8 @@ struct TExchangeOptions {
     QStringList Files;
     QString Output;
     QString Previous;
+    QString Format;
+    QString XliffVersion = QStringLiteral("1.2");
     bool Template = false;
     bool Force = false;
     QString Error;
@@ -40,6 +44,10 @@ TExchangeOptions ParseOptions(const QStringList& arguments) {
             TakeValue(arguments, i, options.Output, options.Error);
         else if (argument == u"--previous")
             TakeValue(arguments, i, options.Previous, options.Error);
+        else if (argument == u"--format")
+            TakeValue(arguments, i, options.Format, options.Error);
+        else if (argument == u"--xliff-version")
+            TakeValue(arguments, i, options.XliffVersion, options.Error);
         else if (argument == u"--template")
             options.Template = true;
         else if (argument == u"--force")
@@ -49,7 +57,20 @@ TExchangeOptions ParseOptions(const QStringList& arguments) {
         else
             options.Files += argument;
     }
+    if (options.Error.isEmpty() && !options.Format.isEmpty() && options.Format != u"po" &&
+        options.Format != u"xliff")
+        options.Error = QStringLiteral("the format is po or xliff");
+    if (options.Error.isEmpty() && options.XliffVersion != u"1.2" && options.XliffVersion != u"2.0")
+        options.Error = QStringLiteral("the XLIFF version is 1.2 or 2.0");
     return options;
+}
+
+// The format of an exchange file: as the option says, else by the file's extension.
+bool IsXliff(const TExchangeOptions& options, const QString& fileName) {
+    if (!options.Format.isEmpty())
+        return options.Format == u"xliff";
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return suffix == u"xlf" || suffix == u"xliff";
 }
 
 int BadUsage(const TToolContext& context, const QString& error) {
@@ -74,11 +95,11 @@ void MarkChangedSources(TTranslationCatalog& catalog, const TTranslationCatalog&
 
 // The catalog read from an exchange file, or nullopt after reporting why not.
 std::optional<TTranslationCatalog> ReadExchangeFile(const TToolContext& context,
-                                                    const QString& fileName) {
+                                                    const QString& fileName, bool xliff) {
     const std::optional<QByteArray> bytes = ReadWholeFile(context, fileName);
     if (!bytes)
         return std::nullopt;
-    const TCatalogReadResult read = ReadPo(*bytes);
+    const TCatalogReadResult read = xliff ? ReadXliff(*bytes) : ReadPo(*bytes);
     if (read.Error) {
         context.Err << FormatProblem(fileName, *read.Error) << '\n';
         return std::nullopt;
@@ -93,12 +114,14 @@ int Export(const TExchangeOptions& options, const TToolContext& context) {
     TTranslationCatalog catalog = BuildCatalog(context.Forms, file ? &*file : nullptr);
     if (!options.Previous.isEmpty()) {
         const std::optional<TTranslationCatalog> previous =
-            ReadExchangeFile(context, options.Previous);
+            ReadExchangeFile(context, options.Previous, IsXliff(options, options.Previous));
         if (!previous)
             return kBadUsage;
         MarkChangedSources(catalog, *previous);
     }
-    const QString text = WritePo(catalog, options.Template);
+    const QString text = IsXliff(options, options.Output)
+                             ? WriteXliff(catalog, options.XliffVersion, options.Template)
+                             : WritePo(catalog, options.Template);
     if (options.Output.isEmpty()) {
         context.Out << text;
         return kDone;
@@ -111,7 +134,8 @@ int Import(const TExchangeOptions& options, const TToolContext& context) {
     const QString output = options.Output.isEmpty()
                                ? QFileInfo(source).completeBaseName() + QStringLiteral(".lng")
                                : options.Output;
-    const std::optional<TTranslationCatalog> catalog = ReadExchangeFile(context, source);
+    const std::optional<TTranslationCatalog> catalog =
+        ReadExchangeFile(context, source, IsXliff(options, source));
     if (!catalog) {
         context.Err << "kdlc-lng: nothing written\n";
         return kProblems;
@@ -149,6 +173,6 @@ int RunImport(const QStringList& arguments, const TToolContext& context) {
     if (!options.Error.isEmpty())
         return BadUsage(context, options.Error);
     if (options.Files.size() != 1 || options.Template || !options.Previous.isEmpty())
-        return BadUsage(context, QStringLiteral("import takes one PO file"));
+        return BadUsage(context, QStringLiteral("import takes one PO or XLIFF file"));
     return Import(options, context);
 }

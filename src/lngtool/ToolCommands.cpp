@@ -30,6 +30,8 @@ const char* const kUsage =
     "                                      every text to translate, as a PO template\n"
     "       kdlc-lng import FILE.po [-o FILE.lng] [--force]\n"
     "                                      a language file from a translated PO file\n"
+    "export and import speak XLIFF with --format xliff or a .xlf file name\n"
+    "(--xliff-version 1.2 or 2.0; 1.2 unless told).\n"
     "With LANGUAGE, template and pseudo create LANGUAGE.lng in the current folder;\n"
     "without it they write to standard output.\n"
     "check exits with 0 when every file is clean, 1 when problems were found, 2 on bad usage.\n";

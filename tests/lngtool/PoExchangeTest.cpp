@@ -5,6 +5,8 @@
 #include "lngtool/PoReader.h"
 #include "lngtool/PoWriter.h"
 #include "lngtool/TranslatedTexts.h"
+#include "lngtool/XliffReader.h"
+#include "lngtool/XliffWriter.h"
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"
 
@@ -55,6 +57,46 @@ TEST_P(PoTextRoundTrip, WriterAndReaderKeepEveryCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PoTextRoundTrip, testing::ValuesIn(kTexts), RowName());
+
+class XliffTextRoundTrip : public testing::TestWithParam<TextCase> {};
+
+TEST_P(XliffTextRoundTrip, WriterAndReaderKeepEveryCharacterInBothVersions) {
+    TTranslationCatalog catalog;
+    catalog.LanguageCode = u"de"_s;
+    catalog.Units.push_back(UnitOf(u"Tf|a.Caption"_s, GetParam().Text, GetParam().Text));
+    catalog.Units.push_back(UnitOf(u"Tf|b.Caption"_s, u"b"_s, u"unsure"_s));
+    catalog.Units.back().Fuzzy = true;
+    catalog.Units.push_back(UnitOf(u"Tf|c.Caption"_s, u"c"_s, QString()));
+    for (const QString& version : {u"1.2"_s, u"2.0"_s}) {
+        SCOPED_TRACE(version.toStdString());
+        const TCatalogReadResult read = ReadXliff(WriteXliff(catalog, version, false).toUtf8());
+        ASSERT_FALSE(read.Error) << read.Error->Message.toStdString();
+        EXPECT_EQ(read.Catalog.LanguageCode, u"de"_s);
+        ASSERT_EQ(read.Catalog.Units.size(), 3u);
+        EXPECT_EQ(read.Catalog.Units[0].Context, u"Tf|a.Caption"_s);
+        EXPECT_EQ(read.Catalog.Units[0].Source, GetParam().Text);
+        EXPECT_EQ(read.Catalog.Units[0].Translation, GetParam().Text);
+        EXPECT_FALSE(read.Catalog.Units[0].Fuzzy);
+        EXPECT_TRUE(read.Catalog.Units[1].Fuzzy);
+        EXPECT_TRUE(read.Catalog.Units[2].Translation.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, XliffTextRoundTrip, testing::ValuesIn(kTexts), RowName());
+
+TEST(XliffReader, NamesTheLineOfMalformedXmlAndOfAUnitWithoutName) {
+    const TCatalogReadResult broken =
+        ReadXliff("<?xml version=\"1.0\"?>\n<xliff version=\"2.0\">\n<file>\n<unit "
+                  "name=\"F|x\">\n<segment><source>a</target>\n");
+    ASSERT_TRUE(broken.Error);
+    EXPECT_EQ(broken.Error->Line, 5);
+    const TCatalogReadResult nameless =
+        ReadXliff("<xliff version=\"2.0\">\n<file>\n<unit id=\"u1\">\n<segment><source>a"
+                  "</source></segment></unit></file></xliff>\n");
+    ASSERT_TRUE(nameless.Error);
+    EXPECT_EQ(nameless.Error->Line, 4);
+    EXPECT_TRUE(nameless.Error->Message.contains(u"no name"_s));
+}
 
 // A PO file as editors leave it: wrapped strings, flags, obsolete entries, CR LF line ends.
 TEST(PoReader, ReadsWhatEditorsWrite) {

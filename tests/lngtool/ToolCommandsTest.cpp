@@ -59,6 +59,7 @@ TEST_F(ToolCommandsTest, ExitCodesSayCleanProblemsOrBadUsage) {
         {{"export", "clean.lng", "--template"}, 2},
         {{"export", "clean.lng", "-o"}, 2},
         {{"export", "--format", "doc", "clean.lng"}, 2},
+        {{"export", "clean.lng", "--xliff-version", "3.0"}, 2},
         {{"import"}, 2},
         {{"import", "a.po", "b.po"}, 2},
         {{"import", "a.po", "--bogus"}, 2},

@@ -2,8 +2,9 @@
 # The exchange files of kdlc-lng against the tools translators really use, for every language
 # file given: GNU gettext must accept each PO file and count what "kdlc-lng stats" counts,
 # msgmerge must keep the translations over a new template, translate-toolkit's pofilter must
-# find no placeholder or accelerator error, and a file msgmerge rewrote must import back to
-# the same texts with a clean check.
+# find no placeholder or accelerator error, xmllint must accept both XLIFF versions, and a
+# file those tools rewrote (msgmerge, xliff2po, po2xliff) must import back to the same texts
+# with a clean check.
 #
 #   exchange_tools.sh KDLC_LNG LANGUAGE.lng...
 #
@@ -12,7 +13,7 @@ set -euo pipefail
 
 tool=$1
 shift
-for needed in msgfmt msgmerge pofilter; do
+for needed in msgfmt msgmerge pofilter po2xliff xliff2po xmllint; do
     command -v "$needed" >/dev/null || { echo "skipped: $needed is not installed"; exit 77; }
 done
 
@@ -75,6 +76,22 @@ for language_file in "$@"; do
     # Round trip: import, check clean, export again: the same entries.
     imports_back_to "$dir/back" "$po" "$name" "$po" ||
         fail "$name: language file -> PO -> language file changes texts or checks unclean"
+
+    # XLIFF: well-formed in both versions, and back to the same texts, directly and through
+    # translate-toolkit's converters in both directions.
+    for version in 1.2 2.0; do
+        xliff="$dir/$name-$version.xlf"
+        "$tool" export "$language_file" --xliff-version "$version" -o "$xliff" >/dev/null
+        xmllint --noout "$xliff" || fail "$name: xmllint rejects XLIFF $version"
+        imports_back_to "$dir/xliff-$version" "$xliff" "$name" "$po" ||
+            fail "$name: language file -> XLIFF $version -> language file changes texts"
+    done
+    xliff2po --progress=none "$dir/$name-1.2.xlf" "$dir/converted.po"
+    imports_back_to "$dir/xliff2po" "$dir/converted.po" "$name" "$po" ||
+        fail "$name: the PO file xliff2po wrote imports to other texts"
+    po2xliff --progress=none "$po" "$dir/converted.xlf"
+    imports_back_to "$dir/po2xliff" "$dir/converted.xlf" "$name" "$po" ||
+        fail "$name: the XLIFF file po2xliff wrote imports to other texts"
 
     # msgmerge with the template keeps every translation, and what it rewrote (wrapped at
     # its own width) imports back to the same texts.
