@@ -130,10 +130,11 @@ bool TImporter::Usable(const TTranslationUnit& unit, const QString& source) {
                                           : placeholders.join(QStringLiteral(", "));
         };
         m_result.Errors.push_back(
-            {unit.Line, QStringLiteral("the placeholders of the translation (%1) differ from "
-                                       "the English text's (%2), so the message would show "
-                                       "the wrong values")
-                            .arg(list(found), list(expected))});
+            {unit.TranslationLine > 0 ? unit.TranslationLine : unit.Line,
+             QStringLiteral("the placeholders of the translation (%1) differ from "
+                            "the English text's (%2), so the message would show "
+                            "the wrong values")
+                 .arg(list(found), list(expected))});
         return false;
     }
     return true;

@@ -138,6 +138,7 @@ void TPoReader::ReadKeyword(QStringView line) {
         m_pending.HasId = true;
     } else if (keyword == u"msgstr" && m_pending.HasId && !m_pending.HasString) {
         field = &m_pending.Unit.Translation;
+        m_pending.Unit.TranslationLine = m_line;
         m_pending.HasString = true;
     } else if (keyword == u"msgid_plural" || keyword.startsWith(u"msgstr[")) {
         return Fail(QStringLiteral("plural forms are not used by this program's texts"));

@@ -83,6 +83,7 @@ void TXliffReader::ReadTextElement(TTranslationUnit& unit, bool& fuzzy,
     } else if (Is(u"target")) {
         const QString state = Attribute(QStringLiteral("state"));
         fuzzy = fuzzy || state.startsWith(u"needs-") || state == u"new";
+        unit.TranslationLine = static_cast<int>(m_xml.lineNumber());
         unit.Translation = ReadText();
     } else if (Is(u"note")) {
         unit.Notes += ReadText();

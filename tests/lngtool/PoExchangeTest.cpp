@@ -128,6 +128,7 @@ TEST(PoReader, ReadsWhatEditorsWrite) {
     EXPECT_TRUE(unit.Fuzzy);
     EXPECT_TRUE(unit.CFormat);
     EXPECT_EQ(unit.Line, 9);
+    EXPECT_EQ(unit.TranslationLine, 13);
 }
 
 struct FaultCase {
