@@ -57,7 +57,10 @@ for language_file in "$@"; do
         fail "$name: msgfmt rejects the PO file: $(cat "$dir/msgfmt.log")"
         continue
     fi
-    grep -q "warning" "$dir/msgfmt.log" && fail "$name: msgfmt warns: $(cat "$dir/msgfmt.log")"
+    # A language missing from kdlc-lng's table of codes has an empty Language field, which
+    # msgfmt mentions; any other warning is a fault of the file.
+    grep "warning" "$dir/msgfmt.log" | grep -qv "header field 'Language'" &&
+        fail "$name: msgfmt warns: $(cat "$dir/msgfmt.log")"
     read -r translated total < <("$tool" stats "$language_file" 2>/dev/null |
         sed -n 's/^Total: \([0-9]*\) of \([0-9]*\) texts.*/\1 \2/p')
     counted=$(grep -o '[0-9]* translated message' "$dir/msgfmt.log" | grep -o '^[0-9]*' || echo 0)
