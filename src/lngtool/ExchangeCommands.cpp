@@ -93,13 +93,17 @@ void MarkChangedSources(TTranslationCatalog& catalog, const TTranslationCatalog&
     }
 }
 
-// The catalog read from an exchange file, or nullopt after reporting why not.
-std::optional<TTranslationCatalog> ReadExchangeFile(const TToolContext& context,
-                                                    const QString& fileName, bool xliff) {
+// The catalog read from an exchange file, or nullopt after reporting why not and setting
+// `failure` to the exit code: kBadUsage when the file cannot be read, kProblems when it is
+// not a well-formed exchange file.
+std::optional<TTranslationCatalog>
+ReadExchangeFile(const TToolContext& context, const QString& fileName, bool xliff, int& failure) {
     const std::optional<QByteArray> bytes = ReadWholeFile(context, fileName);
+    failure = kBadUsage;
     if (!bytes)
         return std::nullopt;
     const TCatalogReadResult read = xliff ? ReadXliff(*bytes) : ReadPo(*bytes);
+    failure = kProblems;
     if (read.Error) {
         context.Err << FormatProblem(fileName, *read.Error) << '\n';
         return std::nullopt;
@@ -113,10 +117,11 @@ int Export(const TExchangeOptions& options, const TToolContext& context) {
         return kBadUsage;
     TTranslationCatalog catalog = BuildCatalog(context.Forms, file ? &*file : nullptr);
     if (!options.Previous.isEmpty()) {
-        const std::optional<TTranslationCatalog> previous =
-            ReadExchangeFile(context, options.Previous, IsXliff(options, options.Previous));
+        int failure = kDone;
+        const std::optional<TTranslationCatalog> previous = ReadExchangeFile(
+            context, options.Previous, IsXliff(options, options.Previous), failure);
         if (!previous)
-            return kBadUsage;
+            return failure;
         MarkChangedSources(catalog, *previous);
     }
     const QString text = IsXliff(options, options.Output)
@@ -134,11 +139,12 @@ int Import(const TExchangeOptions& options, const TToolContext& context) {
     const QString output = options.Output.isEmpty()
                                ? QFileInfo(source).completeBaseName() + QStringLiteral(".lng")
                                : options.Output;
+    int failure = kDone;
     const std::optional<TTranslationCatalog> catalog =
-        ReadExchangeFile(context, source, IsXliff(options, source));
+        ReadExchangeFile(context, source, IsXliff(options, source), failure);
     if (!catalog) {
         context.Err << "kdlc-lng: nothing written\n";
-        return kProblems;
+        return failure;
     }
     const TImportResult result =
         ImportCatalog(*catalog, context.Forms, QFileInfo(output).completeBaseName());

@@ -63,6 +63,7 @@ TEST_F(ToolCommandsTest, ExitCodesSayCleanProblemsOrBadUsage) {
         {{"import"}, 2},
         {{"import", "a.po", "b.po"}, 2},
         {{"import", "a.po", "--bogus"}, 2},
+        {{"import", "missing.po"}, 2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Arguments.join(u' ').toStdString());
@@ -146,7 +147,7 @@ TEST_F(ToolCommandsTest, CannotOpenSaysWhy) {
         SCOPED_TRACE(row.File);
         if (mayReadAnyway && QByteArray(row.File) == "Locked.lng")
             continue; // a privileged user reads every file
-        for (const char* command : {"check", "stats", "update", "export"}) {
+        for (const char* command : {"check", "stats", "update", "export", "import"}) {
             EXPECT_EQ(Run({command, row.File}), 2);
             EXPECT_TRUE(m_err.contains(QString::fromUtf8(row.Reason))) << m_err.toStdString();
         }
