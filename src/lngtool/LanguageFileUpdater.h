@@ -23,16 +23,9 @@ struct TUpdateResult {
 };
 
 // For each translated form and for the resource strings, every entry that MeasureCoverage
-// finds missing is added as ";<key>=<encoded built-in value>":
-//  - after the last non-blank line of the first section of that name, except that comment
-//    lines which stand, after a blank line, directly before the next section header are
-//    taken as that section's heading, and the entries go before them;
-//  - when the file has no such section, in a new section at the end (a line break first when
-//    the file does not end in one, then a blank line when its last line is not blank).
-// Lines added into a section end in the line break of the line they follow; new sections in
-// the file's own line break (TLanguageFileText::LineBreak), so in a file of mixed line ends no
-// added CR runs into a following LF. A file that is already complete comes back with the
-// identical text and Added == 0.
+// finds missing is added as ";<key>=<encoded built-in value>" to the end of its section, as
+// TLanguageFileEdit::AddToSection places lines. A file that is already complete comes back
+// with the identical text and Added == 0.
 //
 // Throws Exception naming the file and the line when the text ends at a NUL that bytes
 // follow: the program never reads those bytes, but a rewrite from the text would drop them.
