@@ -4,7 +4,6 @@
 #include "lngtool/LanguageFileChecker.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/Placeholders.h"
-#include "lngtool/TemplateEntries.h"
 #include "lngtool/TranslatedTexts.h"
 #include "lngtool/ValueEncoding.h"
 #include "toolkit/TForm.h"
@@ -14,7 +13,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -22,63 +20,53 @@ QString Quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
-class TImporter {
+QString ListOf(const QStringList& placeholders) {
+    return placeholders.isEmpty() ? QStringLiteral("none")
+                                  : placeholders.join(QStringLiteral(", "));
+}
+
+// Decides for each text of the template what the catalog gives it.
+class TTextCollector {
 public:
-    TImporter(const TTranslationCatalog& catalog, const TFormSet& forms)
+    TTextCollector(const TTranslationCatalog& catalog, const TFormSet& forms)
         : m_catalog(catalog), m_forms(forms) {}
 
-    TImportResult Run(const QString& languageName);
+    TImportedTexts Run();
 
 private:
     void IndexUnits();
-    void AddSection(const QString& section);
-    void AddEntry(const QString& context, const QString& key, const QString& source,
-                  const QString& encodedSource, bool isLines);
+    void Add(TImportedText text, const QString& context, const QString& source, bool isLines);
     bool Usable(const TTranslationUnit& unit, const QString& source);
-    void AddLine(const QString& text, int unitLine);
     void CheckUnknownContexts();
-    void CheckResult();
 
     const TTranslationCatalog& m_catalog;
     const TFormSet& m_forms;
     QHash<QString, const TTranslationUnit*> m_units; // by context
     QSet<QString> m_known;                           // contexts of the template
-    std::map<int, int> m_unitLineOf;                 // language-file line -> unit line
-    int m_lines = 0;
-    TImportResult m_result;
+    TImportedTexts m_result;
 };
 
-TImportResult TImporter::Run(const QString& languageName) {
+TImportedTexts TTextCollector::Run() {
     IndexUnits();
-    AddLine(QStringLiteral("; %1 language file for KDL-Calculator, made by kdlc-lng import.")
-                .arg(languageName),
-            0);
-    AddLine(QStringLiteral("; A line starting with \";\" holds a text the translation leaves "
-                           "out (untranslated or fuzzy): the program shows it in English."),
-            0);
     for (int i = 0; i < m_forms.Count(); ++i) {
         TForm& form = m_forms.BuiltIn(i);
         if (!TFormSet::IsTranslated(form))
             continue;
         const QString section = ClassNameOf(&form);
-        AddSection(section);
         for (const TTemplateEntry& entry : FormEntries(&form))
-            AddEntry(section + kContextSeparator + entry.Key, entry.Key, SourceText(entry),
-                     EncodedValue(entry), entry.Kind == TEntryKind::Lines);
+            Add({section, entry.Key, {}, EncodedValue(entry), 0, &form, entry},
+                section + kContextSeparator + entry.Key, SourceText(entry),
+                entry.Kind == TEntryKind::Lines);
     }
-    AddSection(ResourceStringsSection());
-    for (const TResourceEntry& entry : ResourceEntries()) {
-        const QString number = QString::number(entry.Identifier);
-        AddEntry(ResourceStringsSection() + kContextSeparator + number, entry.Key, entry.Text,
-                 EncodeQuotedLiteral(entry.Text), false);
-    }
+    const QString resources = ResourceStringsSection();
+    for (const TResourceEntry& entry : ResourceEntries())
+        Add({resources, entry.Key, {}, EncodeQuotedLiteral(entry.Text), 0, nullptr, {}},
+            resources + kContextSeparator + QString::number(entry.Identifier), entry.Text, false);
     CheckUnknownContexts();
-    if (m_result.Errors.empty())
-        CheckResult();
     return std::move(m_result);
 }
 
-void TImporter::IndexUnits() {
+void TTextCollector::IndexUnits() {
     for (const TTranslationUnit& unit : m_catalog.Units) {
         if (const TTranslationUnit* first = m_units.value(unit.Context)) {
             m_result.Errors.push_back({unit.Line, QStringLiteral("the context %1 repeats line "
@@ -91,28 +79,22 @@ void TImporter::IndexUnits() {
     }
 }
 
-void TImporter::AddSection(const QString& section) {
-    if (m_lines > 2)
-        AddLine(QString(), 0);
-    AddLine(u'[' + section + u']', 0);
-}
-
-void TImporter::AddEntry(const QString& context, const QString& key, const QString& source,
-                         const QString& encodedSource, bool isLines) {
+void TTextCollector::Add(TImportedText text, const QString& context, const QString& source,
+                         bool isLines) {
     m_known.insert(context);
     const TTranslationUnit* unit = m_units.value(context);
-    if (unit == nullptr || !Usable(*unit, source)) {
+    text.UnitLine = unit ? unit->Line : 0;
+    if (unit != nullptr && Usable(*unit, source)) {
+        ++m_result.Translated;
+        text.Value = isLines ? EncodeCommaList(SplitLines(unit->Translation))
+                             : EncodeQuotedLiteral(unit->Translation);
+    } else {
         ++m_result.LeftOut;
-        AddLine(u';' + key + u'=' + encodedSource, unit ? unit->Line : 0);
-        return;
     }
-    ++m_result.Translated;
-    const QString value = isLines ? EncodeCommaList(SplitLines(unit->Translation))
-                                  : EncodeQuotedLiteral(unit->Translation);
-    AddLine(key + u'=' + value, unit->Line);
+    m_result.Texts.push_back(std::move(text));
 }
 
-bool TImporter::Usable(const TTranslationUnit& unit, const QString& source) {
+bool TTextCollector::Usable(const TTranslationUnit& unit, const QString& source) {
     if (unit.Translation.isEmpty() || unit.Fuzzy)
         return false;
     if (unit.Source != source) {
@@ -124,28 +106,17 @@ bool TImporter::Usable(const TTranslationUnit& unit, const QString& source) {
     }
     const QStringList expected = PlaceholdersOf(source);
     const QStringList found = PlaceholdersOf(unit.Translation);
-    if (found != expected) {
-        const auto list = [](const QStringList& placeholders) {
-            return placeholders.isEmpty() ? QStringLiteral("none")
-                                          : placeholders.join(QStringLiteral(", "));
-        };
-        m_result.Errors.push_back(
-            {unit.TranslationLine > 0 ? unit.TranslationLine : unit.Line,
-             QStringLiteral("the placeholders of the translation (%1) differ from "
-                            "the English text's (%2), so the message would show "
-                            "the wrong values")
-                 .arg(list(found), list(expected))});
-        return false;
-    }
-    return true;
+    if (found == expected)
+        return true;
+    m_result.Errors.push_back(
+        {unit.TranslationLine > 0 ? unit.TranslationLine : unit.Line,
+         QStringLiteral("the placeholders of the translation (%1) differ from the English "
+                        "text's (%2), so the message would show the wrong values")
+             .arg(ListOf(found), ListOf(expected))});
+    return false;
 }
 
-void TImporter::AddLine(const QString& text, int unitLine) {
-    m_result.Text += text + u'\n';
-    m_unitLineOf[++m_lines] = unitLine;
-}
-
-void TImporter::CheckUnknownContexts() {
+void TTextCollector::CheckUnknownContexts() {
     for (const TTranslationUnit& unit : m_catalog.Units) {
         if (!m_known.contains(unit.Context))
             m_result.Errors.push_back(
@@ -157,19 +128,67 @@ void TImporter::CheckUnknownContexts() {
                      [](const TProblem& a, const TProblem& b) { return a.Line < b.Line; });
 }
 
-void TImporter::CheckResult() {
-    const TLanguageFileText file =
-        TLanguageFileText::FromBytes(QStringLiteral("import.lng"), m_result.Text.toUtf8());
-    for (TProblem problem : CheckLanguageFile(file, m_forms)) {
-        problem.Line = m_unitLineOf[problem.Line];
-        auto& list = problem.Kind == TProblemKind::Clipped ? m_result.Notices : m_result.Errors;
-        list.push_back(std::move(problem));
+// The new language file of `texts`, and for each of its lines the exchange file's line.
+struct TNewFile {
+    QString Text;
+    std::vector<int> UnitLines; // by line number - 1
+};
+
+TNewFile NewLanguageFile(const TImportedTexts& texts, const QString& languageName) {
+    TNewFile file;
+    const auto add = [&](const QString& line, int unitLine) {
+        file.Text += line + u'\n';
+        file.UnitLines.push_back(unitLine);
+    };
+    add(QStringLiteral("; %1 language file for KDL-Calculator, made by kdlc-lng import.")
+            .arg(languageName),
+        0);
+    add(QStringLiteral("; A line starting with \";\" holds a text the translation leaves out "
+                       "(untranslated or fuzzy): the program shows it in English."),
+        0);
+    QString section;
+    for (const TImportedText& text : texts.Texts) {
+        if (text.Section != section) {
+            if (!section.isEmpty())
+                add(QString(), 0);
+            section = text.Section;
+            add(u'[' + section + u']', 0);
+        }
+        if (text.Value.isEmpty())
+            add(u';' + text.Key + u'=' + text.EnglishValue, text.UnitLine);
+        else
+            add(text.Key + u'=' + text.Value, text.UnitLine);
     }
+    return file;
 }
 
 } // namespace
 
+TImportedTexts CollectImportedTexts(const TTranslationCatalog& catalog, const TFormSet& forms) {
+    return TTextCollector(catalog, forms).Run();
+}
+
+void SortCheckedProblems(TProblems problems, TImportResult& result) {
+    for (TProblem& problem : problems) {
+        auto& list = problem.Kind == TProblemKind::Clipped ? result.Notices : result.Errors;
+        list.push_back(std::move(problem));
+    }
+}
+
 TImportResult ImportCatalog(const TTranslationCatalog& catalog, const TFormSet& forms,
                             const QString& languageName) {
-    return TImporter(catalog, forms).Run(languageName);
+    TImportedTexts texts = CollectImportedTexts(catalog, forms);
+    TImportResult result{
+        {}, std::move(texts.Errors), std::move(texts.Notices), texts.Translated, texts.LeftOut};
+    if (!result.Errors.empty())
+        return result;
+    const TNewFile file = NewLanguageFile(texts, languageName);
+    result.Text = file.Text;
+    TProblems problems = CheckLanguageFile(
+        TLanguageFileText::FromBytes(QStringLiteral("import.lng"), file.Text.toUtf8()), forms);
+    for (TProblem& problem : problems)
+        problem.Line =
+            problem.Line > 0 ? file.UnitLines[static_cast<std::size_t>(problem.Line - 1)] : 0;
+    SortCheckedProblems(std::move(problems), result);
+    return result;
 }
