@@ -2,8 +2,10 @@
 
 #include "lngtool/CatalogBuilder.h"
 #include "lngtool/CatalogImport.h"
+#include "lngtool/CatalogMerge.h"
 #include "lngtool/CommandSupport.h"
 #include "lngtool/LanguageFileChecker.h"
+#include "lngtool/LanguageFileUpdater.h"
 #include "lngtool/PoReader.h"
 #include "lngtool/PoWriter.h"
 #include "lngtool/XliffReader.h"
@@ -18,6 +20,7 @@ namespace {
 struct TExchangeOptions {
     QStringList Files;
     QString Output;
+    QString Into;
     QString Previous;
     QString Format;
     QString XliffVersion = QStringLiteral("1.2");
@@ -42,6 +45,8 @@ TExchangeOptions ParseOptions(const QStringList& arguments) {
         const QString& argument = arguments[i];
         if (argument == u"-o")
             TakeValue(arguments, i, options.Output, options.Error);
+        else if (argument == u"--into")
+            TakeValue(arguments, i, options.Into, options.Error);
         else if (argument == u"--previous")
             TakeValue(arguments, i, options.Previous, options.Error);
         else if (argument == u"--format")
@@ -134,11 +139,33 @@ int Export(const TExchangeOptions& options, const TToolContext& context) {
     return WriteOutputFile(context, options.Output, text.toUtf8(), options.Force);
 }
 
+// Reports what an import found; true when there is no fault, so the result may be written.
+bool Report(const TToolContext& context, const QString& source, const QString& output,
+            const TImportResult& result) {
+    for (const TProblem& notice : result.Notices)
+        context.Out << FormatProblem(source, notice) << '\n';
+    for (const TProblem& error : result.Errors)
+        context.Err << FormatProblem(source, error) << '\n';
+    if (!result.Errors.empty())
+        context.Err << "kdlc-lng: " << output << " not written\n";
+    return result.Errors.empty();
+}
+
+int WriteImported(const TToolContext& context, const QString& output, const QByteArray& bytes,
+                  bool overwrite, const TImportResult& result) {
+    const int written = WriteOutputFile(context, output, bytes, overwrite);
+    if (written == kDone)
+        context.Out << output << ": " << result.Translated << " translated, " << result.LeftOut
+                    << " left out (untranslated or fuzzy; shown in English)\n";
+    return written;
+}
+
 int Import(const TExchangeOptions& options, const TToolContext& context) {
     const QString& source = options.Files.front();
-    const QString output = options.Output.isEmpty()
-                               ? QFileInfo(source).completeBaseName() + QStringLiteral(".lng")
-                               : options.Output;
+    const QString output = !options.Into.isEmpty() ? options.Into
+                           : !options.Output.isEmpty()
+                               ? options.Output
+                               : QFileInfo(source).completeBaseName() + QStringLiteral(".lng");
     int failure = kDone;
     const std::optional<TTranslationCatalog> catalog =
         ReadExchangeFile(context, source, IsXliff(options, source), failure);
@@ -146,21 +173,21 @@ int Import(const TExchangeOptions& options, const TToolContext& context) {
         context.Err << "kdlc-lng: nothing written\n";
         return failure;
     }
-    const TImportResult result =
-        ImportCatalog(*catalog, context.Forms, QFileInfo(output).completeBaseName());
-    for (const TProblem& notice : result.Notices)
-        context.Out << FormatProblem(source, notice) << '\n';
-    for (const TProblem& error : result.Errors)
-        context.Err << FormatProblem(source, error) << '\n';
-    if (!result.Errors.empty()) {
-        context.Err << "kdlc-lng: " << output << " not written\n";
-        return kProblems;
+    if (options.Into.isEmpty()) {
+        const TImportResult result =
+            ImportCatalog(*catalog, context.Forms, QFileInfo(output).completeBaseName());
+        return Report(context, source, output, result)
+                   ? WriteImported(context, output, result.Text.toUtf8(), options.Force, result)
+                   : kProblems;
     }
-    const int written = WriteOutputFile(context, output, result.Text.toUtf8(), options.Force);
-    if (written == kDone)
-        context.Out << output << ": " << result.Translated << " translated, " << result.LeftOut
-                    << " left out (untranslated or fuzzy; shown in English)\n";
-    return written;
+    const std::optional<TLanguageFileText> file = ReadLanguageFile(context, output);
+    if (!file)
+        return kBadUsage;
+    const TImportResult result = MergeCatalog(*catalog, context.Forms, *file);
+    return Report(context, source, output, result)
+               ? WriteImported(context, output, EncodeForFile(result.Text, file->Encoding()), true,
+                               result)
+               : kProblems;
 }
 
 } // namespace
@@ -178,6 +205,9 @@ int RunImport(const QStringList& arguments, const TToolContext& context) {
     const TExchangeOptions options = ParseOptions(arguments);
     if (!options.Error.isEmpty())
         return BadUsage(context, options.Error);
+    if (!options.Into.isEmpty() && (!options.Output.isEmpty() || options.Force))
+        return BadUsage(context, QStringLiteral("--into merges into that file; -o and --force "
+                                                "do not go with it"));
     if (options.Files.size() != 1 || options.Template || !options.Previous.isEmpty())
         return BadUsage(context, QStringLiteral("import takes one PO or XLIFF file"));
     return Import(options, context);

@@ -8,6 +8,7 @@
 //   export FILE.lng [-o FILE.po] [--previous OLD.pot] [--format po|xliff] [--xliff-version V]
 //   export --template [-o FILE.pot] [--format po|xliff]
 //   import FILE.po [-o FILE.lng] [--force] [--format po|xliff]
+//   import FILE.po --into FILE.lng [--format po|xliff]   merged into that file (CatalogMerge.h)
 // The format is PO unless --format says xliff or the file's extension is .xlf or .xliff; XLIFF
 // is version 1.2 unless --xliff-version says 2.0. Without -o, export writes to Out. An output file
 // that exists is only replaced with --force. Exit codes as the other commands: 0 done, 1 problems

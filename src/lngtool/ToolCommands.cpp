@@ -30,6 +30,8 @@ const char* const kUsage =
     "                                      every text to translate, as a PO template\n"
     "       kdlc-lng import FILE.po [-o FILE.lng] [--force]\n"
     "                                      a language file from a translated PO file\n"
+    "       kdlc-lng import FILE.po --into FILE.lng\n"
+    "                                      its translations merged into a language file\n"
     "export and import speak XLIFF with --format xliff or a .xlf file name\n"
     "(--xliff-version 1.2 or 2.0; 1.2 unless told).\n"
     "With LANGUAGE, template and pseudo create LANGUAGE.lng in the current folder;\n"

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <map>
+
 namespace {
 
 class ToolCommandsTest : public ToolTest {
@@ -64,6 +66,7 @@ TEST_F(ToolCommandsTest, ExitCodesSayCleanProblemsOrBadUsage) {
         {{"import", "a.po", "b.po"}, 2},
         {{"import", "a.po", "--bogus"}, 2},
         {{"import", "missing.po"}, 2},
+        {{"import", "a.po", "--into", "b.lng", "--force"}, 2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Arguments.join(u' ').toStdString());
@@ -199,6 +202,47 @@ TEST_F(ToolCommandsTest, ExportMarksTextsWhoseEnglishChangedSinceAGivenTemplateF
     const QByteArray back = ReadBytes(TempPath("Back.lng"));
     EXPECT_TRUE(back.contains("\n;box.Caption='Details'\n")) << back.toStdString();
     EXPECT_TRUE(back.contains("\nokbtn.Caption='Los'\n")) << back.toStdString();
+}
+
+// The template as a PO file with the given contexts translated.
+QByteArray TranslatedTemplate(const QByteArray& pot, const std::map<QString, QString>& texts) {
+    QString po = QString::fromUtf8(pot);
+    for (const auto& [context, text] : texts) {
+        const QRegularExpression entry(
+            QStringLiteral("(msgctxt \"%1\"\nmsgid \"[^\"]*\"\nmsgstr )\"\"")
+                .arg(QRegularExpression::escape(context)));
+        EXPECT_TRUE(po.contains(entry)) << context.toStdString();
+        po.replace(entry, QStringLiteral("\\1\"%1\"").arg(text));
+    }
+    return po.toUtf8();
+}
+
+// A merge keeps the file's comments, order, key spellings and line ends; it replaces what the
+// PO file translates, uncomments what update left commented and adds the rest to the sections.
+TEST_F(ToolCommandsTest, ImportIntoAnExistingFileMergesLikeUpdate) {
+    ASSERT_EQ(Run({"export", "--template", "-o", "Test.pot"}), 0) << m_err.toStdString();
+    WriteBytes(TempPath("German.po"), TranslatedTemplate(ReadBytes(TempPath("Test.pot")),
+                                                         {{"Tfixturefrm|namelbl.Caption", "Name2"},
+                                                          {"Tfixturefrm|okbtn.Caption", "Los"},
+                                                          {"Tfixturefrm|box.Caption", "Angaben"},
+                                                          {"ResourceStrings|65363", "&Nein"}}));
+    WriteBytes(TempPath("German.lng"), "; mine\r\n[Tfixturefrm]\r\nbox.namelbl.Caption='Alt'\r\n"
+                                       ";okbtn.Caption='OK'\r\nnotes.Lines.Strings='keep'\r\n\r\n"
+                                       "; messages\r\n[ResourceStrings]\r\n65362_Yes='J'\r\n");
+    ASSERT_EQ(Run({"import", "German.po", "--into", "German.lng"}), 0) << m_err.toStdString();
+    EXPECT_EQ(ReadBytes(TempPath("German.lng")),
+              "; mine\r\n[Tfixturefrm]\r\nbox.namelbl.Caption='Name2'\r\nokbtn.Caption='Los'\r\n"
+              "notes.Lines.Strings='keep'\r\nbox.Caption='Angaben'\r\n\r\n; messages\r\n"
+              "[ResourceStrings]\r\n65362_Yes='J'\r\n65363_No='&Nein'\r\n");
+    EXPECT_EQ(Run({"check", "German.lng"}), 0) << m_out.toStdString();
+
+    // A faulty PO file leaves the file as it was.
+    const QByteArray merged = ReadBytes(TempPath("German.lng"));
+    WriteBytes(TempPath("Wrong.po"), TranslatedTemplate(ReadBytes(TempPath("Test.pot")),
+                                                        {{"ResourceStrings|65439", "kein Platz"}}));
+    EXPECT_EQ(Run({"import", "Wrong.po", "--into", "German.lng"}), 1);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("placeholders"))) << m_err.toStdString();
+    EXPECT_EQ(ReadBytes(TempPath("German.lng")), merged);
 }
 
 TEST_F(ToolCommandsTest, ABrokenPoFileLeavesNoFileBehind) {

@@ -80,6 +80,12 @@ for language_file in "$@"; do
     imports_back_to "$dir/back" "$po" "$name" "$po" ||
         fail "$name: language file -> PO -> language file changes texts or checks unclean"
 
+    # Merging a file's own export into it changes no byte.
+    cp "$language_file" "$dir/merged-into.lng"
+    (cd "$dir" && "$tool" import "$po" --into merged-into.lng >/dev/null) &&
+        cmp -s "$language_file" "$dir/merged-into.lng" ||
+        fail "$name: merging its own PO file into the language file changes it"
+
     # XLIFF: well-formed in both versions, and back to the same texts, directly and through
     # translate-toolkit's converters in both directions.
     for version in 1.2 2.0; do
