@@ -1,0 +1,73 @@
+#pragma once
+
+#include "fuellog/FillUp.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class TFuelLog;
+
+// One vehicle's fill-ups as a table, one row each, with the consumption of every full fill
+// (the partial fills before it included). Numbers show as they were typed, so nothing the
+// user wrote is rounded away. The date and the note may be edited; an edit is written to the
+// log at once, and one the log refuses leaves the cell as it was.
+class TLogTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum TColumn {
+        DateColumn,
+        BeginOdometerColumn,
+        EndOdometerColumn,
+        DistanceColumn,
+        FuelColumn,
+        PricePerUnitColumn,
+        TotalColumn,
+        PartialColumn,
+        NoteColumn,
+        FuelPer100Column,
+        ColumnCount
+    };
+    // What a sorted view compares: dates, numbers and flags as values, not as their text.
+    static constexpr int SortRole = Qt::UserRole;
+
+    // `log` must outlive the model.
+    TLogTableModel(TFuelLog& log, QString vehicle, QObject* parent = nullptr);
+
+    // Reads the vehicle's fill-ups again. Raises EFuelLogError, leaving the table empty.
+    void Reload();
+    const QList<TFillUp>& FillUps() const { return m_fillUps; }
+    const TFillUp& FillUpAt(int row) const { return m_fillUps.at(row); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+signals:
+    // A date or a note was written to the log.
+    void LogChanged();
+    // An edit was refused (a date that is not one) or the log could not save it.
+    void EditRefused(const QString& message);
+
+private:
+    void SetFillUps(QList<TFillUp> fillUps);
+    void UpdateConsumption();
+    bool SetDate(int row, const QVariant& value);
+    bool SetNote(int row, const QVariant& value);
+    bool Write(const std::function<void()>& change);
+    QVariant Shown(const TFillUp& fillUp, int column) const;
+    QVariant SortValue(const TFillUp& fillUp, int column) const;
+
+    TFuelLog& m_log;
+    QString m_vehicle;
+    QList<TFillUp> m_fillUps;
+    QHash<qint64, double> m_fuelPer100; // by the Id of each full fill that has a value
+};
