@@ -1,0 +1,146 @@
+#include "calculator/ConsumptionChart.h"
+
+#include "calculator/LogWindowTexts.h"
+#include "fuellog/FuelTotals.h"
+
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using namespace LogWindowTexts;
+
+const QColor kFuelColor(0x1f, 0x6f, 0xb4);
+const QColor kCostColor(0xd9, 0x6c, 0x10);
+
+double DateX(const QDate& date) {
+    return double(date.startOfDay().toMSecsSinceEpoch());
+}
+
+// The points of one figure, skipping fills where it has no value (no distance driven).
+QList<QPointF> PointsOf(const QList<TConsumptionPoint>& series,
+                        std::optional<double> (*figure)(const TFuelSums&), bool average) {
+    QList<QPointF> points;
+    for (const TConsumptionPoint& point : series) {
+        if (const auto value = figure(average ? point.Window : point.Sums))
+            points.append({DateX(point.Date), *value});
+    }
+    return points;
+}
+
+std::optional<double> FuelPer100(const TFuelSums& sums) {
+    return sums.FuelPer100();
+}
+
+std::optional<double> CostPerDistance(const TFuelSums& sums) {
+    return sums.CostPerDistance();
+}
+
+// An axis that holds every point of its lines with a little room, on round numbers.
+void FitValues(QValueAxis* axis, const QList<QPointF>& a, const QList<QPointF>& b) {
+    double low = 0, high = 1;
+    bool first = true;
+    for (const QList<QPointF>* points : {&a, &b}) {
+        for (const QPointF& point : *points) {
+            low = first ? point.y() : std::min(low, point.y());
+            high = first ? point.y() : std::max(high, point.y());
+            first = false;
+        }
+    }
+    const double room = std::max((high - low) * 0.1, std::abs(high) * 0.05 + 1e-9);
+    // Figures that cannot be negative get no negative labels.
+    axis->setRange(low >= 0 ? std::max(0.0, low - room) : low - room, high + room);
+    axis->applyNiceNumbers();
+}
+
+} // namespace
+
+TConsumptionChart::TConsumptionChart(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    QChart* chart = this->chart();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    m_dates = new QDateTimeAxis(chart);
+    m_dates->setFormat(QStringLiteral("yyyy-MM-dd"));
+    m_dates->setTickCount(5);
+    chart->addAxis(m_dates, Qt::AlignBottom);
+    m_fuelAxis = new QValueAxis(chart);
+    m_fuelAxis->setTitleText(kChartFuelPer100);
+    m_fuelAxis->setLabelsColor(kFuelColor);
+    chart->addAxis(m_fuelAxis, Qt::AlignLeft);
+    m_costAxis = new QValueAxis(chart);
+    m_costAxis->setTitleText(kChartCostAxis);
+    m_costAxis->setLabelsColor(kCostColor);
+    chart->addAxis(m_costAxis, Qt::AlignRight);
+
+    // Each average follows its figure in the legend, which keeps the names short enough to
+    // fit the narrowest window.
+    const QString average = kChartAverage.arg(AverageWindow);
+    m_lines = {AddLine(kChartFuelPer100, m_fuelAxis, kFuelColor, false),
+               AddLine(average, m_fuelAxis, kFuelColor, true),
+               AddLine(kChartCostPerDistance, m_costAxis, kCostColor, false),
+               AddLine(average, m_costAxis, kCostColor, true)};
+    Show({});
+}
+
+QLineSeries* TConsumptionChart::AddLine(const QString& name, QValueAxis* axis, const QColor& color,
+                                        bool average) {
+    auto* line = new QLineSeries(chart());
+    line->setName(name);
+    QPen pen(color, average ? 2.5 : 1.5);
+    if (!average)
+        pen.setColor(color.lighter(125));
+    else
+        pen.setStyle(Qt::DashLine);
+    line->setPen(pen);
+    // A single fill draws no line, so the fills themselves are marked.
+    line->setPointsVisible(!average);
+    chart()->addSeries(line);
+    line->attachAxis(m_dates);
+    line->attachAxis(axis);
+    return line;
+}
+
+void TConsumptionChart::Show(const QList<TFillUp>& fillUps) {
+    const QList<TConsumptionPoint> series = ConsumptionSeries(fillUps, AverageWindow);
+    const QList<QPointF> fuel = PointsOf(series, FuelPer100, false);
+    const QList<QPointF> fuelAverage = PointsOf(series, FuelPer100, true);
+    const QList<QPointF> cost = PointsOf(series, CostPerDistance, false);
+    const QList<QPointF> costAverage = PointsOf(series, CostPerDistance, true);
+    m_lines[int(TChartLine::FuelPer100)]->replace(fuel);
+    m_lines[int(TChartLine::FuelPer100Average)]->replace(fuelAverage);
+    m_lines[int(TChartLine::CostPerDistance)]->replace(cost);
+    m_lines[int(TChartLine::CostPerDistanceAverage)]->replace(costAverage);
+    FitDates(fuel);
+    FitValues(m_fuelAxis, fuel, fuelAverage);
+    FitValues(m_costAxis, cost, costAverage);
+    chart()->setTitle(fuel.isEmpty() ? kChartEmpty : QString());
+}
+
+// The dates of the points, or a few days around a single one, or the days around today.
+void TConsumptionChart::FitDates(const QList<QPointF>& points) {
+    constexpr double kDay = 24 * 3600 * 1000.0;
+    double first = DateX(QDate::currentDate());
+    double last = first;
+    if (!points.isEmpty()) {
+        first = points.first().x();
+        last = points.last().x();
+    }
+    if (last - first < kDay) {
+        first -= 3 * kDay;
+        last += 3 * kDay;
+    }
+    m_dates->setRange(QDateTime::fromMSecsSinceEpoch(qint64(first)),
+                      QDateTime::fromMSecsSinceEpoch(qint64(last)));
+}
+
+const QLineSeries& TConsumptionChart::Line(TChartLine line) const {
+    return *m_lines[int(line)];
+}

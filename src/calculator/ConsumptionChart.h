@@ -1,0 +1,42 @@
+#pragma once
+
+#include "fuellog/FillUp.h"
+
+#include <QChartView>
+#include <QList>
+
+#include <array>
+
+class QDateTimeAxis;
+class QLineSeries;
+class QValueAxis;
+
+// The lines of the consumption chart: each figure per full fill, and its moving average.
+enum class TChartLine { FuelPer100, FuelPer100Average, CostPerDistance, CostPerDistanceAverage };
+
+// Fuel per 100 distance units (left axis) and cost per distance unit (right axis) of every
+// full fill over its date, each beside its moving average, which evens out a fill that
+// happened to stop the pump early or late. A partial fill makes no point of its own: it is
+// carried into the next full fill.
+class TConsumptionChart : public QChartView {
+    Q_OBJECT
+
+public:
+    // How many full fills the moving average spans: about a month and a half of driving.
+    static constexpr int AverageWindow = 3;
+
+    explicit TConsumptionChart(QWidget* parent = nullptr);
+
+    // Draws these fill-ups (in any order) instead of those before.
+    void Show(const QList<TFillUp>& fillUps);
+    const QLineSeries& Line(TChartLine line) const;
+
+private:
+    QLineSeries* AddLine(const QString& name, QValueAxis* axis, const QColor& color, bool average);
+    void FitDates(const QList<QPointF>& points);
+
+    QDateTimeAxis* m_dates = nullptr;
+    QValueAxis* m_fuelAxis = nullptr;
+    QValueAxis* m_costAxis = nullptr;
+    std::array<QLineSeries*, 4> m_lines{};
+};
