@@ -1,0 +1,47 @@
+#include "calculator/VehicleCsv.h"
+
+#include "calculator/LogWindowTexts.h"
+#include "common/DecimalSeparator.h"
+#include "fuellog/TFuelLog.h"
+
+#include <QFile>
+
+TWriteResult ExportVehicleCsv(const TFuelLog& log, const QString& vehicle, const QString& path,
+                              const TCsvOptions& options) {
+    return WriteFileAtomically(path, FormatFillUpsCsv(log.FillUps(vehicle), options));
+}
+
+namespace {
+
+TCsvReading ReadWithEitherSeparator(const QByteArray& bytes) {
+    const QChar own = DecimalSeparator();
+    TCsvReading reading = ReadFillUpsCsv(bytes, own);
+    if (reading.Problems.isEmpty() || own == u'.')
+        return reading;
+    TCsvReading withPoint = ReadFillUpsCsv(bytes, u'.');
+    return withPoint.Problems.isEmpty() ? withPoint : reading;
+}
+
+} // namespace
+
+TCsvImport ImportVehicleCsv(TFuelLog& log, const QString& vehicle, const QString& path) {
+    TCsvImport result;
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
+        result.Problems.append({0, LogWindowTexts::kCsvUnreadable.arg(file.errorString())});
+        return result;
+    }
+    TCsvReading reading = ReadWithEitherSeparator(bytes);
+    result.Problems = reading.Problems;
+    if (!result.Problems.isEmpty())
+        return result;
+    for (TFillUp& fillUp : reading.FillUps) {
+        if (fillUp.Vehicle.isEmpty())
+            fillUp.Vehicle = vehicle;
+    }
+    log.AddAll(reading.FillUps);
+    result.Added = int(reading.FillUps.size());
+    return result;
+}
