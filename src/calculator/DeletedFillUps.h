@@ -1,0 +1,27 @@
+#pragma once
+
+#include "fuellog/FillUp.h"
+
+#include <QList>
+
+#include <vector>
+
+class TFuelLog;
+
+// The fill-ups the user deleted, one batch per deletion, so that each can be undone, the
+// last first.
+class TDeletedFillUps {
+public:
+    bool IsEmpty() const { return m_batches.empty(); }
+
+    // Removes the fill-ups `ids` from `log` and keeps them as one batch. Raises
+    // EFuelLogError; those removed before the failure are kept, so they can be brought back.
+    void Delete(TFuelLog& log, const QList<qint64>& ids);
+
+    // Records the last batch again. A fill-up whose Id a newer one has taken since comes back
+    // under a new Id. Raises EFuelLogError; those not yet restored stay for another try.
+    void UndoLast(TFuelLog& log);
+
+private:
+    std::vector<QList<TFillUp>> m_batches;
+};
