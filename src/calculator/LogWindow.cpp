@@ -1,0 +1,200 @@
+#include "calculator/LogWindow.h"
+
+#include "calculator/ConsumptionChart.h"
+#include "calculator/LogTableModel.h"
+#include "calculator/LogWindowTexts.h"
+#include "fuellog/TFuelLog.h"
+#include "toolkit/Dialogs.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using namespace LogWindowTexts;
+
+// Texts as wide as the widest a column commonly holds, for the columns' first widths.
+const std::array<QString, TLogTableModel::ColumnCount> kWidestTexts = {
+    QStringLiteral("2026-12-16"), QStringLiteral("1234567.8"), QStringLiteral("1234567.8"),
+    QStringLiteral("12345.6"),    QStringLiteral("123.45"),    QStringLiteral("1.2345"),
+    QStringLiteral("1234.56"),    QStringLiteral("yes"),       QStringLiteral("Note"),
+    QStringLiteral("12.34")};
+
+// Room for the cell's margins and the header's sort arrow.
+constexpr int kColumnPadding = 28;
+// Rows a little taller than their text: a long log shows more of itself than at the style's
+// height.
+constexpr int kRowPadding = 8;
+
+// The least size keeps the chart's legend and a few rows whole.
+const QSize kMinimumSize(640, 480);
+const QSize kFirstSize(980, 680);
+
+// The chart's height at first, and the least that still shows its axes' titles whole.
+constexpr int kChartHeight = 330;
+constexpr int kChartMinimumHeight = 240;
+
+} // namespace
+
+TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_log(log), m_vehicle(std::move(vehicle)) {
+    setWindowTitle(kWindowTitle.arg(m_vehicle));
+    setMinimumSize(kMinimumSize);
+    resize(kFirstSize);
+
+    CreateTable();
+    m_chart = new TConsumptionChart(this);
+    m_chart->setMinimumHeight(kChartMinimumHeight);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(m_table);
+    splitter->addWidget(m_chart);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({height() - kChartHeight, kChartHeight});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreateButtons());
+    layout->addWidget(splitter, 1);
+    CreateShortcuts();
+    Reload();
+}
+
+TLogWindow::~TLogWindow() = default;
+
+void TLogWindow::CreateTable() {
+    m_model = new TLogTableModel(m_log, m_vehicle, this);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(TLogTableModel::SortRole);
+    m_table = new QTableView(this);
+    m_table->setModel(m_sorted);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(TLogTableModel::DateColumn, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setAlternatingRowColors(true);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+    // Widths from sample texts, not from the rows, so a long log opens as fast as a short one.
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 0; column < TLogTableModel::ColumnCount; ++column) {
+        const int sample = fontMetrics().horizontalAdvance(kWidestTexts[column]) + kColumnPadding;
+        header->resizeSection(column, std::max(sample, header->sectionSizeHint(column)));
+    }
+    header->setSectionResizeMode(TLogTableModel::NoteColumn, QHeaderView::Stretch);
+
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TLogWindow::UpdateButtons);
+    connect(m_model, &TLogTableModel::LogChanged, this, [this] {
+        m_chart->Show(m_model->FillUps());
+        if (OnLogChanged)
+            OnLogChanged();
+    });
+    // Queued: a modal message while the table's editor is committing would make it commit
+    // again when it loses the focus to the message.
+    connect(
+        m_model, &TLogTableModel::EditRefused, this,
+        [this](const QString& message) { Report(message); }, Qt::QueuedConnection);
+}
+
+QWidget* TLogWindow::CreateButtons() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_delete = new QPushButton(kDelete, row);
+    m_delete->setToolTip(kDeleteTip);
+    connect(m_delete, &QPushButton::clicked, this, &TLogWindow::DeleteSelected);
+    m_undo = new QPushButton(kUndo, row);
+    m_undo->setToolTip(kUndoTip);
+    connect(m_undo, &QPushButton::clicked, this, &TLogWindow::UndoDelete);
+    auto* exportButton = new QPushButton(kExport, row);
+    connect(exportButton, &QPushButton::clicked, this, &TLogWindow::ExportCsv);
+    auto* importButton = new QPushButton(kImport, row);
+    connect(importButton, &QPushButton::clicked, this, &TLogWindow::ImportCsv);
+    for (QPushButton* button : {m_delete, m_undo, exportButton, importButton})
+        button->setAutoDefault(false);
+    layout->addWidget(m_delete);
+    layout->addWidget(m_undo);
+    layout->addStretch(1);
+    layout->addWidget(exportButton);
+    layout->addWidget(importButton);
+    return row;
+}
+
+// Delete belongs to the table, so it never takes the key from another field; an open cell
+// editor keeps both keys for its own text.
+void TLogWindow::CreateShortcuts() {
+    auto* deleteAction = new QAction(this);
+    deleteAction->setShortcut(QKeySequence::Delete);
+    deleteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(deleteAction, &QAction::triggered, this, &TLogWindow::DeleteSelected);
+    m_table->addAction(deleteAction);
+    auto* undoAction = new QAction(this);
+    undoAction->setShortcut(QKeySequence::Undo);
+    undoAction->setShortcutContext(Qt::WindowShortcut);
+    connect(undoAction, &QAction::triggered, this, &TLogWindow::UndoDelete);
+    addAction(undoAction);
+}
+
+void TLogWindow::Reload() {
+    Guarded([this] { m_model->Reload(); });
+    m_chart->Show(m_model->FillUps());
+    UpdateButtons();
+}
+
+void TLogWindow::AfterChange() {
+    Reload();
+    if (OnLogChanged)
+        OnLogChanged();
+}
+
+void TLogWindow::UpdateButtons() {
+    m_delete->setEnabled(m_table->selectionModel()->hasSelection());
+    m_undo->setEnabled(CanUndo());
+}
+
+QList<qint64> TLogWindow::SelectedIds() const {
+    QList<qint64> ids;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        ids.append(m_model->FillUpAt(m_sorted->mapToSource(index).row()).Id);
+    return ids;
+}
+
+void TLogWindow::DeleteSelected() {
+    const QList<qint64> ids = SelectedIds();
+    if (ids.isEmpty())
+        return;
+    Guarded([&] { m_deleted.Delete(m_log, ids); });
+    AfterChange();
+}
+
+void TLogWindow::UndoDelete() {
+    if (!CanUndo())
+        return;
+    Guarded([this] { m_deleted.UndoLast(m_log); });
+    AfterChange();
+}
+
+// Runs a step that uses the log; its error is shown instead of leaving through Qt.
+bool TLogWindow::Guarded(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const EFuelLogError& error) {
+        Report(error.MessageText());
+        return false;
+    }
+}
+
+void TLogWindow::Report(const QString& text, bool error) {
+    ShowMessageBox(text, windowTitle(), error ? TMsgDlgType::mtError : TMsgDlgType::mtInformation,
+                   {TMsgDlgBtn::mbOK});
+}

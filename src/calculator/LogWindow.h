@@ -1,0 +1,71 @@
+#pragma once
+
+#include "calculator/DeletedFillUps.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class TConsumptionChart;
+class TFuelLog;
+class TLogTableModel;
+
+// The whole log of one vehicle in a window of its own, beside the calculator (never modal):
+// the fill-ups as a table sorted by any column, whose date and note are edited in place;
+// deleting fill-ups, with undo; a chart of the consumption and the cost over time; CSV
+// export and import. Every change is written to the log at once. An error of the log is
+// shown in a message dialog (through the replaceable dialog presenter) and leaves the
+// window usable.
+//
+// A top-level window even when it has a parent, which it then stays above. Whoever opens
+// it decides whether it is deleted on closing.
+class TLogWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `log` must outlive the window. Reads the log at once.
+    TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent = nullptr);
+    ~TLogWindow() override;
+
+    // Fired after every change this window makes to the log (an edit, a deletion, an undo,
+    // an import), so that whoever shows totals can update them.
+    std::function<void()> OnLogChanged;
+
+    // Reads the log again, for a change made elsewhere. The deletions stay undoable.
+    void Reload();
+
+    // What the buttons and keys do.
+    void DeleteSelected(); // Delete key
+    void UndoDelete();     // Ctrl+Z
+    void ExportCsv();
+    void ImportCsv();
+    bool CanUndo() const { return !m_deleted.IsEmpty(); }
+
+    QTableView& Table() const { return *m_table; }
+    const TLogTableModel& Model() const { return *m_model; }
+    const TConsumptionChart& Chart() const { return *m_chart; }
+
+private:
+    void CreateTable();
+    QWidget* CreateButtons();
+    void CreateShortcuts();
+    void AfterChange();
+    void UpdateButtons();
+    QList<qint64> SelectedIds() const;
+    bool Guarded(const std::function<void()>& action);
+    void Report(const QString& text, bool error = true);
+
+    TFuelLog& m_log;
+    QString m_vehicle;
+    TDeletedFillUps m_deleted;
+    TLogTableModel* m_model = nullptr;
+    QSortFilterProxyModel* m_sorted = nullptr;
+    QTableView* m_table = nullptr;
+    TConsumptionChart* m_chart = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_undo = nullptr;
+};

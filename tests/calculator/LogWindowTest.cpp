@@ -1,0 +1,418 @@
+// The log window over a real log file: what its table shows and how it sorts, edits written
+// at once, deletion and undo, CSV export and import, errors of the log, and the chart.
+
+#include "calculator/LogWindow.h"
+#include "calculator/ConsumptionChart.h"
+#include "calculator/CsvFilePicker.h"
+#include "calculator/LogTableModel.h"
+#include "common/DecimalSeparator.h"
+#include "fuellog/TFuelLog.h"
+#include "toolkit/Dialogs.h"
+
+#include "support/QtPrinters.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineSeries>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+const QString kCar = QStringLiteral("car");
+
+TLogNumber Number(const char* text) {
+    return {QString::fromLatin1(text), QString::fromLatin1(text).toDouble()};
+}
+
+TFillUp FillUp(const char* date, const char* begin, const char* end, const char* fuel,
+               const char* total, bool partial = false, const QString& vehicle = kCar) {
+    TFillUp f;
+    f.Vehicle = vehicle;
+    f.Date = QDate::fromString(QString::fromLatin1(date), Qt::ISODate);
+    f.BeginOdometer = Number(begin);
+    f.EndOdometer = Number(end);
+    f.Fuel = Number(fuel);
+    f.PricePerUnit = Number("1.5");
+    f.Total = Number(total);
+    f.Partial = partial;
+    return f;
+}
+
+// Four fill-ups of the car, the second a partial one that the third settles, and one of
+// another vehicle, which the car's window never shows.
+QList<TFillUp> CarLog() {
+    return {FillUp("2026-01-05", "1000", "1400", "28", "42"),
+            FillUp("2026-01-20", "1400", "1650", "9.5", "14.25", true),
+            FillUp("2026-01-21", "70", "500", "31", "46.5", false, QStringLiteral("van")),
+            FillUp("2026-02-02", "1650", "2000", "26.5", "39.75"),
+            FillUp("2026-02-18", "2000", "2500", "40", "60")};
+}
+
+// The texts of one column, top to bottom as the table shows them.
+QStringList ColumnTexts(const QTableView& table, int column) {
+    QStringList texts;
+    for (int row = 0; row < table.model()->rowCount(); ++row)
+        texts.append(table.model()->index(row, column).data().toString());
+    return texts;
+}
+
+// A fill-up's fields without its Id, for comparing fill-ups of different logs.
+std::string Described(const TFillUp& f) {
+    return QStringLiteral("%1 %2 %3-%4 %5 at %6 = %7%8 [%9]")
+        .arg(f.Vehicle, f.Date.toString(Qt::ISODate), f.BeginOdometer.Text, f.EndOdometer.Text,
+             f.Fuel.Text, f.PricePerUnit.Text, f.Total.Text,
+             f.Partial ? QStringLiteral(" partial") : QString(), f.Note)
+        .toStdString();
+}
+
+std::vector<std::string> Described(const QList<TFillUp>& fillUps) {
+    std::vector<std::string> described;
+    for (const TFillUp& f : fillUps)
+        described.push_back(Described(f));
+    return described;
+}
+
+// A log file in a temporary folder, every message and file dialog captured, and the window
+// of the car's log.
+class LogWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator(u'.');
+        m_previousPresenter = SetDialogPresenter([this](const TDialogRequest& request) {
+            messages.push_back(request.Text);
+            return TMsgDlgBtn::mbOK;
+        });
+        m_previousPicker = SetCsvFilePicker([this](const TCsvFileRequest& request) {
+            pickerActions.push_back(request.Action);
+            return pickedFile;
+        });
+    }
+    void TearDown() override {
+        window.reset();
+        SetDialogPresenter(m_previousPresenter);
+        SetCsvFilePicker(m_previousPicker);
+        SetDecimalSeparator(u'.');
+    }
+
+    QString LogPath() const { return folder.FilePath(QStringLiteral("kdlc.sqlite")); }
+
+    void Open(const QList<TFillUp>& fillUps = CarLog()) {
+        log = std::make_unique<TFuelLog>(LogPath());
+        log->AddAll(fillUps);
+        OpenWindow();
+    }
+    void OpenWindow() {
+        changes = 0;
+        window = std::make_unique<TLogWindow>(*log, kCar);
+        window->OnLogChanged = [this] { ++changes; };
+    }
+    QTableView& Table() const { return window->Table(); }
+    QModelIndex Cell(int row, int column) const { return Table().model()->index(row, column); }
+    bool Edit(int row, int column, const QString& text) {
+        const bool accepted = Table().model()->setData(Cell(row, column), text);
+        // A refused edit is reported once the editor is done.
+        QCoreApplication::sendPostedEvents();
+        return accepted;
+    }
+    void SelectRows(std::initializer_list<int> rows) {
+        for (int row : rows)
+            Table().selectionModel()->select(Cell(row, 0), QItemSelectionModel::Select |
+                                                               QItemSelectionModel::Rows);
+    }
+
+    TTempFolder folder;
+    std::unique_ptr<TFuelLog> log;
+    std::unique_ptr<TLogWindow> window;
+    int changes = 0;
+    std::vector<QString> messages;
+    std::vector<TCsvFileAction> pickerActions;
+    TCsvFileChoice pickedFile;
+
+private:
+    TDialogPresenter m_previousPresenter;
+    TCsvFilePicker m_previousPicker;
+};
+
+// --- The table ----------------------------------------------------------------------------
+
+TEST_F(LogWindowTest, ShowsTheVehiclesFillUpsWithTheConsumptionOfFullFills) {
+    Open();
+    ASSERT_EQ(Table().model()->rowCount(), 4);
+    const QStringList partial = {"2026-01-20", "1400",  "1650", "250", "9.5",
+                                 "1.5",        "14.25", "yes",  "",    ""};
+    const QStringList settling = {"2026-02-02", "1650",  "2000", "350", "26.5",
+                                  "1.5",        "39.75", "",     "",    "6.00"};
+    for (int column = 0; column < TLogTableModel::ColumnCount; ++column) {
+        EXPECT_EQ(Cell(1, column).data().toString(), partial[column]) << column;
+        EXPECT_EQ(Cell(2, column).data().toString(), settling[column]) << column;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LogWindowTest, SortsEveryColumnByItsValue) {
+    struct SortCase {
+        int column;
+        Qt::SortOrder order;
+        QStringList texts;
+    };
+    const SortCase cases[] = {
+        {TLogTableModel::FuelColumn, Qt::AscendingOrder, {"9.5", "26.5", "28", "40"}},
+        {TLogTableModel::DateColumn,
+         Qt::DescendingOrder,
+         {"2026-02-18", "2026-02-02", "2026-01-20", "2026-01-05"}},
+        {TLogTableModel::FuelPer100Column, Qt::AscendingOrder, {"", "6.00", "7.00", "8.00"}},
+        {TLogTableModel::PartialColumn, Qt::DescendingOrder, {"yes", "", "", ""}},
+    };
+    Open();
+    for (const SortCase& row : cases) {
+        Table().sortByColumn(row.column, row.order);
+        EXPECT_EQ(ColumnTexts(Table(), row.column), row.texts) << row.column;
+    }
+}
+
+// --- Editing in place ---------------------------------------------------------------------
+
+TEST_F(LogWindowTest, AValidDateIsWrittenAndTheConsumptionFollowsIt) {
+    Open();
+    // The partial fill moves after the third fill-up, so the fourth settles it instead.
+    EXPECT_TRUE(Edit(1, TLogTableModel::DateColumn, QStringLiteral(" 2026-02-10 ")));
+    EXPECT_EQ(log->FillUps(kCar)[2].Date, QDate(2026, 2, 10));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ColumnTexts(Table(), TLogTableModel::DateColumn),
+              QStringList({"2026-01-05", "2026-02-02", "2026-02-10", "2026-02-18"}));
+    EXPECT_EQ(ColumnTexts(Table(), TLogTableModel::FuelPer100Column),
+              QStringList({"7.00", "7.57", "", "6.60"}));
+}
+
+TEST_F(LogWindowTest, AnInvalidDateIsRefusedAndTheCellKeepsItsDate) {
+    Open();
+    for (const char* text : {"2026-02-30", "20.01.2026", "", "2026-01-20x", "2026/01/21"}) {
+        SCOPED_TRACE(text);
+        messages.clear();
+        EXPECT_FALSE(Edit(1, TLogTableModel::DateColumn, QString::fromLatin1(text)));
+        EXPECT_EQ(Cell(1, TLogTableModel::DateColumn).data().toString(), "2026-01-20");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_THAT(messages[0].toStdString(), HasSubstr("is not a date"));
+    }
+    EXPECT_EQ(log->FillUps(kCar)[1].Date, QDate(2026, 1, 20));
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(LogWindowTest, ANoteIsWrittenAtOnce) {
+    Open();
+    EXPECT_TRUE(Edit(3, TLogTableModel::NoteColumn, QStringLiteral("winter tyres")));
+    EXPECT_EQ(TFuelLog(LogPath()).FillUps(kCar)[3].Note, "winter tyres");
+    EXPECT_EQ(Cell(3, TLogTableModel::NoteColumn).data().toString(), "winter tyres");
+    EXPECT_EQ(changes, 1);
+}
+
+// --- Deleting and undoing -----------------------------------------------------------------
+
+TEST_F(LogWindowTest, DeletedFillUpsComeBackWholeOnUndo) {
+    Open();
+    const QList<TFillUp> before = log->FillUps(kCar);
+    SelectRows({0, 2});
+    window->DeleteSelected();
+    EXPECT_EQ(log->FillUps(kCar), QList<TFillUp>({before[1], before[3]}));
+    EXPECT_EQ(Table().model()->rowCount(), 2);
+    EXPECT_TRUE(window->CanUndo());
+
+    window->UndoDelete();
+    EXPECT_EQ(log->FillUps(kCar), before);
+    EXPECT_EQ(Table().model()->rowCount(), 4);
+    EXPECT_FALSE(window->CanUndo());
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LogWindowTest, TheDeleteAndUndoKeysWork) {
+    Open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Table().setFocus();
+    SelectRows({3});
+    QTest::keyClick(&Table(), Qt::Key_Delete);
+    EXPECT_EQ(log->FillUps(kCar).size(), 3);
+    QTest::keyClick(&Table(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(log->FillUps(kCar).size(), 4);
+}
+
+// The log gives a new fill-up the Id of the last one once that is deleted; undoing the
+// deletion must keep both.
+TEST_F(LogWindowTest, UndoKeepsAFillUpRecordedSinceUnderTheDeletedId) {
+    Open();
+    SelectRows({3});
+    window->DeleteSelected();
+    TFillUp recorded = FillUp("2026-03-01", "2500", "2900", "30", "45");
+    recorded.Note = QStringLiteral("recorded on the page");
+    log->Add(recorded);
+    window->Reload();
+
+    window->UndoDelete();
+    EXPECT_TRUE(messages.empty());
+    const QList<TFillUp> after = log->FillUps(kCar);
+    ASSERT_EQ(after.size(), 5);
+    EXPECT_EQ(after[3].Date, QDate(2026, 2, 18));
+    EXPECT_EQ(after[4].Note, "recorded on the page");
+}
+
+// --- CSV ----------------------------------------------------------------------------------
+
+TEST_F(LogWindowTest, AnExportImportedIntoAnEmptyLogGivesTheSameFillUps) {
+    struct FormatCase {
+        const char* name;
+        char16_t userSeparator;
+        int filter;
+        const char* header;
+    };
+    const FormatCase cases[] = {{"comma, decimal point", u',', 0, "vehicle,date,"},
+                                {"semicolon, decimal comma", u',', 1, "vehicle;date;"},
+                                {"semicolon, decimal point", u'.', 1, "vehicle;date;"}};
+    for (const FormatCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TTempFolder files;
+        SetDecimalSeparator(row.userSeparator);
+        log = std::make_unique<TFuelLog>(files.FilePath(QStringLiteral("from.sqlite")));
+        log->AddAll(CarLog());
+        OpenWindow();
+        pickedFile = {files.FilePath(QStringLiteral("car.csv")), row.filter};
+        window->ExportCsv();
+        EXPECT_TRUE(ReadBytes(pickedFile.Path).startsWith(row.header));
+        const QList<TFillUp> exported = log->FillUps(kCar);
+
+        window.reset();
+        log = std::make_unique<TFuelLog>(files.FilePath(QStringLiteral("to.sqlite")));
+        OpenWindow();
+        window->ImportCsv();
+        QList<TFillUp> imported = log->FillUps(kCar);
+        // Numbers keep their text, but with the separator of the file.
+        for (TFillUp& f : imported) {
+            for (TLogNumber* number :
+                 {&f.BeginOdometer, &f.EndOdometer, &f.Fuel, &f.PricePerUnit, &f.Total})
+                number->Text.replace(u',', u'.');
+        }
+        EXPECT_EQ(Described(imported), Described(exported));
+        EXPECT_EQ(Table().model()->rowCount(), 4);
+        EXPECT_EQ(changes, 1);
+        ASSERT_EQ(messages.size(), 1u) << "an export shows nothing, an import its count";
+        EXPECT_THAT(messages[0].toStdString(), HasSubstr(": 4."));
+        messages.clear();
+    }
+    using enum TCsvFileAction;
+    EXPECT_EQ(pickerActions,
+              (std::vector<TCsvFileAction>{Export, Import, Export, Import, Export, Import}));
+}
+
+TEST_F(LogWindowTest, ABadCsvIsReportedByLineAndAddsNothing) {
+    Open();
+    pickedFile.Path =
+        folder.Write(QStringLiteral("bad.csv"), "date,begin_odometer,end_odometer,fuel,"
+                                                "price_per_unit,total\n"
+                                                "2026-03-01,2500,2900,30,1.5,45\n"
+                                                "2026-13-01,2900,3300,30,1.5,45\n"
+                                                "2026-03-20,3300,3700,lots,1.5,45\n");
+    window->ImportCsv();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0].toStdString(), HasSubstr("\nLine 3: the date \"2026-13-01\""));
+    EXPECT_THAT(messages[0].toStdString(), HasSubstr("\nLine 4: fuel \"lots\""));
+    EXPECT_EQ(log->FillUps().size(), 5);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(LogWindowTest, RowsWithoutAVehicleGoToTheWindowsVehicle) {
+    Open();
+    log->AddVehicle(QStringLiteral("bike"));
+    window = std::make_unique<TLogWindow>(*log, QStringLiteral("bike"));
+    pickedFile.Path = folder.Write(QStringLiteral("bike.csv"),
+                                   "date;begin_odometer;end_odometer;fuel;price_per_unit;total\n"
+                                   "2026-03-01;100;350;5;1.5;7.5\n");
+    window->ImportCsv();
+    EXPECT_EQ(log->FillUps(QStringLiteral("bike")).size(), 1);
+    EXPECT_EQ(window->Table().model()->rowCount(), 1);
+}
+
+// --- Errors of the log --------------------------------------------------------------------
+
+// The log's folder is gone before its first fill-up: the window opens empty, and an import
+// reports the file and what happened.
+TEST_F(LogWindowTest, AnUnusableLogIsReportedAndTheWindowStays) {
+    const QString path = folder.FilePath(QStringLiteral("gone/kdlc.sqlite"));
+    log = std::make_unique<TFuelLog>(path);
+    OpenWindow();
+    EXPECT_EQ(Table().model()->rowCount(), 0);
+    pickedFile.Path = folder.Write(QStringLiteral("car.csv"),
+                                   "date,begin_odometer,end_odometer,fuel,price_per_unit,total\n"
+                                   "2026-03-01,2500,2900,30,1.5,45\n");
+    window->ImportCsv();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0].toStdString(),
+                HasSubstr("Unable to use the fuel log " + path.toStdString()));
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// Another window (or program) deleted a fill-up this one still shows.
+TEST_F(LogWindowTest, AFillUpDeletedElsewhereIsReportedNotCrashedOn) {
+    Open();
+    TFuelLog(LogPath()).Remove(log->FillUps(kCar)[3].Id);
+
+    EXPECT_FALSE(Edit(3, TLogTableModel::NoteColumn, QStringLiteral("gone")));
+    EXPECT_EQ(Cell(3, TLogTableModel::NoteColumn).data().toString(), "");
+    SelectRows({3});
+    window->DeleteSelected();
+    ASSERT_EQ(messages.size(), 2u);
+    for (const QString& message : messages)
+        EXPECT_THAT(message.toStdString(), HasSubstr("holds no fill-up number"));
+    EXPECT_EQ(Table().model()->rowCount(), 3);
+    EXPECT_FALSE(window->CanUndo());
+}
+
+// --- The chart ----------------------------------------------------------------------------
+
+TEST_F(LogWindowTest, TheChartHasAPointPerSettledFullFill) {
+    struct ChartCase {
+        const char* name;
+        QList<TFillUp> fillUps;
+        int points;
+    };
+    QList<TFillUp> waiting = CarLog();
+    waiting.append(FillUp("2026-03-01", "2500", "2700", "9", "13.5", true));
+    const ChartCase cases[] = {
+        {"a partial fill carried", CarLog(), 3},
+        {"a partial fill waiting for the next full one", waiting, 3},
+        {"only partial fills", {FillUp("2026-01-20", "1400", "1650", "9.5", "14", true)}, 0},
+    };
+    for (const ChartCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TTempFolder files;
+        log = std::make_unique<TFuelLog>(files.FilePath(QStringLiteral("kdlc.sqlite")));
+        log->AddAll(row.fillUps);
+        OpenWindow();
+        for (TChartLine line : {TChartLine::FuelPer100, TChartLine::FuelPer100Average,
+                                TChartLine::CostPerDistance, TChartLine::CostPerDistanceAverage})
+            EXPECT_EQ(window->Chart().Line(line).count(), row.points) << int(line);
+        window.reset();
+    }
+}
+
+TEST_F(LogWindowTest, TheChartsAverageDividesTheSumsOfItsFills) {
+    Open();
+    const QLineSeries& average = window->Chart().Line(TChartLine::FuelPer100Average);
+    ASSERT_EQ(average.count(), 3);
+    // The last three full fills with the partial one: 104 fuel over 1500 distance units.
+    EXPECT_NEAR(average.at(2).y(), 104.0 / 15.0, 1e-9);
+    EXPECT_NEAR(window->Chart().Line(TChartLine::CostPerDistance).at(1).y(), 54.0 / 600, 1e-9);
+}
+
+} // namespace
