@@ -93,13 +93,17 @@ void TLogWindow::CreateTable() {
 
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TLogWindow::UpdateButtons);
-    connect(m_model, &TLogTableModel::LogChanged, this, [this] {
-        m_chart->Show(m_model->FillUps());
-        if (OnLogChanged)
-            OnLogChanged();
-    });
-    // Queued: a modal message while the table's editor is committing would make it commit
-    // again when it loses the focus to the message.
+    // Both queued, as they come while the table's editor is committing: a modal message
+    // (ours or one that OnLogChanged shows) would take the focus from the editor, which would
+    // then commit again.
+    connect(
+        m_model, &TLogTableModel::LogChanged, this,
+        [this] {
+            m_chart->Show(m_model->FillUps());
+            if (OnLogChanged)
+                OnLogChanged();
+        },
+        Qt::QueuedConnection);
     connect(
         m_model, &TLogTableModel::EditRefused, this,
         [this](const QString& message) { Report(message); }, Qt::QueuedConnection);

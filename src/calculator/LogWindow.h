@@ -32,7 +32,8 @@ public:
     ~TLogWindow() override;
 
     // Fired after every change this window makes to the log (an edit, a deletion, an undo,
-    // an import), so that whoever shows totals can update them.
+    // an import), so that whoever shows totals can update them. After an edit in the table
+    // it comes from the event loop, once the cell's editor is closed.
     std::function<void()> OnLogChanged;
 
     // Reads the log again, for a change made elsewhere. The deletions stay undoable.

@@ -119,7 +119,7 @@ protected:
     QModelIndex Cell(int row, int column) const { return Table().model()->index(row, column); }
     bool Edit(int row, int column, const QString& text) {
         const bool accepted = Table().model()->setData(Cell(row, column), text);
-        // A refused edit is reported once the editor is done.
+        // What follows an edit comes once the editor is done.
         QCoreApplication::sendPostedEvents();
         return accepted;
     }
