@@ -19,6 +19,8 @@ using namespace LogWindowTexts;
 const QColor kFuelColor(0x1f, 0x6f, 0xb4);
 const QColor kCostColor(0xd9, 0x6c, 0x10);
 
+constexpr int kDateTicks = 5;
+
 double DateX(const QDate& date) {
     return double(date.startOfDay().toMSecsSinceEpoch());
 }
@@ -69,7 +71,7 @@ TConsumptionChart::TConsumptionChart(QWidget* parent) : QChartView(parent) {
 
     m_dates = new QDateTimeAxis(chart);
     m_dates->setFormat(QStringLiteral("yyyy-MM-dd"));
-    m_dates->setTickCount(5);
+    m_dates->setTickCount(kDateTicks);
     chart->addAxis(m_dates, Qt::AlignBottom);
     m_fuelAxis = new QValueAxis(chart);
     m_fuelAxis->setTitleText(kChartFuelPer100);
@@ -124,7 +126,8 @@ void TConsumptionChart::Show(const QList<TFillUp>& fillUps) {
     chart()->setTitle(fuel.isEmpty() ? kChartEmpty : QString());
 }
 
-// The dates of the points, or a few days around a single one, or the days around today.
+// The dates of the points, or the days around a single one, or around today, as many as put
+// each tick on a day.
 void TConsumptionChart::FitDates(const QList<QPointF>& points) {
     constexpr double kDay = 24 * 3600 * 1000.0;
     double first = DateX(QDate::currentDate());
@@ -134,8 +137,8 @@ void TConsumptionChart::FitDates(const QList<QPointF>& points) {
         last = points.last().x();
     }
     if (last - first < kDay) {
-        first -= 3 * kDay;
-        last += 3 * kDay;
+        first -= (kDateTicks - 1) / 2 * kDay;
+        last += (kDateTicks - 1) / 2 * kDay;
     }
     m_dates->setRange(QDateTime::fromMSecsSinceEpoch(qint64(first)),
                       QDateTime::fromMSecsSinceEpoch(qint64(last)));
