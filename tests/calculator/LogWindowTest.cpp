@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QTableView>
 #include <QTest>
@@ -214,6 +215,25 @@ TEST_F(LogWindowTest, ANoteIsWrittenAtOnce) {
     EXPECT_EQ(TFuelLog(LogPath()).FillUps(kCar)[3].Note, "winter tyres");
     EXPECT_EQ(Cell(3, TLogTableModel::NoteColumn).data().toString(), "winter tyres");
     EXPECT_EQ(changes, 1);
+}
+
+// The view's own editor gets the date as text and hands it back to the log.
+TEST_F(LogWindowTest, ADateIsEditedInItsCellWithTheKeyboard) {
+    Open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Table().setCurrentIndex(Cell(0, TLogTableModel::DateColumn));
+    QTest::keyClick(&Table(), Qt::Key_F2);
+    auto* editor = Table().viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "2026-01-05");
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("2026-01-06"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor commits from the event loop, and the window announces it from there too.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return changes == 1; }));
+    EXPECT_EQ(log->FillUps(kCar)[0].Date, QDate(2026, 1, 6));
 }
 
 // --- Deleting and undoing -----------------------------------------------------------------
