@@ -32,6 +32,10 @@ QString SettingsFilePath(const QString& folder) {
     return WithSeparator(folder) + QStringLiteral("kdlc.ini");
 }
 
+QString FuelLogFilePath(const QString& folder) {
+    return WithSeparator(folder) + QStringLiteral("kdlc.sqlite");
+}
+
 QString LanguagesFolder(const QString& folder) {
     return WithSeparator(folder) + QStringLiteral("language/");
 }

@@ -14,6 +14,8 @@
 QString ExecutableFolder();
 // "kdlc.ini" in `folder` (with or without a trailing "/").
 QString SettingsFilePath(const QString& folder = ExecutableFolder());
+// "kdlc.sqlite" in `folder`: the fuel log.
+QString FuelLogFilePath(const QString& folder = ExecutableFolder());
 // "language/" in `folder`: where the language files are looked for.
 QString LanguagesFolder(const QString& folder = ExecutableFolder());
 

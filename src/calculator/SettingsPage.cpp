@@ -19,23 +19,11 @@ constexpr int kMaxDecimals = 18;
 } // namespace
 
 void Tmainfrm::CreateSettingsPage() {
-    settab = new TTabSheet(this);
-    settab->SetName(QStringLiteral("settab"));
-    settab->SetPageControl(tabs);
-    settab->SetCaption(QStringLiteral("Settings"));
-
-    setgrp = new TGroupBox(this);
-    setgrp->SetName(QStringLiteral("setgrp"));
-    setgrp->SetParent(settab);
-    setgrp->SetBounds(0, 0, 361, 269);
-    setgrp->SetTabOrder(0);
+    settab = CreatePage(QStringLiteral("settab"), QStringLiteral("Settings"));
+    setgrp = CreatePageFrame(QStringLiteral("setgrp"), settab);
 
     langlbl = CreateLabel(setgrp, QStringLiteral("langlbl"), QStringLiteral("Language"), 8, 16);
-    langbox = new TComboBox(this);
-    langbox->SetName(QStringLiteral("langbox"));
-    langbox->SetParent(setgrp);
-    langbox->SetBounds(32, 32, 161, 21);
-    langbox->SetTabOrder(0);
+    langbox = CreateList(setgrp, QStringLiteral("langbox"), 32, 0);
 
     decimalslbl = CreateLabel(setgrp, QStringLiteral("decimalslbl"),
                               QStringLiteral("Decimals of the results"), 8, 64);
@@ -75,6 +63,8 @@ void Tmainfrm::SelectStartLanguage(std::optional<TLanguageFileFailure>& failure)
 void Tmainfrm::tabsChange(QObject*) {
     if (tabs->ActivePage() == settab)
         ShowSettings();
+    else if (tabs->ActivePage() == logtab)
+        ShowLog();
 }
 
 void Tmainfrm::langboxChange(QObject* Sender) {

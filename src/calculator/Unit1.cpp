@@ -1,9 +1,12 @@
 #include "calculator/Unit1.h"
 
 #include "calculator/LanguageFileFailure.h"
+#include "calculator/LogWindow.h"
+#include "calculator/RecordedTankful.h"
 #include "calculator/SettingsFile.h"
 #include "calculator/SettingsWriteFailure.h"
 #include "calculator/WindowPlacement.h"
+#include "fuellog/TFuelLog.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/TbsPolyglotTranslator.h"
 #include "runtime/Exceptions.h"
@@ -87,6 +90,8 @@ Tmainfrm::Tmainfrm(TComponent* owner, QString folder, TStartLanguageWishes wishe
 }
 
 Tmainfrm::~Tmainfrm() {
+    // The log window uses the log, which goes with the form's members.
+    delete m_logWindow;
     // The controls go with the form, and freeing them changes pages and values; no change
     // handler may reach the half-destroyed form meanwhile.
     for (TEdit* edit : m_fields) {
@@ -95,7 +100,8 @@ Tmainfrm::~Tmainfrm() {
     }
     for (TNotifyEvent* event :
          {tabs ? &tabs->OnChange : nullptr, langbox ? &langbox->OnChange : nullptr,
-          decimalsbox ? &decimalsbox->OnChange : nullptr}) {
+          decimalsbox ? &decimalsbox->OnChange : nullptr,
+          vehiclebox ? &vehiclebox->OnChange : nullptr}) {
         if (event != nullptr)
             *event = nullptr;
     }
@@ -138,64 +144,73 @@ void Tmainfrm::CreatePages(TComponentLoader& loader) {
     // ActivePage names a page stored after the page control: resolved once all are read.
     loader.AddFixup([this] { tabs->SetActivePage(tab); });
 
-    tab = new TTabSheet(this);
-    tab->SetName(QStringLiteral("tab"));
-    tab->SetPageControl(tabs);
-    tab->SetCaption(QStringLiteral("Calculator"));
+    tab = CreatePage(QStringLiteral("tab"), QStringLiteral("Calculator"));
     CreateCalculatorPage();
 
-    howtab = new TTabSheet(this);
-    howtab->SetName(QStringLiteral("howtab"));
-    howtab->SetPageControl(tabs);
-    howtab->SetCaption(QStringLiteral("How to calculate"));
+    howtab = CreatePage(QStringLiteral("howtab"), QStringLiteral("How to calculate"));
     CreateHowToPage();
 
     CreateSettingsPage();
+    CreateLogPage();
+}
+
+TTabSheet* Tmainfrm::CreatePage(const QString& name, const QString& caption) {
+    auto* page = new TTabSheet(this);
+    page->SetName(name);
+    page->SetPageControl(tabs);
+    page->SetCaption(caption);
+    return page;
+}
+
+// The frame that fills a page and holds its controls.
+TGroupBox* Tmainfrm::CreatePageFrame(const QString& name, TTabSheet* page) {
+    auto* frame = new TGroupBox(this);
+    frame->SetName(name);
+    frame->SetParent(page);
+    frame->SetBounds(0, 0, 361, 269);
+    frame->SetTabOrder(0);
+    return frame;
 }
 
 void Tmainfrm::CreateCalculatorPage() {
-    grp = new TGroupBox(this);
-    grp->SetName(QStringLiteral("grp"));
-    grp->SetParent(tab);
-    grp->SetBounds(0, 0, 361, 269);
-    grp->SetTabOrder(0);
+    grp = CreatePageFrame(QStringLiteral("grp"), tab);
 
     // Left column: the four inputs and the total; right column: the calculated results.
     // Tab order: the inputs, the results top to bottom, then the total.
     begodolbl = CreateLabel(grp, QStringLiteral("begodolbl"),
                             QStringLiteral("Beginning odometer reading"), 8, 16);
-    begodo = CreateEdit(QStringLiteral("begodo"), 32, 32, 0);
+    begodo = CreateEdit(grp, QStringLiteral("begodo"), 32, 32, 0);
     endodolbl = CreateLabel(grp, QStringLiteral("endodolbl"),
                             QStringLiteral("Ending odometer reading"), 8, 56);
-    endodo = CreateEdit(QStringLiteral("endodo"), 32, 72, 1);
+    endodo = CreateEdit(grp, QStringLiteral("endodo"), 32, 72, 1);
     filledlbl =
         CreateLabel(grp, QStringLiteral("filledlbl"), QStringLiteral("Fuels used/filled"), 8, 96);
-    filled = CreateEdit(QStringLiteral("filled"), 32, 112, 2);
+    filled = CreateEdit(grp, QStringLiteral("filled"), 32, 112, 2);
     pricelbl = CreateLabel(grp, QStringLiteral("pricelbl"),
                            QStringLiteral("Price per litre/gallon"), 8, 136);
-    price = CreateEdit(QStringLiteral("price"), 32, 152, 3);
+    price = CreateEdit(grp, QStringLiteral("price"), 32, 152, 3);
     totallbl = CreateLabel(grp, QStringLiteral("totallbl"), QStringLiteral("Total price"), 8, 176);
-    total = CreateEdit(QStringLiteral("total"), 32, 192, 8);
+    total = CreateEdit(grp, QStringLiteral("total"), 32, 192, 8);
     distancelbl = CreateLabel(grp, QStringLiteral("distancelbl"),
                               QStringLiteral("Kilometres/miles travelled"), 208, 16);
-    distance = CreateEdit(QStringLiteral("distance"), 232, 32, 4);
+    distance = CreateEdit(grp, QStringLiteral("distance"), 232, 32, 4);
     mpglbl = CreateLabel(grp, QStringLiteral("mpglbl"), QStringLiteral("MPG or km/litre"), 208, 56);
-    mpg = CreateEdit(QStringLiteral("mpg"), 232, 72, 5);
+    mpg = CreateEdit(grp, QStringLiteral("mpg"), 232, 72, 5);
     litreperkmlbl = CreateLabel(grp, QStringLiteral("litreperkmlbl"),
                                 QStringLiteral("litres/100 kilometres"), 208, 96);
-    litreperkm = CreateEdit(QStringLiteral("litreperkm"), 232, 112, 6);
+    litreperkm = CreateEdit(grp, QStringLiteral("litreperkm"), 232, 112, 6);
     costlbl = CreateLabel(grp, QStringLiteral("costlbl"),
                           QStringLiteral("cost per kilometre or mile"), 208, 176);
-    cost = CreateEdit(QStringLiteral("cost"), 232, 192, 7);
+    cost = CreateEdit(grp, QStringLiteral("cost"), 232, 192, 7);
 
     for (TLabel* label : {begodolbl, endodolbl, filledlbl, pricelbl})
         StyleInput(label);
     for (TEdit* edit : {total, distance, mpg, litreperkm, cost})
         StyleOutput(edit);
 
-    calcbtn = CreateButton(QStringLiteral("calcbtn"), QStringLiteral("Calculate"), 16,
+    calcbtn = CreateButton(grp, QStringLiteral("calcbtn"), QStringLiteral("Calculate"), 16,
                            QStringLiteral(":/kdlc/calculator.svg"));
-    closebtn = CreateButton(QStringLiteral("closebtn"), QStringLiteral("Close"), 192,
+    closebtn = CreateButton(grp, QStringLiteral("closebtn"), QStringLiteral("Close"), 192,
                             QStringLiteral(":/kdlc/power.svg"));
 
     m_fields = {begodo, endodo, filled, price, total, distance, mpg, litreperkm, cost};
@@ -230,24 +245,35 @@ TLabel* Tmainfrm::CreateLabel(TWinControl* parent, const QString& name, const QS
     return label;
 }
 
-TEdit* Tmainfrm::CreateEdit(const QString& name, int left, int top, int tabOrder) {
+TComboBox* Tmainfrm::CreateList(TWinControl* parent, const QString& name, int top, int tabOrder) {
+    auto* list = new TComboBox(this);
+    list->SetName(name);
+    list->SetParent(parent);
+    list->SetBounds(32, top, 161, 21);
+    list->SetTabOrder(tabOrder);
+    return list;
+}
+
+TEdit* Tmainfrm::CreateEdit(TWinControl* parent, const QString& name, int left, int top,
+                            int tabOrder) {
     auto* edit = new TEdit(this);
     edit->SetName(name);
-    edit->SetParent(grp);
+    edit->SetParent(parent);
     edit->SetBounds(left, top, kEditWidth, kEditHeight);
     edit->SetTabOrder(tabOrder);
     return edit;
 }
 
-TLbSpeedButton* Tmainfrm::CreateButton(const QString& name, const QString& caption, int left,
-                                       const QString& picture) {
+TLbSpeedButton* Tmainfrm::CreateButton(TWinControl* parent, const QString& name,
+                                       const QString& caption, int left, const QString& picture) {
     auto* button = new TLbSpeedButton(this);
     button->SetName(name);
-    button->SetParent(grp);
+    button->SetParent(parent);
     button->SetBounds(left, kButtonTop, kButtonWidth, kButtonHeight);
     button->SetCaption(caption);
     button->SetButtonStyle(TLbSpeedButton::bsModern);
-    button->SetGlyphPicture(picture, kPictureSize);
+    if (!picture.isEmpty())
+        button->SetGlyphPicture(picture, kPictureSize);
     return button;
 }
 
@@ -264,6 +290,8 @@ void Tmainfrm::StyleOutput(TEdit* edit) {
 void Tmainfrm::AttachHandlers() {
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
     OnClose = [this](QObject* sender, TCloseAction& action) { FormClose(sender, action); };
+    begodo->OnChange = [this](QObject* sender) { begodoChange(sender); };
+    endodo->OnChange = [this](QObject* sender) { endodoChange(sender); };
     filled->OnChange = [this](QObject* sender) { filledChange(sender); };
     price->OnChange = [this](QObject* sender) { priceChange(sender); };
     calcbtn->OnClick = [this](QObject* sender) { calcbtnClick(sender); };
@@ -275,6 +303,9 @@ void Tmainfrm::AttachHandlers() {
     tabs->OnChange = [this](QObject* sender) { tabsChange(sender); };
     langbox->OnChange = [this](QObject* sender) { langboxChange(sender); };
     decimalsbox->OnChange = [this](QObject* sender) { decimalsboxChange(sender); };
+    vehiclebox->OnChange = [this](QObject* sender) { vehicleboxChange(sender); };
+    recordbtn->OnClick = [this](QObject* sender) { recordbtnClick(sender); };
+    openlogbtn->OnClick = [this](QObject* sender) { openlogbtnClick(sender); };
 }
 
 void Tmainfrm::OpenSettingsFile() {
@@ -313,15 +344,27 @@ void Tmainfrm::PlaceWindow() {
 }
 
 void Tmainfrm::filledChange(QObject*) {
+    SetRecordableTankful(std::nullopt);
     UpdateTotalPrice(*this);
 }
 
 void Tmainfrm::priceChange(QObject*) {
+    SetRecordableTankful(std::nullopt);
     UpdateTotalPrice(*this);
 }
 
+void Tmainfrm::begodoChange(QObject*) {
+    SetRecordableTankful(std::nullopt);
+}
+
+void Tmainfrm::endodoChange(QObject*) {
+    SetRecordableTankful(std::nullopt);
+}
+
 void Tmainfrm::calcbtnClick(QObject*) {
+    SetRecordableTankful(std::nullopt);
     Calculate(*this, [this] { return ReadDecimalsText(m_settings.get()); });
+    SetRecordableTankful(TankfulOf(*this));
 }
 
 void Tmainfrm::closebtnClick(QObject*) {

@@ -4,7 +4,10 @@
 #include "calculator/LanguageFileFailure.h"
 #include "calculator/SettingsFile.h"
 #include "calculator/StartLanguage.h"
+#include "fuellog/FillUp.h"
 #include "toolkit/TForm.h"
+
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -13,6 +16,8 @@
 class TbsPolyglotManager;
 class TbsPolyglotTranslator;
 class TComboBox;
+class TFuelLog;
+class TLogWindow;
 class TComponentLoader;
 class TEdit;
 class TGroupBox;
@@ -26,7 +31,11 @@ class TTabSheet;
 // The calculator window, the application's main form (component name "mainfrm"). Page
 // "Calculator" holds four input edits, five result edits and the buttons Calculate and
 // Close; page "How to calculate" holds a fixed explanatory text; page "Settings" holds the
-// language and the decimals of the results, both written to the settings file.
+// language and the decimals of the results, both written to the settings file; page "Log"
+// records the tankful just calculated in the fuel log "kdlc.sqlite" beside the settings file
+// and shows the totals over every fill-up. The calculator page never depends on the log: the
+// log is opened only when its page is shown or a tankful recorded, and a log that cannot be
+// used is reported on its page.
 //
 // Construction follows the stored-form protocol: the components are created in their stored
 // order with their stored properties, the translator's Manager is resolved, every component
@@ -90,6 +99,25 @@ public:
     TComboBox* langbox = nullptr;
     TLabel* decimalslbl = nullptr;
     TSpinEdit* decimalsbox = nullptr;
+    TTabSheet* logtab = nullptr;
+    TGroupBox* loggrp = nullptr;
+    TLabel* vehiclelbl = nullptr;
+    TComboBox* vehiclebox = nullptr;
+    TLabel* lastlbl = nullptr;
+    TMemo* lastfills = nullptr;
+    TLabel* totdistlbl = nullptr;
+    TEdit* totdist = nullptr;
+    TLabel* totfuellbl = nullptr;
+    TEdit* totfuel = nullptr;
+    TLabel* totmpglbl = nullptr;
+    TEdit* totmpg = nullptr;
+    TLabel* totper100lbl = nullptr;
+    TEdit* totper100 = nullptr;
+    TLabel* totcostlbl = nullptr;
+    TEdit* totcost = nullptr;
+    TLabel* recordhint = nullptr;
+    TLbSpeedButton* recordbtn = nullptr;
+    TLbSpeedButton* openlogbtn = nullptr;
 
     // Opens the settings file in the form's folder once; later calls keep it. Touches no
     // file: the file need not exist. See FormCreate for how a failure is reported.
@@ -116,9 +144,17 @@ public:
     // write fails the user is asked (AskAfterFailedWrite) to retry, to close without saving
     // them, or to keep the window open (Action becomes caNone).
     void FormClose(QObject* Sender, TCloseAction& Action);
-    // Shows the settings anew whenever the Settings page is opened: the decimals may have
-    // been edited by hand since.
+    // Shows the settings anew whenever the Settings page is opened (the decimals may have
+    // been edited by hand since), and the log whenever the Log page is.
     void tabsChange(QObject* Sender);
+    // A changed input means the results shown no longer belong to it: nothing to record.
+    void begodoChange(QObject* Sender);
+    void endodoChange(QObject* Sender);
+    // Records the tankful of the last Calculate that succeeded with all four inputs, dated
+    // today, for the vehicle chosen on the Log page; the log file is made by the first one.
+    void recordbtnClick(QObject* Sender);
+    void openlogbtnClick(QObject* Sender);
+    void vehicleboxChange(QObject* Sender);
     // Switches to the chosen language, every form retranslated at once, and remembers it in
     // the settings file. A language whose file fails is reported and the current one stays.
     void langboxChange(QObject* Sender);
@@ -135,16 +171,29 @@ private:
     void PlaceWindow();
     void CreateLocalisation(TComponentLoader& loader);
     void CreatePages(TComponentLoader& loader);
+    TTabSheet* CreatePage(const QString& name, const QString& caption);
+    TGroupBox* CreatePageFrame(const QString& name, TTabSheet* page);
     void CreateCalculatorPage();
     void CreateHowToPage();
     void CreateSettingsPage();
+    void CreateLogPage();
+    void CreateTotal(TLabel*& label, TEdit*& edit, const QString& name, const QString& caption,
+                     int top, int tabOrder);
+    TFuelLog* OpenFuelLog();
+    void ShowLog();
+    void ShowLogFailure(const QString& message);
+    void CloseLogWindow();
+    void ShowTotals(const QList<TFillUp>& fillUps);
+    QString CurrentVehicle() const;
+    void SetRecordableTankful(std::optional<TFillUp> tankful);
     void ShowSettings();
     void SelectStartLanguage(std::optional<TLanguageFileFailure>& failure);
     TLabel* CreateLabel(TWinControl* parent, const QString& name, const QString& caption, int left,
                         int top);
-    TEdit* CreateEdit(const QString& name, int left, int top, int tabOrder);
-    TLbSpeedButton* CreateButton(const QString& name, const QString& caption, int left,
-                                 const QString& picture);
+    TComboBox* CreateList(TWinControl* parent, const QString& name, int top, int tabOrder);
+    TEdit* CreateEdit(TWinControl* parent, const QString& name, int left, int top, int tabOrder);
+    TLbSpeedButton* CreateButton(TWinControl* parent, const QString& name, const QString& caption,
+                                 int left, const QString& picture);
     void StyleInput(TLabel* label);
     void StyleOutput(TEdit* edit);
     void AttachHandlers();
@@ -156,6 +205,14 @@ private:
     // Null until FormCreate has opened it (or when opening failed): reads then give the
     // defaults and writes do nothing.
     std::unique_ptr<TIniFile> m_settings;
+    // The fuel log, opened on first use; null until then and while it cannot be used.
+    // Shared with a log window being closed, which may still use it until it is gone.
+    std::shared_ptr<TFuelLog> m_fuelLog;
+    // The log window while it is open (it deletes itself on closing).
+    QPointer<TLogWindow> m_logWindow;
+    // The tankful the Log page may record: the inputs of the last Calculate that succeeded
+    // with all four of them, until one of them changes or it is recorded.
+    std::optional<TFillUp> m_tankful;
     // A translation that failed while the form was loaded, until FormCreate reports it.
     std::optional<TLanguageFileFailure> m_loadingFailure;
 };

@@ -1,0 +1,196 @@
+// The main form's "Log" page: building it, showing the log's last fill-ups and totals, and
+// recording the tankful just calculated. Whatever happens to the log file, the calculator
+// keeps working: a log that cannot be used is shown here and nowhere else.
+
+#include "calculator/LogWindow.h"
+#include "calculator/NumberFormat.h"
+#include "calculator/SettingsFile.h"
+#include "calculator/Unit1.h"
+#include "common/DecimalSeparator.h"
+#include "fuellog/FuelTotals.h"
+#include "fuellog/TFuelLog.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TGroupBox.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TLbSpeedButton.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPageControl.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLastFillUpsShown = 7;
+// The vehicle the first fill-up is recorded for.
+const QString kFirstVehicle = QStringLiteral("My vehicle");
+
+} // namespace
+
+void Tmainfrm::CreateLogPage() {
+    logtab = CreatePage(QStringLiteral("logtab"), QStringLiteral("Log"));
+    loggrp = CreatePageFrame(QStringLiteral("loggrp"), logtab);
+
+    vehiclelbl =
+        CreateLabel(loggrp, QStringLiteral("vehiclelbl"), QStringLiteral("Vehicle"), 8, 16);
+    vehiclebox = CreateList(loggrp, QStringLiteral("vehiclebox"), 32, 0);
+
+    lastlbl = CreateLabel(loggrp, QStringLiteral("lastlbl"),
+                          QStringLiteral("Last fill-ups: date, distance, fuel"), 8, 56);
+    lastfills = new TMemo(this);
+    lastfills->SetName(QStringLiteral("lastfills"));
+    lastfills->SetParent(loggrp);
+    lastfills->SetBounds(8, 72, 193, 121);
+    lastfills->SetTabOrder(1);
+    lastfills->SetReadOnly(true);
+    lastfills->SetScrollBars(TMemo::ssNone);
+    lastfills->SetWordWrap(true);
+
+    CreateTotal(totdistlbl, totdist, QStringLiteral("totdist"), QStringLiteral("Total distance"),
+                16, 2);
+    CreateTotal(totfuellbl, totfuel, QStringLiteral("totfuel"), QStringLiteral("Total fuel"), 56,
+                3);
+    CreateTotal(totmpglbl, totmpg, QStringLiteral("totmpg"),
+                QStringLiteral("Distance per fuel unit"), 96, 4);
+    CreateTotal(totper100lbl, totper100, QStringLiteral("totper100"),
+                QStringLiteral("Fuel per 100 distance"), 136, 5);
+    CreateTotal(totcostlbl, totcost, QStringLiteral("totcost"),
+                QStringLiteral("Cost per distance unit"), 176, 6);
+
+    recordhint = CreateLabel(loggrp, QStringLiteral("recordhint"),
+                             QStringLiteral("Calculate a tankful to record it."), 8, 200);
+    recordbtn = CreateButton(loggrp, QStringLiteral("recordbtn"),
+                             QStringLiteral("Record this tankful"), 16, {});
+    openlogbtn =
+        CreateButton(loggrp, QStringLiteral("openlogbtn"), QStringLiteral("Open the log"), 192, {});
+    for (TLabel* label : {vehiclelbl, lastlbl})
+        StyleInput(label);
+    SetRecordableTankful(std::nullopt);
+}
+
+void Tmainfrm::CreateTotal(TLabel*& label, TEdit*& edit, const QString& name,
+                           const QString& caption, int top, int tabOrder) {
+    label = CreateLabel(loggrp, name + QStringLiteral("lbl"), caption, 208, top);
+    edit = CreateEdit(loggrp, name, 232, top + 16, tabOrder);
+    StyleOutput(edit);
+}
+
+TFuelLog* Tmainfrm::OpenFuelLog() {
+    if (!m_fuelLog) {
+        try {
+            m_fuelLog = std::make_shared<TFuelLog>(FuelLogFilePath(m_folder));
+            m_fuelLog->SetDefaultVehicleName(kFirstVehicle);
+        } catch (const EFuelLogError& error) {
+            ShowLogFailure(error.MessageText());
+        }
+    }
+    return m_fuelLog.get();
+}
+
+QString Tmainfrm::CurrentVehicle() const {
+    return vehiclebox->SelectedItem();
+}
+
+void Tmainfrm::ShowLog() {
+    TFuelLog* log = OpenFuelLog();
+    if (log == nullptr)
+        return;
+    try {
+        QStringList vehicles = log->Vehicles();
+        if (vehicles.isEmpty())
+            vehicles += kFirstVehicle;
+        const QString chosen = CurrentVehicle();
+        vehiclebox->SetItems(vehicles);
+        vehiclebox->SetItemIndex(std::max(0, static_cast<int>(vehicles.indexOf(chosen))));
+        const QList<TFillUp> fillUps = log->FillUps(CurrentVehicle());
+        QStringList lines;
+        for (qsizetype i = fillUps.size() - 1; i >= 0 && lines.size() < kLastFillUpsShown; --i)
+            lines += QStringLiteral("%1   %2   %3")
+                         .arg(fillUps[i].Date.toString(Qt::ISODate),
+                              FormatGeneral(fillUps[i].Distance(), DecimalSeparator()),
+                              fillUps[i].Fuel.Text);
+        lastfills->Lines()->SetText(lines.join(u'\n'));
+        ShowTotals(fillUps);
+        openlogbtn->SetEnabled(true);
+    } catch (const EFuelLogError& error) {
+        ShowLogFailure(error.MessageText());
+    }
+}
+
+void Tmainfrm::ShowTotals(const QList<TFillUp>& fillUps) {
+    const TFuelTotals totals = SumFillUps(fillUps);
+    const std::int32_t decimals = ReadDecimalsInUse(m_settings.get());
+    const auto text = [decimals](std::optional<double> value) {
+        return value ? FormatFixed(*value, decimals, DecimalSeparator()) : QString();
+    };
+    const bool any = totals.FillUps > 0;
+    totdist->SetText(text(any ? std::optional(totals.All.Distance) : std::nullopt));
+    totfuel->SetText(text(any ? std::optional(totals.All.Fuel) : std::nullopt));
+    totmpg->SetText(text(totals.Settled.DistancePerFuel()));
+    totper100->SetText(text(totals.Settled.FuelPer100()));
+    totcost->SetText(text(totals.Settled.CostPerDistance()));
+}
+
+// The log stays closed: the next showing of the page tries to open it again, so a file
+// that was fixed meanwhile is found.
+void Tmainfrm::ShowLogFailure(const QString& message) {
+    CloseLogWindow();
+    m_fuelLog.reset();
+    vehiclebox->SetItems({});
+    lastfills->Lines()->SetText(message);
+    for (TEdit* edit : {totdist, totfuel, totmpg, totper100, totcost})
+        edit->SetText({});
+    openlogbtn->SetEnabled(false);
+}
+
+void Tmainfrm::SetRecordableTankful(std::optional<TFillUp> tankful) {
+    m_tankful = std::move(tankful);
+    recordbtn->SetEnabled(m_tankful.has_value());
+    recordhint->SetVisible(!m_tankful.has_value());
+}
+
+void Tmainfrm::recordbtnClick(QObject*) {
+    if (!m_tankful)
+        return;
+    TFuelLog* log = OpenFuelLog();
+    if (log == nullptr)
+        return;
+    TFillUp fillUp = *m_tankful;
+    fillUp.Vehicle = CurrentVehicle();
+    log->Add(fillUp);
+    SetRecordableTankful(std::nullopt);
+    ShowLog();
+    if (m_logWindow)
+        m_logWindow->Reload();
+}
+
+// The window shows one vehicle's log; another vehicle is another window.
+void Tmainfrm::vehicleboxChange(QObject*) {
+    CloseLogWindow();
+    ShowLog();
+}
+
+void Tmainfrm::openlogbtnClick(QObject*) {
+    TFuelLog* log = OpenFuelLog();
+    if (log == nullptr)
+        return;
+    if (!m_logWindow) {
+        m_logWindow = new TLogWindow(*log, CurrentVehicle(), Widget());
+        m_logWindow->setAttribute(Qt::WA_DeleteOnClose);
+        m_logWindow->OnLogChanged = [this] { ShowLog(); };
+    }
+    m_logWindow->show();
+    m_logWindow->raise();
+    m_logWindow->activateWindow();
+}
+
+// Called from the window's own handlers too, so it goes once they have returned, and
+// keeps the log it shows alive until then.
+void Tmainfrm::CloseLogWindow() {
+    if (!m_logWindow)
+        return;
+    m_logWindow->hide();
+    connect(m_logWindow, &QObject::destroyed, m_logWindow, [keep = m_fuelLog] {});
+    m_logWindow->deleteLater();
+    m_logWindow = nullptr;
+}

@@ -1,0 +1,130 @@
+#include "MainFormFixture.h"
+
+#include "calculator/LogTableModel.h"
+#include "calculator/LogWindow.h"
+#include "fuellog/TFuelLog.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TLbSpeedButton.h"
+#include "toolkit/TPageControl.h"
+
+#include <QFile>
+
+namespace {
+
+// The main form with its fuel log beside its settings file, in the test's folder.
+class LogPage : public MainForm {
+protected:
+    QString LogPath() const { return FuelLogFilePath(ExecutableDir()); }
+    void Type(const char* begin, const char* end, const char* fuel, const char* price) {
+        for (auto [edit, text] : {std::pair{form->begodo, begin},
+                                  {form->endodo, end},
+                                  {form->filled, fuel},
+                                  {form->price, price}})
+            edit->SetText(QString::fromLatin1(text));
+    }
+    void CalculateAndRecord(const char* begin, const char* end, const char* fuel,
+                            const char* price) {
+        Type(begin, end, fuel, price);
+        form->calcbtnClick(form->calcbtn);
+        ASSERT_TRUE(form->recordbtn->Enabled());
+        form->recordbtnClick(form->recordbtn);
+    }
+    void OpenLogPage() {
+        form->tabs->SetActivePage(form->tab);
+        form->tabs->SetActivePage(form->logtab);
+    }
+    QStringList Totals() const {
+        QStringList texts;
+        for (TEdit* edit :
+             {form->totdist, form->totfuel, form->totmpg, form->totper100, form->totcost})
+            texts += edit->Text();
+        return texts;
+    }
+};
+
+TEST_F(LogPage, RecordsOnlyATankfulJustCalculatedFromAllFourInputs) {
+    Start();
+    EXPECT_FALSE(form->recordbtn->Enabled());
+    EXPECT_TRUE(form->recordhint->Visible());
+
+    Type("1000", "1450", "30", "1.8");
+    form->calcbtnClick(form->calcbtn);
+    EXPECT_TRUE(form->recordbtn->Enabled());
+    EXPECT_FALSE(form->recordhint->Visible());
+
+    for (TEdit* input : {form->begodo, form->endodo, form->filled, form->price}) {
+        SCOPED_TRACE(input->Name().toStdString());
+        form->calcbtnClick(form->calcbtn);
+        input->SetText(input->Text() + QStringLiteral("1"));
+        EXPECT_FALSE(form->recordbtn->Enabled()) << "the results no longer belong to the inputs";
+    }
+
+    form->price->SetText({});
+    form->calcbtnClick(form->calcbtn);
+    EXPECT_FALSE(form->recordbtn->Enabled()) << "Calculate did nothing without a price";
+    form->price->SetText("x");
+    EXPECT_FALSE(form->recordbtn->Enabled());
+}
+
+TEST_F(LogPage, RecordsTheTextsAsTypedAndShowsTotalsDividedNotAveraged) {
+    WriteSettings("[Settings]\nDecimal=3\n");
+    Start();
+    ASSERT_FALSE(QFile::exists(LogPath()));
+    OpenLogPage();
+    EXPECT_FALSE(QFile::exists(LogPath())) << "looking at an empty log creates nothing";
+
+    CalculateAndRecord("1000", "1100", "10", "2");
+    CalculateAndRecord("1100", "1500", "20", "1.50");
+    EXPECT_FALSE(form->recordbtn->Enabled()) << "a tankful is recorded once";
+
+    const TFuelLog log(LogPath());
+    const QList<TFillUp> fillUps = log.FillUps();
+    ASSERT_EQ(fillUps.size(), 2);
+    EXPECT_EQ(fillUps[1].PricePerUnit.Text, "1.50");
+    EXPECT_EQ(fillUps[1].Total.Text, "30");
+    EXPECT_EQ(fillUps[1].Date, QDate::currentDate());
+    EXPECT_EQ(fillUps[1].Vehicle, form->vehiclebox->SelectedItem());
+
+    // 500 driven on 30 for 50: 16.667 per unit (not the mean of 10 and 20), 6 per 100, 0.1.
+    EXPECT_EQ(Totals(), QStringList({"500.000", "30.000", "16.667", "6.000", "0.100"}));
+    EXPECT_TRUE(form->lastfills->Lines()->Text().startsWith(
+        QDate::currentDate().toString(Qt::ISODate) + "   400   20"));
+}
+
+TEST_F(LogPage, AnUnusableLogIsShownOnItsPageAndNeverTouched) {
+    const QByteArray garbage = "this is not a fuel log\n";
+    WriteBytes(LogPath(), garbage);
+    Start();
+    OpenLogPage();
+    EXPECT_TRUE(form->lastfills->Lines()->Text().contains(LogPath()))
+        << form->lastfills->Lines()->Text().toStdString();
+    EXPECT_FALSE(form->openlogbtn->Enabled());
+    EXPECT_EQ(Totals(), QStringList({"", "", "", "", ""}));
+
+    Type("1000", "1450", "30", "1.8");
+    form->calcbtnClick(form->calcbtn);
+    EXPECT_EQ(form->distance->Text(), "450.00") << "the calculator works whatever the log";
+    form->recordbtnClick(form->recordbtn);
+    EXPECT_EQ(ReadBytes(LogPath()), garbage);
+    EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(LogPage, TheLogWindowFollowsWhatThePageRecordsAndGoesWithTheForm) {
+    Start();
+    CalculateAndRecord("1000", "1100", "10", "2");
+    form->openlogbtnClick(form->openlogbtn);
+    auto* window = form->Widget()->findChild<TLogWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Model().rowCount(), 1);
+
+    CalculateAndRecord("1100", "1500", "20", "1.5");
+    EXPECT_EQ(window->Model().rowCount(), 2);
+
+    form->openlogbtnClick(form->openlogbtn);
+    EXPECT_EQ(form->Widget()->findChildren<TLogWindow*>().size(), 1) << "one window, raised";
+    delete form; // with the window open: the window goes first, the log after it
+}
+
+} // namespace
