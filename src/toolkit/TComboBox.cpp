@@ -17,6 +17,12 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new QComboBox) {
     });
 }
 
+// The widget goes with the base part: nothing it reports while it goes may reach this part,
+// already gone then.
+TComboBox::~TComboBox() {
+    disconnect(ComboBox(), nullptr, this, nullptr);
+}
+
 QComboBox* TComboBox::ComboBox() const {
     return static_cast<QComboBox*>(Widget());
 }

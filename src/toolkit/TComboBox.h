@@ -15,6 +15,7 @@ class TComboBox : public TWinControl {
 
 public:
     explicit TComboBox(TComponent* owner);
+    ~TComboBox() override;
 
     QStringList Items() const;
     // Replaces the items; nothing is selected afterwards.

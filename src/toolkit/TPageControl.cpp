@@ -45,6 +45,12 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner, new QTabWidge
             [this] { DispatchNotify(OnChange, this); });
 }
 
+// The widget goes with the base part, and a tab widget reports a page change while its pages
+// go: no report may reach this part, already gone, then.
+TPageControl::~TPageControl() {
+    disconnect(TabWidget(), nullptr, this, nullptr);
+}
+
 QTabWidget* TPageControl::TabWidget() const {
     return static_cast<QTabWidget*>(Widget());
 }

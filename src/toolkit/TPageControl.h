@@ -39,6 +39,7 @@ class TPageControl : public TWinControl {
 
 public:
     explicit TPageControl(TComponent* owner);
+    ~TPageControl() override;
 
     int PageCount() const;
     TTabSheet* Pages(int index) const; // nullptr out of range

@@ -14,6 +14,12 @@ TSpinEdit::TSpinEdit(TComponent* owner) : TWinControl(owner, new QSpinBox) {
     });
 }
 
+// The widget goes with the base part: nothing it reports while it goes may reach this part,
+// already gone then.
+TSpinEdit::~TSpinEdit() {
+    disconnect(SpinBox(), nullptr, this, nullptr);
+}
+
 QSpinBox* TSpinEdit::SpinBox() const {
     return static_cast<QSpinBox*>(Widget());
 }

@@ -14,6 +14,7 @@ class TSpinEdit : public TWinControl {
 
 public:
     explicit TSpinEdit(TComponent* owner);
+    ~TSpinEdit() override;
 
     int MinValue() const;
     int MaxValue() const;

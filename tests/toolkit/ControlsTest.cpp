@@ -322,6 +322,22 @@ TEST(PageControl, TabSheetsArePagesWithCaptionsAndOneIsActive) {
     EXPECT_EQ(tabs->ActivePage(), tab);
 }
 
+TEST(PageControl, ReportsPageChangesButNoneWhileItIsFreed) {
+    TForm form(nullptr);
+    auto* tabs = new TPageControl(&form);
+    tabs->SetParent(&form);
+    int changes = 0;
+    tabs->OnChange = [&changes](QObject*) { ++changes; };
+    for (int i = 0; i < 2; ++i)
+        (new TTabSheet(&form))->SetPageControl(tabs);
+    const int afterAdding = changes;
+    tabs->SetActivePage(tabs->Pages(1));
+    EXPECT_EQ(changes, afterAdding + 1);
+    // The pages still hang in the tab widget that goes with the control's base part.
+    delete tabs;
+    EXPECT_EQ(changes, afterAdding + 1);
+}
+
 } // namespace
 
 #include "ControlsTest.moc"
