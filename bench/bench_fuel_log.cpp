@@ -6,9 +6,9 @@
 //
 //   bench_fuel_log JOB_PROGRAM SQLITE3 [RUNS [SIZE...]]    (sizes default to 0 and 10000)
 #include "FigureTable.h"
+#include "GeneratedFuelLog.h"
 #include "ProcessStart.h"
 #include "ScratchInstall.h"
-#include "fuellog/TFuelLog.h"
 
 #include <QCoreApplication>
 
@@ -39,28 +39,6 @@ const char* const kPeerRead =
     " f.partial, f.note FROM fillups AS f JOIN vehicles AS v ON v.id = f.vehicle_id"
     " ORDER BY f.date, f.begin_value, f.id;";
 
-// A log of `size` fill-ups over three vehicles and some years, made through the log itself.
-void MakeLog(const fs::path& path, int size) {
-    TFuelLog log(QString::fromStdString(path.string()));
-    log.AddVehicle(QStringLiteral("car 1"));
-    QList<TFillUp> fillUps;
-    for (int n = 0; n < size; ++n) {
-        const double begin = 500.0 * n;
-        TFillUp f;
-        f.Vehicle = QStringLiteral("car %1").arg(n % 3);
-        f.Date = QDate(2000, 1, 1).addDays(n);
-        f.BeginOdometer = {QString::number(begin), begin};
-        f.EndOdometer = {QString::number(begin + 480.5), begin + 480.5};
-        f.Fuel = {QStringLiteral("38.5"), 38.5};
-        f.PricePerUnit = {QStringLiteral("1.75"), 1.75};
-        f.Total = {QStringLiteral("67.375"), 67.375};
-        f.Partial = n % 7 == 0;
-        f.Note = QStringLiteral("fill-up %1").arg(n);
-        fillUps.append(f);
-    }
-    log.AddAll(fillUps);
-}
-
 // Times only: a child started by posix_spawn shares the benchmark's memory until it runs its
 // program, and the kernel carries that peak into the child's, so the peak memory of these
 // small processes would show the benchmark's own.
@@ -89,7 +67,7 @@ struct TFigures {
 TFigures MeasureSize(const std::string& job, const std::string& sqlite3, int size, int runs) {
     const TScratchFolder scratch;
     const fs::path log = scratch.Path() / "kdlc.sqlite";
-    MakeLog(log, size);
+    MakeFuelLog(log, size, 3);
     const TLaunch oursAdd{job, {"add", log.string()}, {}};
     const TLaunch peerAdd{sqlite3, {log.string(), kPeerAdd}, {}};
     const TLaunch oursRead{job, {"read", log.string()}, {}};
