@@ -5,11 +5,14 @@
 # keeps a copy in build/bench/results.txt.
 #
 #   bench/run.sh [store] [strings] [translation] [startup] [large-file] [lng-check] [fuel-log]
+#                [log-window]
 #
 # With no name it runs them all. STARTS (default 20) sets how many times each program starts
 # in the start-up benchmark, LARGE_STARTS (default 3) and LARGE_MB (default "20 200") the
 # large language file's, CHECK_RUNS (default 1) how often each file is checked, LOG_RUNS
-# (default 20) and LOG_SIZES (default "0 10000") the fuel log's runs and sizes.
+# (default 20) and LOG_SIZES (default "0 10000") the fuel log's runs and sizes,
+# LOG_WINDOW_STARTS (default 10) and LOG_WINDOW_SIZES (default "0 1000 10000") the log
+# window's starts and sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +28,7 @@ rm -rf "$build/installed"
 cmake --install "$build" --prefix "$build/installed" >/dev/null
 
 selected=("$@")
-[ ${#selected[@]} -eq 0 ] && selected=(store strings translation startup large-file lng-check fuel-log)
+[ ${#selected[@]} -eq 0 ] && selected=(store strings translation startup large-file lng-check fuel-log log-window)
 
 xvfb_pid=
 runtime_dir=
@@ -82,6 +85,12 @@ run() {
         # shellcheck disable=SC2086 # the sizes are separate arguments
         "$build/bench/bench_fuel_log" "$build/bench/bench_fuellog_job" "$(command -v sqlite3)" \
             "${LOG_RUNS:-20}" ${LOG_SIZES:-0 10000}
+        ;;
+    log-window)
+        start_xvfb
+        # shellcheck disable=SC2086 # the sizes are separate arguments
+        "$build/bench/bench_log_window" "$build/bench/bench_log_window_open" \
+            "$(command -v sqlite3)" "${LOG_WINDOW_STARTS:-10}" ${LOG_WINDOW_SIZES:-0 1000 10000}
         ;;
     *)
         echo "unknown benchmark: $name" >&2
