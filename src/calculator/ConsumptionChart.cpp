@@ -6,6 +6,7 @@
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QPen>
+#include <QTimeZone>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -21,17 +22,30 @@ const QColor kCostColor(0xd9, 0x6c, 0x10);
 
 constexpr int kDateTicks = 5;
 
-double DateX(const QDate& date) {
-    return double(date.startOfDay().toMSecsSinceEpoch());
+// The start of the day in the system's time zone. Through the zone rather than through the C
+// library's local time, which reads the zone file again for every date: a long log has
+// thousands.
+double DateX(const QDate& date, const QTimeZone& zone) {
+    return double(date.startOfDay(zone).toMSecsSinceEpoch());
+}
+
+// Where each point of the series lies on the date axis, shared by every line.
+QList<double> DatesOf(const QList<TConsumptionPoint>& series, const QTimeZone& zone) {
+    QList<double> dates;
+    dates.reserve(series.size());
+    for (const TConsumptionPoint& point : series)
+        dates.append(DateX(point.Date, zone));
+    return dates;
 }
 
 // The points of one figure, skipping fills where it has no value (no distance driven).
-QList<QPointF> PointsOf(const QList<TConsumptionPoint>& series,
+QList<QPointF> PointsOf(const QList<TConsumptionPoint>& series, const QList<double>& dates,
                         std::optional<double> (*figure)(const TFuelSums&), bool average) {
     QList<QPointF> points;
-    for (const TConsumptionPoint& point : series) {
-        if (const auto value = figure(average ? point.Window : point.Sums))
-            points.append({DateX(point.Date), *value});
+    points.reserve(series.size());
+    for (qsizetype i = 0; i < series.size(); ++i) {
+        if (const auto value = figure(average ? series[i].Window : series[i].Sums))
+            points.append({dates[i], *value});
     }
     return points;
 }
@@ -112,15 +126,17 @@ QLineSeries* TConsumptionChart::AddLine(const QString& name, QValueAxis* axis, c
 
 void TConsumptionChart::Show(const QList<TFillUp>& fillUps) {
     const QList<TConsumptionPoint> series = ConsumptionSeries(fillUps, AverageWindow);
-    const QList<QPointF> fuel = PointsOf(series, FuelPer100, false);
-    const QList<QPointF> fuelAverage = PointsOf(series, FuelPer100, true);
-    const QList<QPointF> cost = PointsOf(series, CostPerDistance, false);
-    const QList<QPointF> costAverage = PointsOf(series, CostPerDistance, true);
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QList<double> dates = DatesOf(series, zone);
+    const QList<QPointF> fuel = PointsOf(series, dates, FuelPer100, false);
+    const QList<QPointF> fuelAverage = PointsOf(series, dates, FuelPer100, true);
+    const QList<QPointF> cost = PointsOf(series, dates, CostPerDistance, false);
+    const QList<QPointF> costAverage = PointsOf(series, dates, CostPerDistance, true);
     m_lines[int(TChartLine::FuelPer100)]->replace(fuel);
     m_lines[int(TChartLine::FuelPer100Average)]->replace(fuelAverage);
     m_lines[int(TChartLine::CostPerDistance)]->replace(cost);
     m_lines[int(TChartLine::CostPerDistanceAverage)]->replace(costAverage);
-    FitDates(fuel);
+    FitDates(fuel, zone);
     FitValues(m_fuelAxis, fuel, fuelAverage);
     FitValues(m_costAxis, cost, costAverage);
     chart()->setTitle(fuel.isEmpty() ? kChartEmpty : QString());
@@ -128,9 +144,9 @@ void TConsumptionChart::Show(const QList<TFillUp>& fillUps) {
 
 // The dates of the points, or the days around a single one, or around today, as many as put
 // each tick on a day.
-void TConsumptionChart::FitDates(const QList<QPointF>& points) {
+void TConsumptionChart::FitDates(const QList<QPointF>& points, const QTimeZone& zone) {
     constexpr double kDay = 24 * 3600 * 1000.0;
-    double first = DateX(QDate::currentDate());
+    double first = DateX(QDate::currentDate(), zone);
     double last = first;
     if (!points.isEmpty()) {
         first = points.first().x();

@@ -9,6 +9,7 @@
 
 class QDateTimeAxis;
 class QLineSeries;
+class QTimeZone;
 class QValueAxis;
 
 // The lines of the consumption chart: each figure per full fill, and its moving average.
@@ -33,7 +34,7 @@ public:
 
 private:
     QLineSeries* AddLine(const QString& name, QValueAxis* axis, const QColor& color, bool average);
-    void FitDates(const QList<QPointF>& points);
+    void FitDates(const QList<QPointF>& points, const QTimeZone& zone);
 
     QDateTimeAxis* m_dates = nullptr;
     QValueAxis* m_fuelAxis = nullptr;
