@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include <QTypeInfo>
 #include <QtGlobal>
 
 // One tankful as the fuel log keeps it. Every number keeps the text the user typed beside its
@@ -32,3 +33,8 @@ struct TFillUp {
 
     bool operator==(const TFillUp&) const = default;
 };
+
+// Both hold only values and implicitly shared texts, so a list of them may move its items
+// as bytes when it grows: a log of thousands of fill-ups is read into one.
+Q_DECLARE_TYPEINFO(TLogNumber, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(TFillUp, Q_RELOCATABLE_TYPE);
