@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -24,15 +25,24 @@ TFuelSums SumsOf(const TFillUp& fillUp) {
     return {fillUp.Distance(), fillUp.Fuel.Value, fillUp.Total.Value};
 }
 
-QList<TFillUp> InOrder(QList<TFillUp> fillUps) {
-    std::stable_sort(fillUps.begin(), fillUps.end(), [](const TFillUp& a, const TFillUp& b) {
-        if (a.Date != b.Date)
-            return a.Date < b.Date;
-        if (a.BeginOdometer.Value != b.BeginOdometer.Value)
-            return a.BeginOdometer.Value < b.BeginOdometer.Value;
-        return a.Id < b.Id;
-    });
-    return fillUps;
+bool Before(const TFillUp* a, const TFillUp* b) {
+    if (a->Date != b->Date)
+        return a->Date < b->Date;
+    if (a->BeginOdometer.Value != b->BeginOdometer.Value)
+        return a->BeginOdometer.Value < b->BeginOdometer.Value;
+    return a->Id < b->Id;
+}
+
+// The fill-ups in order, as pointers into `fillUps`: sorting those moves no fill-up, and the
+// log hands them over in this order already.
+std::vector<const TFillUp*> InOrder(const QList<TFillUp>& fillUps) {
+    std::vector<const TFillUp*> ordered;
+    ordered.reserve(std::size_t(fillUps.size()));
+    for (const TFillUp& fillUp : fillUps)
+        ordered.push_back(&fillUp);
+    if (!std::is_sorted(ordered.begin(), ordered.end(), Before))
+        std::stable_sort(ordered.begin(), ordered.end(), Before);
+    return ordered;
 }
 
 // Walks the fill-ups in order, counting those that may be counted, and hands each full fill
@@ -43,7 +53,8 @@ TConsumptionPoint Walk(const QList<TFillUp>& fillUps, QList<TSkippedFillUp>* ski
                        Settle&& settle) {
     // By vehicle, letter case ignored as the log does; ordered, so sums add up alike each time.
     std::map<QString, TConsumptionPoint> open;
-    for (const TFillUp& fillUp : InOrder(fillUps)) {
+    for (const TFillUp* each : InOrder(fillUps)) {
+        const TFillUp& fillUp = *each;
         const QString reason = ReasonToSkip(fillUp);
         if (!reason.isEmpty()) {
             if (skipped)
