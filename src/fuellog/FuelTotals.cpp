@@ -53,6 +53,9 @@ TConsumptionPoint Walk(const QList<TFillUp>& fillUps, QList<TSkippedFillUp>* ski
                        Settle&& settle) {
     // By vehicle, letter case ignored as the log does; ordered, so sums add up alike each time.
     std::map<QString, TConsumptionPoint> open;
+    // A log mostly holds one vehicle: its name is folded and looked up once, not per fill-up.
+    const QString* lastVehicle = nullptr;
+    TConsumptionPoint* lastPoint = nullptr;
     for (const TFillUp* each : InOrder(fillUps)) {
         const TFillUp& fillUp = *each;
         const QString reason = ReasonToSkip(fillUp);
@@ -61,7 +64,11 @@ TConsumptionPoint Walk(const QList<TFillUp>& fillUps, QList<TSkippedFillUp>* ski
                 skipped->append({fillUp.Id, fillUp.Date, reason});
             continue;
         }
-        TConsumptionPoint& point = open[fillUp.Vehicle.toCaseFolded()];
+        if (lastVehicle == nullptr || *lastVehicle != fillUp.Vehicle) {
+            lastPoint = &open[fillUp.Vehicle.toCaseFolded()];
+            lastVehicle = &fillUp.Vehicle;
+        }
+        TConsumptionPoint& point = *lastPoint;
         point.Sums += SumsOf(fillUp);
         ++point.FillUps;
         if (fillUp.Partial)
