@@ -7,9 +7,11 @@
 #include "toolkit/Dialogs.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
@@ -49,7 +51,9 @@ TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
     : QWidget(parent, Qt::Window), m_log(log), m_vehicle(std::move(vehicle)) {
     setWindowTitle(kWindowTitle.arg(m_vehicle));
     setMinimumSize(kMinimumSize);
-    resize(kFirstSize);
+    // Never larger than the screen it opens on, or its frame and buttons would lie off it.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen != nullptr ? kFirstSize.boundedTo(screen->availableSize()) : kFirstSize);
 
     CreateTable();
     m_chart = new TConsumptionChart(this);

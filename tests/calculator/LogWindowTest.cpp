@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -142,6 +144,13 @@ private:
     TDialogPresenter m_previousPresenter;
     TCsvFilePicker m_previousPicker;
 };
+
+TEST_F(LogWindowTest, OpensNoLargerThanTheScreen) {
+    Open();
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    EXPECT_LE(window->width(), screen.width());
+    EXPECT_LE(window->height(), screen.height());
+}
 
 // --- The table ----------------------------------------------------------------------------
 
