@@ -50,11 +50,11 @@ QList<QPointF> PointsOf(const QList<TConsumptionPoint>& series, const QList<doub
     return points;
 }
 
-std::optional<double> FuelPer100(const TFuelSums& sums) {
+std::optional<double> FuelPer100Of(const TFuelSums& sums) {
     return sums.FuelPer100();
 }
 
-std::optional<double> CostPerDistance(const TFuelSums& sums) {
+std::optional<double> CostPerDistanceOf(const TFuelSums& sums) {
     return sums.CostPerDistance();
 }
 
@@ -128,10 +128,10 @@ void TConsumptionChart::Show(const QList<TFillUp>& fillUps) {
     const QList<TConsumptionPoint> series = ConsumptionSeries(fillUps, AverageWindow);
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const QList<double> dates = DatesOf(series, zone);
-    const QList<QPointF> fuel = PointsOf(series, dates, FuelPer100, false);
-    const QList<QPointF> fuelAverage = PointsOf(series, dates, FuelPer100, true);
-    const QList<QPointF> cost = PointsOf(series, dates, CostPerDistance, false);
-    const QList<QPointF> costAverage = PointsOf(series, dates, CostPerDistance, true);
+    const QList<QPointF> fuel = PointsOf(series, dates, FuelPer100Of, false);
+    const QList<QPointF> fuelAverage = PointsOf(series, dates, FuelPer100Of, true);
+    const QList<QPointF> cost = PointsOf(series, dates, CostPerDistanceOf, false);
+    const QList<QPointF> costAverage = PointsOf(series, dates, CostPerDistanceOf, true);
     m_lines[int(TChartLine::FuelPer100)]->replace(fuel);
     m_lines[int(TChartLine::FuelPer100Average)]->replace(fuelAverage);
     m_lines[int(TChartLine::CostPerDistance)]->replace(cost);
