@@ -15,8 +15,6 @@
 
 namespace {
 
-using namespace LogWindowTexts;
-
 const QColor kFuelColor(0x1f, 0x6f, 0xb4);
 const QColor kCostColor(0xd9, 0x6c, 0x10);
 
@@ -88,28 +86,35 @@ TConsumptionChart::TConsumptionChart(QWidget* parent) : QChartView(parent) {
     m_dates->setTickCount(kDateTicks);
     chart->addAxis(m_dates, Qt::AlignBottom);
     m_fuelAxis = new QValueAxis(chart);
-    m_fuelAxis->setTitleText(kChartFuelPer100);
     m_fuelAxis->setLabelsColor(kFuelColor);
     chart->addAxis(m_fuelAxis, Qt::AlignLeft);
     m_costAxis = new QValueAxis(chart);
-    m_costAxis->setTitleText(kChartCostAxis);
     m_costAxis->setLabelsColor(kCostColor);
     chart->addAxis(m_costAxis, Qt::AlignRight);
 
-    // Each average follows its figure in the legend, which keeps the names short enough to
-    // fit the narrowest window.
-    const QString average = kChartAverage.arg(AverageWindow);
-    m_lines = {AddLine(kChartFuelPer100, m_fuelAxis, kFuelColor, false),
-               AddLine(average, m_fuelAxis, kFuelColor, true),
-               AddLine(kChartCostPerDistance, m_costAxis, kCostColor, false),
-               AddLine(average, m_costAxis, kCostColor, true)};
+    m_lines = {AddLine(m_fuelAxis, kFuelColor, false), AddLine(m_fuelAxis, kFuelColor, true),
+               AddLine(m_costAxis, kCostColor, false), AddLine(m_costAxis, kCostColor, true)};
+    ShowTexts();
     Show({});
 }
 
-QLineSeries* TConsumptionChart::AddLine(const QString& name, QValueAxis* axis, const QColor& color,
-                                        bool average) {
+// Each average follows its figure in the legend, which keeps the names short enough to fit
+// the narrowest window.
+void TConsumptionChart::ShowTexts() {
+    const TLogWindowTexts& texts = LogTexts();
+    m_fuelAxis->setTitleText(texts.ChartFuelPer100);
+    m_costAxis->setTitleText(texts.ChartCostAxis);
+    const QString average = FillLogText(texts.ChartAverage, {std::int64_t(AverageWindow)});
+    m_lines[int(TChartLine::FuelPer100)]->setName(texts.ChartFuelPer100);
+    m_lines[int(TChartLine::FuelPer100Average)]->setName(average);
+    m_lines[int(TChartLine::CostPerDistance)]->setName(texts.ChartCostPerDistance);
+    m_lines[int(TChartLine::CostPerDistanceAverage)]->setName(average);
+    chart()->setTitle(m_lines[int(TChartLine::FuelPer100)]->count() == 0 ? texts.ChartEmpty
+                                                                         : QString());
+}
+
+QLineSeries* TConsumptionChart::AddLine(QValueAxis* axis, const QColor& color, bool average) {
     auto* line = new QLineSeries(chart());
-    line->setName(name);
     QPen pen(color, average ? 2.5 : 1.5);
     if (!average)
         pen.setColor(color.lighter(125));
@@ -139,7 +144,7 @@ void TConsumptionChart::Show(const QList<TFillUp>& fillUps) {
     FitDates(fuel, zone);
     FitValues(m_fuelAxis, fuel, fuelAverage);
     FitValues(m_costAxis, cost, costAverage);
-    chart()->setTitle(fuel.isEmpty() ? kChartEmpty : QString());
+    chart()->setTitle(fuel.isEmpty() ? LogTexts().ChartEmpty : QString());
 }
 
 // The dates of the points, or the days around a single one, or around today, as many as put

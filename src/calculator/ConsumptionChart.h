@@ -30,10 +30,12 @@ public:
 
     // Draws these fill-ups (in any order) instead of those before.
     void Show(const QList<TFillUp>& fillUps);
+    // Names the axes and lines anew from the texts in force.
+    void ShowTexts();
     const QLineSeries& Line(TChartLine line) const;
 
 private:
-    QLineSeries* AddLine(const QString& name, QValueAxis* axis, const QColor& color, bool average);
+    QLineSeries* AddLine(QValueAxis* axis, const QColor& color, bool average);
     void FitDates(const QList<QPointF>& points, const QTimeZone& zone);
 
     QDateTimeAxis* m_dates = nullptr;

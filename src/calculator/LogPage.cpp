@@ -3,6 +3,7 @@
 // keeps working: a log that cannot be used is shown here and nowhere else.
 
 #include "calculator/LogWindow.h"
+#include "calculator/LogWindowTexts.h"
 #include "calculator/NumberFormat.h"
 #include "calculator/SettingsFile.h"
 #include "calculator/Unit1.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int kLastFillUpsShown = 7;
-// The vehicle the first fill-up is recorded for.
-const QString kFirstVehicle = QStringLiteral("My vehicle");
 
 } // namespace
 
@@ -65,6 +64,9 @@ void Tmainfrm::CreateLogPage() {
         CreateButton(loggrp, QStringLiteral("openlogbtn"), QStringLiteral("Open the log"), 192, {});
     for (TLabel* label : {vehiclelbl, lastlbl})
         StyleInput(label);
+    // The log window's texts, translated with the form's.
+    logtexts = new TLogWindowTexts(this);
+    logtexts->SetName(QStringLiteral("logtexts"));
     SetRecordableTankful(std::nullopt);
 }
 
@@ -79,7 +81,6 @@ TFuelLog* Tmainfrm::OpenFuelLog() {
     if (!m_fuelLog) {
         try {
             m_fuelLog = std::make_shared<TFuelLog>(FuelLogFilePath(m_folder));
-            m_fuelLog->SetDefaultVehicleName(kFirstVehicle);
         } catch (const EFuelLogError& error) {
             ShowLogFailure(error.MessageText());
         }
@@ -96,9 +97,11 @@ void Tmainfrm::ShowLog() {
     if (log == nullptr)
         return;
     try {
+        // The vehicle the first fill-up is recorded for, in the language of the day.
+        log->SetDefaultVehicleName(logtexts->FirstVehicle);
         QStringList vehicles = log->Vehicles();
         if (vehicles.isEmpty())
-            vehicles += kFirstVehicle;
+            vehicles += logtexts->FirstVehicle;
         const QString chosen = CurrentVehicle();
         vehiclebox->SetItems(vehicles);
         vehiclebox->SetItemIndex(std::max(0, static_cast<int>(vehicles.indexOf(chosen))));

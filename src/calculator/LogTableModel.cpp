@@ -11,11 +11,12 @@
 
 namespace {
 
-using namespace LogWindowTexts;
-
-const std::array<const QString*, TLogTableModel::ColumnCount> kHeaders = {
-    &kDate,         &kBeginOdometer, &kEndOdometer, &kDistance, &kFuel,
-    &kPricePerUnit, &kTotal,         &kPartial,     &kNote,     &kFuelPer100};
+// The column headers in the order of the columns.
+const std::array<QString TLogWindowTexts::*, TLogTableModel::ColumnCount> kHeaders = {
+    &TLogWindowTexts::Date,      &TLogWindowTexts::BeginOdometer, &TLogWindowTexts::EndOdometer,
+    &TLogWindowTexts::Distance,  &TLogWindowTexts::Fuel,          &TLogWindowTexts::PricePerUnit,
+    &TLogWindowTexts::Total,     &TLogWindowTexts::Partial,       &TLogWindowTexts::Note,
+    &TLogWindowTexts::FuelPer100};
 
 // Decimals shown for a consumption: more would only show the noise of the pump's display.
 constexpr int kConsumptionDecimals = 2;
@@ -43,6 +44,12 @@ void TLogTableModel::Reload() {
         throw;
     }
     SetFillUps(std::move(fillUps));
+}
+
+void TLogTableModel::ShowTexts() {
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_fillUps.isEmpty())
+        emit dataChanged(index(0, PartialColumn), index(rowCount() - 1, PartialColumn));
 }
 
 void TLogTableModel::SetFillUps(QList<TFillUp> fillUps) {
@@ -109,7 +116,7 @@ QVariant TLogTableModel::Shown(const TFillUp& f, int column) const {
     case TotalColumn:
         return Typed(f.Total);
     case PartialColumn:
-        return f.Partial ? kYes : QString();
+        return f.Partial ? LogTexts().Yes : QString();
     case NoteColumn:
         return f.Note;
     case FuelPer100Column: {
@@ -153,7 +160,7 @@ QVariant TLogTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return *kHeaders[section];
+    return LogTexts().*kHeaders[section];
 }
 
 Qt::ItemFlags TLogTableModel::flags(const QModelIndex& index) const {
@@ -179,7 +186,7 @@ bool TLogTableModel::SetDate(int row, const QVariant& value) {
     const QDate date = QDate::fromString(text, Qt::ISODate);
     TFillUp& fillUp = m_fillUps[row];
     if (!date.isValid() || date.toString(Qt::ISODate) != text) {
-        emit EditRefused(kBadDate.arg(text));
+        emit EditRefused(FillLogText(LogTexts().BadDate, {text}));
         return false;
     }
     if (date == fillUp.Date)

@@ -40,6 +40,9 @@ public:
 
     // Reads the vehicle's fill-ups again. Raises EFuelLogError, leaving the table empty.
     void Reload();
+    // Tells the views that the headers and the "yes" of partial fills are to be read again,
+    // after the texts in force changed.
+    void ShowTexts();
     const QList<TFillUp>& FillUps() const { return m_fillUps; }
     const TFillUp& FillUpAt(int row) const { return m_fillUps.at(row); }
 

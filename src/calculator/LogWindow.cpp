@@ -22,8 +22,6 @@
 
 namespace {
 
-using namespace LogWindowTexts;
-
 // Texts as wide as the widest a column commonly holds, for the columns' first widths.
 const std::array<QString, TLogTableModel::ColumnCount> kWidestTexts = {
     QStringLiteral("2026-12-16"), QStringLiteral("1234567.8"), QStringLiteral("1234567.8"),
@@ -49,7 +47,6 @@ constexpr int kChartMinimumHeight = 240;
 
 TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
     : QWidget(parent, Qt::Window), m_log(log), m_vehicle(std::move(vehicle)) {
-    setWindowTitle(kWindowTitle.arg(m_vehicle));
     setMinimumSize(kMinimumSize);
     // Never larger than the screen it opens on, or its frame and buttons would lie off it.
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
@@ -68,6 +65,14 @@ TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
     layout->addWidget(CreateButtons());
     layout->addWidget(splitter, 1);
     CreateShortcuts();
+    ShowTexts();
+    // A language chosen while the window is open writes its texts one by one: they are shown
+    // once, after the last.
+    connect(&LogTexts(), &TTextHolder::Changed, this, [this] {
+        if (!m_textsPending)
+            QMetaObject::invokeMethod(this, &TLogWindow::ShowTexts, Qt::QueuedConnection);
+        m_textsPending = true;
+    });
     Reload();
 }
 
@@ -117,24 +122,36 @@ QWidget* TLogWindow::CreateButtons() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_delete = new QPushButton(kDelete, row);
-    m_delete->setToolTip(kDeleteTip);
+    m_delete = new QPushButton(row);
     connect(m_delete, &QPushButton::clicked, this, &TLogWindow::DeleteSelected);
-    m_undo = new QPushButton(kUndo, row);
-    m_undo->setToolTip(kUndoTip);
+    m_undo = new QPushButton(row);
     connect(m_undo, &QPushButton::clicked, this, &TLogWindow::UndoDelete);
-    auto* exportButton = new QPushButton(kExport, row);
-    connect(exportButton, &QPushButton::clicked, this, &TLogWindow::ExportCsv);
-    auto* importButton = new QPushButton(kImport, row);
-    connect(importButton, &QPushButton::clicked, this, &TLogWindow::ImportCsv);
-    for (QPushButton* button : {m_delete, m_undo, exportButton, importButton})
+    m_export = new QPushButton(row);
+    connect(m_export, &QPushButton::clicked, this, &TLogWindow::ExportCsv);
+    m_import = new QPushButton(row);
+    connect(m_import, &QPushButton::clicked, this, &TLogWindow::ImportCsv);
+    for (QPushButton* button : {m_delete, m_undo, m_export, m_import})
         button->setAutoDefault(false);
     layout->addWidget(m_delete);
     layout->addWidget(m_undo);
     layout->addStretch(1);
-    layout->addWidget(exportButton);
-    layout->addWidget(importButton);
+    layout->addWidget(m_export);
+    layout->addWidget(m_import);
     return row;
+}
+
+void TLogWindow::ShowTexts() {
+    m_textsPending = false;
+    const TLogWindowTexts& texts = LogTexts();
+    setWindowTitle(FillLogText(texts.WindowTitle, {m_vehicle}));
+    m_delete->setText(texts.Delete);
+    m_delete->setToolTip(texts.DeleteTip);
+    m_undo->setText(texts.Undo);
+    m_undo->setToolTip(texts.UndoTip);
+    m_export->setText(texts.Export);
+    m_import->setText(texts.Import);
+    m_model->ShowTexts();
+    m_chart->ShowTexts();
 }
 
 // Delete belongs to the table, so it never takes the key from another field; an open cell

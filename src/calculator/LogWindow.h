@@ -50,6 +50,9 @@ public:
     const TLogTableModel& Model() const { return *m_model; }
     const TConsumptionChart& Chart() const { return *m_chart; }
 
+    // Shows the texts in force (LogTexts()) again; done by itself when they change.
+    void ShowTexts();
+
 private:
     void CreateTable();
     QWidget* CreateButtons();
@@ -69,4 +72,7 @@ private:
     TConsumptionChart* m_chart = nullptr;
     QPushButton* m_delete = nullptr;
     QPushButton* m_undo = nullptr;
+    QPushButton* m_export = nullptr;
+    QPushButton* m_import = nullptr;
+    bool m_textsPending = false;
 };

@@ -10,21 +10,22 @@
 
 namespace {
 
-using namespace LogWindowTexts;
-
 // Enough lines to see what is wrong with a file without a message taller than the screen.
 constexpr qsizetype kProblemsShown = 12;
 
 QString ProblemsText(const QString& path, const QList<TCsvProblem>& problems) {
-    QString text = kImportRefused.arg(QDir::toNativeSeparators(path));
+    const TLogWindowTexts& texts = LogTexts();
+    QString text = FillLogText(texts.ImportRefused, {QDir::toNativeSeparators(path)});
     for (qsizetype i = 0; i < problems.size() && i < kProblemsShown; ++i) {
         const TCsvProblem& problem = problems[i];
         text +=
-            u'\n' + (problem.Line == 0 ? kImportFileProblem.arg(problem.Reason)
-                                       : kImportLineProblem.arg(problem.Line).arg(problem.Reason));
+            u'\n' + (problem.Line == 0 ? FillLogText(texts.ImportFileProblem, {problem.Reason})
+                                       : FillLogText(texts.ImportLineProblem,
+                                                     {std::int64_t(problem.Line), problem.Reason}));
     }
     if (problems.size() > kProblemsShown)
-        text += u'\n' + kImportMoreProblems.arg(problems.size() - kProblemsShown);
+        text += u'\n' + FillLogText(texts.ImportMoreProblems,
+                                    {std::int64_t(problems.size() - kProblemsShown)});
     return text;
 }
 
@@ -45,26 +46,30 @@ void TLogWindow::ExportCsv() {
     const QChar own = DecimalSeparator();
     // Decimal commas go with semicolons, so that no number needs quotes.
     const TCsvOptions formats[] = {{u',', u'.'}, {u';', own}};
-    const TCsvFileChoice choice = PickCsvFile({TCsvFileAction::Export,
-                                               kExportCaption,
-                                               SuggestedFile(m_vehicle),
-                                               {kCommaFilter, kSemicolonFilter.arg(own)},
-                                               this});
+    const TLogWindowTexts& texts = LogTexts();
+    const TCsvFileChoice choice =
+        PickCsvFile({TCsvFileAction::Export,
+                     texts.ExportCaption,
+                     SuggestedFile(m_vehicle),
+                     {texts.CommaFilter, FillLogText(texts.SemicolonFilter, {QString(own)})},
+                     this});
     if (choice.Path.isEmpty())
         return;
     const TCsvOptions& format = formats[choice.Filter == 1 ? 1 : 0];
     Guarded([&] {
         const TWriteResult written = ExportVehicleCsv(m_log, m_vehicle, choice.Path, format);
         if (!written)
-            Report(kExportFailed.arg(QDir::toNativeSeparators(choice.Path), written.Reason));
+            Report(FillLogText(LogTexts().ExportFailed,
+                               {QDir::toNativeSeparators(choice.Path), written.Reason}));
     });
 }
 
 void TLogWindow::ImportCsv() {
+    const TLogWindowTexts& texts = LogTexts();
     const TCsvFileChoice choice = PickCsvFile({TCsvFileAction::Import,
-                                               kImportCaption,
+                                               texts.ImportCaption,
                                                QDir::homePath(),
-                                               {kCsvFilter, kAnyFileFilter},
+                                               {texts.CsvFilter, texts.AnyFileFilter},
                                                this});
     if (choice.Path.isEmpty())
         return;
@@ -76,5 +81,7 @@ void TLogWindow::ImportCsv() {
         return;
     }
     AfterChange();
-    Report(kImported.arg(QDir::toNativeSeparators(choice.Path)).arg(imported.Added), false);
+    Report(FillLogText(LogTexts().Imported,
+                       {QDir::toNativeSeparators(choice.Path), std::int64_t(imported.Added)}),
+           false);
 }

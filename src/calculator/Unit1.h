@@ -18,6 +18,7 @@ class TbsPolyglotTranslator;
 class TComboBox;
 class TFuelLog;
 class TLogWindow;
+class TLogWindowTexts;
 class TComponentLoader;
 class TEdit;
 class TGroupBox;
@@ -118,6 +119,7 @@ public:
     TLabel* recordhint = nullptr;
     TLbSpeedButton* recordbtn = nullptr;
     TLbSpeedButton* openlogbtn = nullptr;
+    TLogWindowTexts* logtexts = nullptr;
 
     // Opens the settings file in the form's folder once; later calls keep it. Touches no
     // file: the file need not exist. See FormCreate for how a failure is reported.

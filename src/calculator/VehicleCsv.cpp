@@ -30,7 +30,7 @@ TCsvImport ImportVehicleCsv(TFuelLog& log, const QString& vehicle, const QString
     const bool opened = file.open(QIODevice::ReadOnly);
     const QByteArray bytes = opened ? file.readAll() : QByteArray();
     if (!opened || file.error() != QFileDevice::NoError) {
-        result.Problems.append({0, LogWindowTexts::kCsvUnreadable.arg(file.errorString())});
+        result.Problems.append({0, FillLogText(LogTexts().CsvUnreadable, {file.errorString()})});
         return result;
     }
     TCsvReading reading = ReadWithEitherSeparator(bytes);

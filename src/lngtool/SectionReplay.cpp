@@ -4,11 +4,14 @@
 #include "lngtool/LanguageFileText.h"
 #include "toolkit/TControl.h"
 #include "toolkit/TForm.h"
+#include "toolkit/TTextHolder.h"
 
 namespace {
 
-bool SetsControl(const TPathTarget& target) {
-    return qobject_cast<const TControl*>(OwningComponent(target.Object)) != nullptr;
+bool SetsShownText(const TPathTarget& target) {
+    const TComponent* owner = OwningComponent(target.Object);
+    return qobject_cast<const TControl*>(owner) != nullptr ||
+           qobject_cast<const TTextHolder*>(owner) != nullptr;
 }
 
 } // namespace
@@ -40,7 +43,7 @@ TReplayedSection ReplaySection(const TLanguageFileText& file, int sectionIndex,
         if (line.Section != sectionIndex || line.Kind != TLineKind::Entry)
             continue;
         const std::optional<TPathTarget> target = ResolvePath(line.Key, replay.Form.get());
-        if (!target || !SetsControl(*target))
+        if (!target || !SetsShownText(*target))
             continue;
         try {
             WritePathTarget(file.Store(), section, line.Key, *target);

@@ -11,9 +11,10 @@ class TFormSet;
 class TLanguageFileText;
 
 // A form section applied to a fresh instance of its form, key by key as the program applies
-// it, stopping where the program would stop (an unknown choice). Keys that reach no control
-// (the localisation components) are not applied, so a replay never changes the language or
-// the languages folder. What the fresh form then shows is what the window would show.
+// it, stopping where the program would stop (an unknown choice). Keys that reach neither a
+// control nor a text holder (the localisation components) are not applied, so a replay never
+// changes the language or the languages folder. What the fresh form then shows is what the window
+// would show.
 
 struct TAppliedLine {
     int Line = 0;

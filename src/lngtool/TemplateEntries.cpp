@@ -8,6 +8,7 @@
 #include "toolkit/TComponent.h"
 #include "toolkit/TControl.h"
 #include "toolkit/TStrings.h"
+#include "toolkit/TTextHolder.h"
 #include "toolkit/TypInfo.h"
 
 #include <QMetaObject>
@@ -21,8 +22,9 @@ QStringList LinesOf(const TStrings& strings) {
     return lines;
 }
 
-// The entry of one published property of `control`, when it holds a translatable text.
-std::optional<TTemplateEntry> EntryOf(TControl* control, const QString& prefix,
+// The entry of one published property of `control` (a control or a text holder), when it
+// holds a translatable text.
+std::optional<TTemplateEntry> EntryOf(TComponent* control, const QString& prefix,
                                       const QString& name) {
     const std::optional<TPropInfo> info = GetPropInfo(control, name);
     if (!info || info->Name == u"Name")
@@ -48,8 +50,8 @@ std::optional<TTemplateEntry> EntryOf(TControl* control, const QString& prefix,
     return entry.Lines.isEmpty() ? std::nullopt : std::optional(entry);
 }
 
-void AddControlEntries(TComponent* root, TControl* control, const QString& prefix,
-                       std::vector<TTemplateEntry>& entries) {
+void AddTextEntries(TComponent* root, TComponent* control, const QString& prefix,
+                    std::vector<TTemplateEntry>& entries) {
     const QMetaObject* meta = control->metaObject();
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         std::optional<TTemplateEntry> entry =
@@ -64,8 +66,10 @@ void AddControlEntries(TComponent* root, TControl* control, const QString& prefi
 
 void AddEntries(TComponent* root, TComponent* component, const QString& prefix,
                 std::vector<TTemplateEntry>& entries) {
-    if (auto* control = qobject_cast<TControl*>(component))
-        AddControlEntries(root, control, prefix, entries);
+    // Other components' texts (a folder, a language's name) are settings, not words to
+    // translate.
+    if (qobject_cast<TControl*>(component) || qobject_cast<TTextHolder*>(component))
+        AddTextEntries(root, component, prefix, entries);
     for (int i = 0; i < component->ComponentCount(); ++i) {
         TComponent* owned = component->Components(i);
         if (!owned->Name().isEmpty())

@@ -33,8 +33,8 @@ struct TTemplateEntry {
 };
 
 // The entries of `root`: its own texts, then those of every component it owns, in creation
-// order (recursively). A text is a non-empty text property of a control other than its
-// Name, or a non-empty string list held by a control; a property that the key would not
+// order (recursively). A text is a non-empty text property of a control or a text holder
+// other than its Name, or a non-empty string list held by one; a property that the key would not
 // reach (hidden by a property of the same name higher up) is left out.
 std::vector<TTemplateEntry> FormEntries(TComponent* root);
 

@@ -13,7 +13,7 @@ std::u16string ArgText(const FormatArg& arg) {
 
 } // namespace
 
-std::u16string Format(std::u16string_view pattern, std::initializer_list<FormatArg> args) {
+std::u16string Format(std::u16string_view pattern, std::span<const FormatArg> args) {
     std::u16string out;
     out.reserve(pattern.size());
     auto next = args.begin();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,4 +13,7 @@
 // (or "%s" with a number) inserts the argument as it stands. Any other "%x" stays literal.
 using FormatArg = std::variant<std::u16string_view, std::int64_t>;
 
-std::u16string Format(std::u16string_view pattern, std::initializer_list<FormatArg> args);
+std::u16string Format(std::u16string_view pattern, std::span<const FormatArg> args);
+inline std::u16string Format(std::u16string_view pattern, std::initializer_list<FormatArg> args) {
+    return Format(pattern, std::span<const FormatArg>(args.begin(), args.size()));
+}

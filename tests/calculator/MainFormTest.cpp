@@ -194,7 +194,8 @@ TEST_F(MainForm, HoldsItsComponentsAndNothingElse) {
     QStringList names;
     for (int i = 0; i < form->ComponentCount(); ++i)
         names << form->Components(i)->Name();
-    QStringList expected = {"client1", "lngmanager"};
+    // Besides the controls: the localisation components and the log window's texts.
+    QStringList expected = {"client1", "lngmanager", "logtexts"};
     for (const LayoutRow& row : LayoutRows())
         expected << row.name;
     names.sort();
