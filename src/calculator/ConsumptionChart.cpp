@@ -20,6 +20,11 @@ const QColor kCostColor(0xd9, 0x6c, 0x10);
 
 constexpr int kDateTicks = 5;
 
+// Up to this many fills each gets a marker: a single fill draws no line, and a few make a
+// line whose fills are worth seeing. More would overlap into a thicker line, and drawing
+// thousands of markers is most of the cost of opening a long log.
+constexpr qsizetype kMostMarkedFills = 150;
+
 // The start of the day in the system's time zone. Through the zone rather than through the C
 // library's local time, which reads the zone file again for every date: a long log has
 // thousands.
@@ -121,8 +126,6 @@ QLineSeries* TConsumptionChart::AddLine(QValueAxis* axis, const QColor& color, b
     else
         pen.setStyle(Qt::DashLine);
     line->setPen(pen);
-    // A single fill draws no line, so the fills themselves are marked.
-    line->setPointsVisible(!average);
     chart()->addSeries(line);
     line->attachAxis(m_dates);
     line->attachAxis(axis);
@@ -141,6 +144,10 @@ void TConsumptionChart::Show(const QList<TFillUp>& fillUps) {
     m_lines[int(TChartLine::FuelPer100Average)]->replace(fuelAverage);
     m_lines[int(TChartLine::CostPerDistance)]->replace(cost);
     m_lines[int(TChartLine::CostPerDistanceAverage)]->replace(costAverage);
+    for (const TChartLine figure : {TChartLine::FuelPer100, TChartLine::CostPerDistance}) {
+        QLineSeries* line = m_lines[int(figure)];
+        line->setPointsVisible(line->count() <= kMostMarkedFills);
+    }
     FitDates(fuel, zone);
     FitValues(m_fuelAxis, fuel, fuelAverage);
     FitValues(m_costAxis, cost, costAverage);

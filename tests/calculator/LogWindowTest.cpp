@@ -435,6 +435,27 @@ TEST_F(LogWindowTest, TheChartHasAPointPerSettledFullFill) {
     }
 }
 
+// Markers show each fill while they stay apart; a long log draws its lines alone.
+TEST(ConsumptionChart, MarksEachFillOfAShortLogOnly) {
+    for (const int fills : {1, 150, 151, 2000}) {
+        SCOPED_TRACE(fills);
+        QList<TFillUp> fillUps;
+        for (int i = 0; i < fills; ++i) {
+            const QByteArray begin = QByteArray::number(1000 + 400 * i);
+            const QByteArray end = QByteArray::number(1400 + 400 * i);
+            fillUps.append(FillUp(QDate(2020, 1, 1).addDays(i).toString(Qt::ISODate).toLatin1(),
+                                  begin, end, "28", "42"));
+        }
+        TConsumptionChart chart;
+        chart.Show(fillUps);
+        for (const TChartLine figure : {TChartLine::FuelPer100, TChartLine::CostPerDistance}) {
+            EXPECT_EQ(chart.Line(figure).count(), fills);
+            EXPECT_EQ(chart.Line(figure).pointsVisible(), fills <= 150);
+        }
+        EXPECT_FALSE(chart.Line(TChartLine::FuelPer100Average).pointsVisible());
+    }
+}
+
 TEST_F(LogWindowTest, TheChartsAverageDividesTheSumsOfItsFills) {
     Open();
     const QLineSeries& average = window->Chart().Line(TChartLine::FuelPer100Average);
