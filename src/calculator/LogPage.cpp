@@ -10,6 +10,7 @@
 #include "common/DecimalSeparator.h"
 #include "fuellog/FuelTotals.h"
 #include "fuellog/TFuelLog.h"
+#include "toolkit/InputQuery.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TGroupBox.h"
@@ -24,6 +25,17 @@ namespace {
 
 constexpr int kLastFillUpsShown = 7;
 
+// The entry of `wanted` in `names`: the same name, else the first equal but for letter case.
+qsizetype IndexOfName(const QStringList& names, const QString& wanted) {
+    const qsizetype exact = names.indexOf(wanted);
+    if (exact >= 0)
+        return exact;
+    const auto same = std::find_if(names.cbegin(), names.cend(), [&](const QString& name) {
+        return name.compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+    return same == names.cend() ? -1 : same - names.cbegin();
+}
+
 } // namespace
 
 void Tmainfrm::CreateLogPage() {
@@ -33,6 +45,10 @@ void Tmainfrm::CreateLogPage() {
     vehiclelbl =
         CreateLabel(loggrp, QStringLiteral("vehiclelbl"), QStringLiteral("Vehicle"), 8, 16);
     vehiclebox = CreateList(loggrp, QStringLiteral("vehiclebox"), 32, 0);
+    vehiclebox->SetWidth(105);
+    addvehiclebtn =
+        CreateButton(loggrp, QStringLiteral("addvehiclebtn"), QStringLiteral("Add…"), 141, {});
+    addvehiclebtn->SetBounds(141, 32, 60, 21);
 
     lastlbl = CreateLabel(loggrp, QStringLiteral("lastlbl"),
                           QStringLiteral("Last fill-ups: date, distance, fuel"), 8, 56);
@@ -92,7 +108,7 @@ QString Tmainfrm::CurrentVehicle() const {
     return vehiclebox->SelectedItem();
 }
 
-void Tmainfrm::ShowLog() {
+void Tmainfrm::ShowLog(const QString& wanted) {
     TFuelLog* log = OpenFuelLog();
     if (log == nullptr)
         return;
@@ -102,9 +118,9 @@ void Tmainfrm::ShowLog() {
         QStringList vehicles = log->Vehicles();
         if (vehicles.isEmpty())
             vehicles += logtexts->FirstVehicle;
-        const QString chosen = CurrentVehicle();
+        const QString chosen = wanted.isEmpty() ? CurrentVehicle() : wanted;
         vehiclebox->SetItems(vehicles);
-        vehiclebox->SetItemIndex(std::max(0, static_cast<int>(vehicles.indexOf(chosen))));
+        vehiclebox->SetItemIndex(std::max(0, static_cast<int>(IndexOfName(vehicles, chosen))));
         const QList<TFillUp> fillUps = log->FillUps(CurrentVehicle());
         QStringList lines;
         for (qsizetype i = fillUps.size() - 1; i >= 0 && lines.size() < kLastFillUpsShown; --i)
@@ -171,6 +187,23 @@ void Tmainfrm::recordbtnClick(QObject*) {
 void Tmainfrm::vehicleboxChange(QObject*) {
     CloseLogWindow();
     ShowLog();
+}
+
+// The vehicle named becomes the page's, kept in the log at once even before its first
+// fill-up; a name the log holds already (letter case aside) chooses that vehicle. In an empty
+// log it takes the place of the first vehicle's name, which nothing was recorded under.
+void Tmainfrm::addvehiclebtnClick(QObject*) {
+    TFuelLog* log = OpenFuelLog();
+    if (log == nullptr)
+        return;
+    const std::optional<QString> typed =
+        InputQuery({logtexts->NewVehicleCaption, logtexts->NewVehiclePrompt, {}});
+    const QString name = typed ? typed->simplified() : QString();
+    if (name.isEmpty())
+        return;
+    log->AddVehicle(name);
+    CloseLogWindow();
+    ShowLog(name);
 }
 
 void Tmainfrm::openlogbtnClick(QObject*) {

@@ -8,13 +8,15 @@
 #include <initializer_list>
 #include <variant>
 
-// Every text of the log window, its table, its chart and its CSV messages, and the name of
-// the first vehicle. The main form owns one ("logtexts"), so a language file translates them
-// as "logtexts.<name>" like any caption; a message's "%s" and "%d" are filled in order, the
-// way the translators' tool checks them.
+// Every text of the log window, its table, its chart and its CSV messages, the name of the
+// first vehicle and the question for a new one. The main form owns one ("logtexts"), so a language
+// file translates them as "logtexts.<name>" like any caption; a message's "%s" and "%d" are filled
+// in order, the way the translators' tool checks them.
 class TLogWindowTexts : public TTextHolder {
     Q_OBJECT
     Q_PROPERTY(QString FirstVehicle MEMBER FirstVehicle NOTIFY Changed)
+    Q_PROPERTY(QString NewVehicleCaption MEMBER NewVehicleCaption NOTIFY Changed)
+    Q_PROPERTY(QString NewVehiclePrompt MEMBER NewVehiclePrompt NOTIFY Changed)
     Q_PROPERTY(QString WindowTitle MEMBER WindowTitle NOTIFY Changed)
     // The table's column headers, in the order of its columns.
     Q_PROPERTY(QString Date MEMBER Date NOTIFY Changed)
@@ -63,6 +65,8 @@ public:
     ~TLogWindowTexts() override;
 
     QString FirstVehicle = QStringLiteral("My vehicle");
+    QString NewVehicleCaption = QStringLiteral("New vehicle");
+    QString NewVehiclePrompt = QStringLiteral("Name of the vehicle:");
     QString WindowTitle = QStringLiteral("Fuel log: %s"); // the vehicle
 
     QString Date = QStringLiteral("Date");

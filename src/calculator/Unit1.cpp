@@ -306,6 +306,7 @@ void Tmainfrm::AttachHandlers() {
     vehiclebox->OnChange = [this](QObject* sender) { vehicleboxChange(sender); };
     recordbtn->OnClick = [this](QObject* sender) { recordbtnClick(sender); };
     openlogbtn->OnClick = [this](QObject* sender) { openlogbtnClick(sender); };
+    addvehiclebtn->OnClick = [this](QObject* sender) { addvehiclebtnClick(sender); };
 }
 
 void Tmainfrm::OpenSettingsFile() {

@@ -119,6 +119,7 @@ public:
     TLabel* recordhint = nullptr;
     TLbSpeedButton* recordbtn = nullptr;
     TLbSpeedButton* openlogbtn = nullptr;
+    TLbSpeedButton* addvehiclebtn = nullptr;
     TLogWindowTexts* logtexts = nullptr;
 
     // Opens the settings file in the form's folder once; later calls keep it. Touches no
@@ -157,6 +158,7 @@ public:
     void recordbtnClick(QObject* Sender);
     void openlogbtnClick(QObject* Sender);
     void vehicleboxChange(QObject* Sender);
+    void addvehiclebtnClick(QObject* Sender);
     // Switches to the chosen language, every form retranslated at once, and remembers it in
     // the settings file. A language whose file fails is reported and the current one stays.
     void langboxChange(QObject* Sender);
@@ -182,7 +184,8 @@ private:
     void CreateTotal(TLabel*& label, TEdit*& edit, const QString& name, const QString& caption,
                      int top, int tabOrder);
     TFuelLog* OpenFuelLog();
-    void ShowLog();
+    // Shows the log of the vehicle chosen in the list, or of `wanted` when it names one.
+    void ShowLog(const QString& wanted = {});
     void ShowLogFailure(const QString& message);
     void CloseLogWindow();
     void ShowTotals(const QList<TFillUp>& fillUps);

@@ -5,10 +5,13 @@
 #include "calculator/LogWindow.h"
 #include "fuellog/TFuelLog.h"
 #include "localisation/TbsPolyglotManager.h"
+#include "toolkit/InputQuery.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TLbSpeedButton.h"
+#include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
+#include "toolkit/TStrings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -130,6 +133,37 @@ TEST_F(LogPage, TheLogWindowFollowsWhatThePageRecordsAndGoesWithTheForm) {
     form->openlogbtnClick(form->openlogbtn);
     EXPECT_EQ(form->Widget()->findChildren<TLogWindow*>().size(), 1) << "one window, raised";
     delete form; // with the window open: the window goes first, the log after it
+}
+
+TEST_F(LogPage, AddsAVehicleByNameAndChoosesIt) {
+    QList<std::optional<QString>> answers;
+    QStringList prompts;
+    const TInputPresenter previous = SetInputPresenter([&](const TInputRequest& request) {
+        prompts += request.Prompt;
+        return answers.takeFirst();
+    });
+    const auto add = [&](std::optional<QString> answer) {
+        answers = {std::move(answer)};
+        form->addvehiclebtnClick(form->addvehiclebtn);
+        return std::pair(form->vehiclebox->Items(), form->vehiclebox->SelectedItem());
+    };
+    using Shown = std::pair<QStringList, QString>;
+    Start();
+    OpenLogPage();
+    EXPECT_EQ(add(std::nullopt), Shown({"My vehicle"}, "My vehicle"));
+    EXPECT_EQ(add(QStringLiteral(" \t")), Shown({"My vehicle"}, "My vehicle"));
+    EXPECT_FALSE(QFile::exists(LogPath())) << "nothing asked to be kept";
+    EXPECT_EQ(prompts.value(0), "Name of the vehicle:");
+
+    EXPECT_EQ(add(QStringLiteral(" Van\n")), Shown({"Van"}, "Van"))
+        << "named before its first fill-up, it replaces the unrecorded first vehicle";
+    CalculateAndRecord("1000", "1100", "10", "2");
+    EXPECT_EQ(add(QStringLiteral("Car")), Shown({"Van", "Car"}, "Car"));
+    EXPECT_TRUE(form->lastfills->Lines()->Text().trimmed().isEmpty()) << "the new one's log";
+    EXPECT_EQ(add(QStringLiteral("VAN")), Shown({"Van", "Car"}, "Van")) << "no second Van";
+    EXPECT_FALSE(form->lastfills->Lines()->Text().trimmed().isEmpty());
+    EXPECT_EQ(TFuelLog(LogPath()).Vehicles(), QStringList({"Van", "Car"}));
+    SetInputPresenter(previous);
 }
 
 // The log window's texts and the first vehicle's name are translated with the form's, and an
