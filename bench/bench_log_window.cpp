@@ -5,7 +5,10 @@
 // look at the same file. Every round starts every contender on every log once, in an order
 // that alternates from round to round, so all meet the same load of the machine.
 //
-//   bench_log_window OPEN_PROGRAM SQLITE3 [STARTS [SIZE...]]  (sizes default to 0, 1000, 10000)
+//   bench_log_window OPEN_PROGRAM FOLDER SQLITE3 [STARTS [SIZE...]]
+//
+// FOLDER holds the log window's module (the installed program's); sizes default to 0, 1000,
+// 10000.
 #include "FigureTable.h"
 #include "GeneratedFuelLog.h"
 #include "ProcessStart.h"
@@ -88,7 +91,7 @@ void PrintGrowth(const TCase& from, const TCase& to) {
         to.OursSamples.MedianPeakResidentBytes() / 1e6);
 }
 
-int Run(const std::string& open, const std::string& sqlite3, int starts,
+int Run(const std::string& open, const std::string& folder, const std::string& sqlite3, int starts,
         const std::vector<int>& sizes) {
     TFirstPaintWatcher watcher;
     const TScratchFolder scratch;
@@ -97,7 +100,7 @@ int Run(const std::string& open, const std::string& sqlite3, int starts,
         const fs::path log = scratch.Path() / ("kdlc-" + std::to_string(size) + ".sqlite");
         MakeFuelLog(log, size, 1);
         cases.push_back({size,
-                         {open, {log.string(), kVehicle}, kWindowTitle},
+                         {open, {folder, log.string(), kVehicle}, kWindowTitle},
                          {sqlite3, {"-header", "-column", log.string(), kPeerSelect}, {}},
                          {},
                          {}});
@@ -118,19 +121,19 @@ int Run(const std::string& open, const std::string& sqlite3, int starts,
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s OPEN_PROGRAM SQLITE3 [STARTS [SIZE...]]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s OPEN_PROGRAM FOLDER SQLITE3 [STARTS [SIZE...]]\n", argv[0]);
         return 2;
     }
     // The window must draw on the X display watched, whatever the caller's environment says.
     unsetenv("QT_QPA_PLATFORM");
     std::vector<int> sizes;
-    for (int i = 4; i < argc; ++i)
+    for (int i = 5; i < argc; ++i)
         sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {0, 1'000, 10'000};
     try {
-        return Run(argv[1], argv[2], argc >= 4 ? std::atoi(argv[3]) : 10, sizes);
+        return Run(argv[1], argv[2], argv[3], argc >= 5 ? std::atoi(argv[4]) : 10, sizes);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

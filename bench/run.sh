@@ -89,7 +89,7 @@ run() {
     log-window)
         start_xvfb
         # shellcheck disable=SC2086 # the sizes are separate arguments
-        "$build/bench/bench_log_window" "$build/bench/bench_log_window_open" \
+        "$build/bench/bench_log_window" "$build/bench/bench_log_window_open" "$build/installed" \
             "$(command -v sqlite3)" "${LOG_WINDOW_STARTS:-10}" ${LOG_WINDOW_SIZES:-0 1000 10000}
         ;;
     *)

@@ -35,3 +35,20 @@ function(kdl_add_test name)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# kdl_host_log_window(<executable>)
+# Makes the executable able to load the log window's module (src/logwindow), which takes
+# everything beneath the window from the program that loads it: the executable exports its
+# symbols, so that the module binds to the executable's own application object, dialog
+# presenter and every other global instead of bringing copies, and it holds the layers beneath
+# the window whole, so that what only the window uses (the CSV reader, say) is there too.
+set(KDL_LOG_WINDOW_HOST_LAYERS calculator localisation fuellog toolkit runtime common)
+function(kdl_host_log_window target)
+    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+    set(archives "")
+    foreach(layer IN LISTS KDL_LOG_WINDOW_HOST_LAYERS)
+        list(APPEND archives "$<TARGET_FILE:kdl_${layer}>")
+    endforeach()
+    target_link_options(${target} PRIVATE
+        "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
+endfunction()

@@ -32,9 +32,12 @@ add_custom_command(OUTPUT ${KDL_ICON_PNGS}
 add_custom_target(kdlc_icons ALL DEPENDS ${KDL_ICON_PNGS})
 
 # The executables at the top of the folder: the program looks for language/ and its
-# settings file beside itself. Our libraries are static and Qt comes from the system, so
-# no run path is needed (CMake drops the build tree's on install).
+# settings file beside itself. Our libraries are static, the log window's module is loaded by
+# its full path and Qt comes from the system, so no run path is needed (CMake drops the build
+# tree's on install).
 install(TARGETS kdlc RUNTIME DESTINATION .)
+# The log window's module, which kdlc loads from beside itself.
+install(TARGETS kdlc_logwindow LIBRARY DESTINATION .)
 if(TARGET kdlc-lng)
     install(TARGETS kdlc-lng RUNTIME DESTINATION .)
 endif()

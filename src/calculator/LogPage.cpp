@@ -2,7 +2,7 @@
 // recording the tankful just calculated. Whatever happens to the log file, the calculator
 // keeps working: a log that cannot be used is shown here and nowhere else.
 
-#include "calculator/LogWindow.h"
+#include "calculator/LogWindowLoader.h"
 #include "calculator/LogWindowTexts.h"
 #include "calculator/NumberFormat.h"
 #include "calculator/SettingsFile.h"
@@ -180,7 +180,7 @@ void Tmainfrm::recordbtnClick(QObject*) {
     SetRecordableTankful(std::nullopt);
     ShowLog();
     if (m_logWindow)
-        m_logWindow->Reload();
+        m_reloadLogWindow();
 }
 
 // The window shows one vehicle's log; another vehicle is another window.
@@ -206,14 +206,20 @@ void Tmainfrm::addvehiclebtnClick(QObject*) {
     ShowLog(name);
 }
 
+// The window's module is loaded here the first time; one that cannot be loaded is reported in
+// the error box, and the calculator and this page go on as before.
 void Tmainfrm::openlogbtnClick(QObject*) {
     TFuelLog* log = OpenFuelLog();
     if (log == nullptr)
         return;
     if (!m_logWindow) {
-        m_logWindow = new TLogWindow(*log, CurrentVehicle(), Widget());
+        const TLogWindowFactory open = LogWindowFactory(m_folder);
+        const auto showLog = [this] { ShowLog(); };
+        TOpenedLogWindow opened = open(
+            {.Log = log, .Vehicle = CurrentVehicle(), .Parent = Widget(), .OnLogChanged = showLog});
+        m_logWindow = opened.Window;
+        m_reloadLogWindow = std::move(opened.Reload);
         m_logWindow->setAttribute(Qt::WA_DeleteOnClose);
-        m_logWindow->OnLogChanged = [this] { ShowLog(); };
     }
     m_logWindow->show();
     m_logWindow->raise();

@@ -1,7 +1,6 @@
 #include "calculator/Unit1.h"
 
 #include "calculator/LanguageFileFailure.h"
-#include "calculator/LogWindow.h"
 #include "calculator/RecordedTankful.h"
 #include "calculator/SettingsFile.h"
 #include "calculator/SettingsWriteFailure.h"

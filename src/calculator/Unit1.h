@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,7 +18,6 @@ class TbsPolyglotManager;
 class TbsPolyglotTranslator;
 class TComboBox;
 class TFuelLog;
-class TLogWindow;
 class TLogWindowTexts;
 class TComponentLoader;
 class TEdit;
@@ -213,8 +213,10 @@ private:
     // The fuel log, opened on first use; null until then and while it cannot be used.
     // Shared with a log window being closed, which may still use it until it is gone.
     std::shared_ptr<TFuelLog> m_fuelLog;
-    // The log window while it is open (it deletes itself on closing).
-    QPointer<TLogWindow> m_logWindow;
+    // The log window while it is open (it deletes itself on closing), and how to have it read
+    // the log again.
+    QPointer<QWidget> m_logWindow;
+    std::function<void()> m_reloadLogWindow;
     // The tankful the Log page may record: the inputs of the last Calculate that succeeded
     // with all four of them, until one of them changes or it is recorded.
     std::optional<TFillUp> m_tankful;

@@ -1,8 +1,6 @@
-#include "MainFormFixture.h"
+#include "LogPageFixture.h"
 
-#include "calculator/ConsumptionChart.h"
-#include "calculator/LogTableModel.h"
-#include "calculator/LogWindow.h"
+#include "calculator/LogWindowLoader.h"
 #include "fuellog/TFuelLog.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "toolkit/InputQuery.h"
@@ -13,43 +11,17 @@
 #include "toolkit/TPageControl.h"
 #include "toolkit/TStrings.h"
 
-#include <QCoreApplication>
+#include "support/TableRows.h"
+
+#include <QApplication>
+#include <QDir>
 #include <QFile>
-#include <QLineSeries>
-#include <QPushButton>
+
+#include <optional>
 
 namespace {
 
-// The main form with its fuel log beside its settings file, in the test's folder.
-class LogPage : public MainForm {
-protected:
-    QString LogPath() const { return FuelLogFilePath(ExecutableDir()); }
-    void Type(const char* begin, const char* end, const char* fuel, const char* price) {
-        for (auto [edit, text] : {std::pair{form->begodo, begin},
-                                  {form->endodo, end},
-                                  {form->filled, fuel},
-                                  {form->price, price}})
-            edit->SetText(QString::fromLatin1(text));
-    }
-    void CalculateAndRecord(const char* begin, const char* end, const char* fuel,
-                            const char* price) {
-        Type(begin, end, fuel, price);
-        form->calcbtnClick(form->calcbtn);
-        ASSERT_TRUE(form->recordbtn->Enabled());
-        form->recordbtnClick(form->recordbtn);
-    }
-    void OpenLogPage() {
-        form->tabs->SetActivePage(form->tab);
-        form->tabs->SetActivePage(form->logtab);
-    }
-    QStringList Totals() const {
-        QStringList texts;
-        for (TEdit* edit :
-             {form->totdist, form->totfuel, form->totmpg, form->totper100, form->totcost})
-            texts += edit->Text();
-        return texts;
-    }
-};
+using TableRows::PrintTo;
 
 TEST_F(LogPage, RecordsOnlyATankfulJustCalculatedFromAllFourInputs) {
     Start();
@@ -118,22 +90,51 @@ TEST_F(LogPage, AnUnusableLogIsShownOnItsPageAndNeverTouched) {
     EXPECT_TRUE(dialogs.empty());
 }
 
-TEST_F(LogPage, TheLogWindowFollowsWhatThePageRecordsAndGoesWithTheForm) {
+// The log window's module beside the program, as a user might have broken it.
+struct ModuleCase {
+    const char* name;
+    // The file put in the module's place: none, some bytes, or another module built for this
+    // test.
+    std::optional<QByteArray> bytes;
+    bool foreignModule;
+    const char* reason; // what the error box says is wrong
+};
+
+const ModuleCase kModuleCases[] = {
+    {"Missing", std::nullopt, false, "is missing"},
+    {"NotALibrary", QByteArray("this is no library\n"), false, "Cannot load library"},
+    {"AnotherLibrary", std::nullopt, true, "is not the log window's module"},
+};
+
+class LogWindowModule : public LogPage, public testing::WithParamInterface<ModuleCase> {};
+
+TEST_P(LogWindowModule, ThatCannotBeLoadedIsReportedAndTheCalculatorGoesOn) {
+    const QString module = QDir(ExecutableDir()).filePath(kLogWindowModule);
+    if (GetParam().bytes)
+        WriteBytes(module, *GetParam().bytes);
+    if (GetParam().foreignModule) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KDL_FOREIGN_MODULE), module));
+    }
     Start();
     CalculateAndRecord("1000", "1100", "10", "2");
-    form->openlogbtnClick(form->openlogbtn);
-    auto* window = form->Widget()->findChild<TLogWindow*>();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Model().rowCount(), 1);
+
+    form->openlogbtn->Click();
+    const std::vector<QString> texts = TakeDialogTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    const std::string text = texts[0].toStdString();
+    EXPECT_TRUE(texts[0].startsWith("The log window cannot be opened: ")) << text;
+    EXPECT_TRUE(texts[0].contains(module)) << text;
+    EXPECT_TRUE(texts[0].contains(GetParam().reason)) << text;
+    EXPECT_EQ(QApplication::topLevelWidgets().count(form->Widget()), 1) << "no other window";
 
     CalculateAndRecord("1100", "1500", "20", "1.5");
-    EXPECT_EQ(window->Model().rowCount(), 2);
-
-    form->openlogbtnClick(form->openlogbtn);
-    EXPECT_EQ(form->Widget()->findChildren<TLogWindow*>().size(), 1) << "one window, raised";
-    delete form; // with the window open: the window goes first, the log after it
+    EXPECT_EQ(form->distance->Text(), "400.00");
+    EXPECT_EQ(form->totdist->Text(), "500.00") << "the page still shows the log";
+    form->openlogbtn->Click();
+    EXPECT_EQ(TakeDialogTexts().size(), 1u) << "tried again, and reported again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Broken, LogWindowModule, testing::ValuesIn(kModuleCases), RowName());
 
 TEST_F(LogPage, AddsAVehicleByNameAndChoosesIt) {
     QList<std::optional<QString>> answers;
@@ -164,41 +165,6 @@ TEST_F(LogPage, AddsAVehicleByNameAndChoosesIt) {
     EXPECT_FALSE(form->lastfills->Lines()->Text().trimmed().isEmpty());
     EXPECT_EQ(TFuelLog(LogPath()).Vehicles(), QStringList({"Van", "Car"}));
     SetInputPresenter(previous);
-}
-
-// The log window's texts and the first vehicle's name are translated with the form's, and an
-// open window takes a new language at once.
-TEST_F(LogPage, TheLogWindowAndTheFirstVehicleSpeakTheChosenLanguage) {
-    for (const char* language : {"English", "German"})
-        WriteBytes(ExecutableDir() + QStringLiteral("/language/%1.lng").arg(language),
-                   ReadBytes(QStringLiteral(KDL_SOURCE_DIR "/language/%1.lng").arg(language)));
-    TTestedMainForm::s_wishes.CommandLine = QStringLiteral("German");
-    Start();
-    TTestedMainForm::s_wishes = {};
-    OpenLogPage();
-    EXPECT_EQ(form->vehiclebox->Items(), QStringList{"Mein Fahrzeug"});
-    CalculateAndRecord("1000", "1100", "10", "2");
-    form->openlogbtnClick(form->openlogbtn);
-    auto* window = form->Widget()->findChild<TLogWindow*>();
-    ASSERT_NE(window, nullptr);
-    const auto shown = [window] {
-        QStringList texts = {window->windowTitle(),
-                             window->Model().headerData(0, Qt::Horizontal).toString(),
-                             window->Model().data(window->Model().index(0, 7)).toString(),
-                             window->Chart().Line(TChartLine::FuelPer100Average).name()};
-        for (const QPushButton* button : window->findChildren<QPushButton*>())
-            texts += button->text();
-        return texts;
-    };
-    EXPECT_EQ(shown(),
-              QStringList({"Tankbuch: Mein Fahrzeug", "Datum", "", "Mittel über 3", "&Löschen",
-                           "&Rückgängig", "CSV &exportieren…", "CSV &importieren…"}));
-
-    form->lngmanager->SetCurrentLang(QStringLiteral("English"));
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(shown(), QStringList({"Fuel log: Mein Fahrzeug", "Date", "", "average of 3",
-                                    "&Delete", "&Undo", "&Export CSV…", "&Import CSV…"}))
-        << "the vehicle keeps the name it was recorded under";
 }
 
 } // namespace

@@ -4,12 +4,16 @@
 # nothing else, PNG icons of the right sizes, a program that starts from there, a desktop
 # registration naming the new place and undone by --remove, and a tarball of the same folder.
 #
-#   check-install.sh <build folder> <source folder> <package name> "<icon sizes>" <executable>...
+#   check-install.sh <build folder> <source folder> <package name> "<icon sizes>" "<modules>"
+#                    <executable>...
+#
+# The modules are libraries that kdlc loads from beside itself.
 set -euo pipefail
 
 readonly build=$1 source=$2 package=$3
 read -r -a sizes <<<"$4"
-shift 4
+read -r -a modules <<<"$5"
+shift 5
 readonly executables=("$@")
 
 failures=0
@@ -45,7 +49,7 @@ icons=(icons/hicolor/scalable/apps/kdlc.svg)
 for size in "${sizes[@]}"; do
     icons+=("icons/hicolor/${size}x${size}/apps/kdlc.png")
 done
-expected=("${executables[@]}" kdlc.desktop register-desktop-entry.sh "${icons[@]}")
+expected=("${executables[@]}" "${modules[@]}" kdlc.desktop register-desktop-entry.sh "${icons[@]}")
 for language in "$source"/language/*.lng; do
     expected+=("language/${language##*/}")
 done
@@ -57,7 +61,7 @@ fi
 for executable in "${executables[@]}" register-desktop-entry.sh; do
     [ -x "$moved/$executable" ] || fail "$executable is not executable"
 done
-for executable in "${executables[@]}"; do
+for executable in "${executables[@]}" "${modules[@]}"; do
     if ldd "$moved/$executable" | grep -q 'not found'; then
         fail "$executable misses libraries: $(ldd "$moved/$executable" | grep 'not found')"
     fi
@@ -76,7 +80,7 @@ runtime_has_cet=0
 if readelf -nW "$(g++ -print-file-name=Scrt1.o)" 2>/dev/null | grep 'IBT, SHSTK' >/dev/null; then
     runtime_has_cet=1
 fi
-for executable in "${executables[@]}"; do
+for executable in "${executables[@]}" "${modules[@]}"; do
     file=$moved/$executable
     readelf -hW "$file" | grep -E 'Type:[[:space:]]+DYN' >/dev/null || fail "$executable is not position-independent"
     readelf -lW "$file" | grep 'GNU_RELRO' >/dev/null || fail "$executable has no read-only relocations"
@@ -94,6 +98,12 @@ for library in "$build"/src/*/libkdl_*.a; do
     members=$(ar t "$library" | wc -l)
     marked=$(readelf -nW "$library" | grep -c 'IBT, SHSTK' || true)
     [ "$members" = "$marked" ] || fail "${library##*/}: $marked of $members objects have control-flow protection"
+done
+
+# Every symbol a module takes from the program is there, as the program was installed.
+for module in "${modules[@]}"; do
+    bash "$source/cmake/check-module-symbols.sh" "$moved/$module" "$moved/kdlc" ||
+        fail "$module cannot be loaded by the installed kdlc"
 done
 
 # Still running after two seconds, started from another folder: it found its libraries and got

@@ -1,10 +1,10 @@
 // The log window's CSV export and import.
 
-#include "calculator/CsvFilePicker.h"
-#include "calculator/LogWindow.h"
-#include "calculator/LogWindowTexts.h"
-#include "calculator/VehicleCsv.h"
 #include "common/DecimalSeparator.h"
+#include "logwindow/CsvFilePicker.h"
+#include "logwindow/LogWindow.h"
+#include "calculator/LogWindowTexts.h"
+#include "logwindow/VehicleCsv.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "calculator/ConsumptionChart.h"
+#include "logwindow/ConsumptionChart.h"
 
-#include "calculator/LogWindowTexts.h"
 #include "fuellog/FuelTotals.h"
+#include "calculator/LogWindowTexts.h"
 
 #include <QDateTimeAxis>
 #include <QLineSeries>

@@ -1,4 +1,4 @@
-#include "calculator/CsvFilePicker.h"
+#include "logwindow/CsvFilePicker.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "calculator/DeletedFillUps.h"
+#include "logwindow/DeletedFillUps.h"
 
 #include "fuellog/TFuelLog.h"
 

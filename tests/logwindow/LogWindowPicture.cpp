@@ -5,8 +5,8 @@
 //
 // "smallest" draws it at its minimum size.
 
-#include "calculator/LogWindow.h"
 #include "fuellog/TFuelLog.h"
+#include "logwindow/LogWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 // The log window over a real log file: what its table shows and how it sorts, edits written
 // at once, deletion and undo, CSV export and import, errors of the log, and the chart.
 
-#include "calculator/LogWindow.h"
-#include "calculator/ConsumptionChart.h"
-#include "calculator/CsvFilePicker.h"
-#include "calculator/LogTableModel.h"
+#include "logwindow/LogWindow.h"
 #include "common/DecimalSeparator.h"
 #include "fuellog/TFuelLog.h"
+#include "logwindow/ConsumptionChart.h"
+#include "logwindow/CsvFilePicker.h"
+#include "logwindow/LogTableModel.h"
 #include "toolkit/Dialogs.h"
 
 #include "support/QtPrinters.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculator/DeletedFillUps.h"
+#include "logwindow/DeletedFillUps.h"
 
 #include <QString>
 #include <QWidget>

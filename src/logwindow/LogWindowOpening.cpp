@@ -1,0 +1,16 @@
+#include "logwindow/LogWindowOpening.h"
+
+#include "logwindow/LogWindow.h"
+
+#include <QPointer>
+
+TOpenedLogWindow OpenLogWindow(const TLogWindowRequest& request) {
+    auto* window = new TLogWindow(*request.Log, request.Vehicle, request.Parent);
+    window->OnLogChanged = request.OnLogChanged;
+    // Harmless after the window has closed itself.
+    const auto reload = [shown = QPointer(window)] {
+        if (shown)
+            shown->Reload();
+    };
+    return {.Window = window, .Reload = reload};
+}

@@ -1,0 +1,82 @@
+// The log window as the Log page opens it: through the page's factory, which this suite sets
+// to the window it links instead of loading the module.
+
+#include "calculator/LogPageFixture.h"
+
+#include "localisation/TbsPolyglotManager.h"
+#include "logwindow/ConsumptionChart.h"
+#include "logwindow/LogTableModel.h"
+#include "logwindow/LogWindow.h"
+#include "logwindow/LogWindowOpening.h"
+
+#include <QCoreApplication>
+#include <QLineSeries>
+#include <QPushButton>
+
+namespace {
+
+class LogPageWindow : public LogPage {
+protected:
+    void SetUp() override {
+        LogPage::SetUp();
+        SetLogWindowFactory(&OpenLogWindow);
+    }
+    void TearDown() override {
+        SetLogWindowFactory(nullptr);
+        LogPage::TearDown();
+    }
+};
+
+TEST_F(LogPageWindow, TheLogWindowFollowsWhatThePageRecordsAndGoesWithTheForm) {
+    Start();
+    CalculateAndRecord("1000", "1100", "10", "2");
+    form->openlogbtnClick(form->openlogbtn);
+    auto* window = form->Widget()->findChild<TLogWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Model().rowCount(), 1);
+
+    CalculateAndRecord("1100", "1500", "20", "1.5");
+    EXPECT_EQ(window->Model().rowCount(), 2);
+
+    form->openlogbtnClick(form->openlogbtn);
+    EXPECT_EQ(form->Widget()->findChildren<TLogWindow*>().size(), 1) << "one window, raised";
+    delete form; // with the window open: the window goes first, the log after it
+}
+
+// The log window's texts and the first vehicle's name are translated with the form's, and an
+// open window takes a new language at once.
+TEST_F(LogPageWindow, TheLogWindowAndTheFirstVehicleSpeakTheChosenLanguage) {
+    for (const char* language : {"English", "German"})
+        WriteBytes(ExecutableDir() + QStringLiteral("/language/%1.lng").arg(language),
+                   ReadBytes(QStringLiteral(KDL_SOURCE_DIR "/language/%1.lng").arg(language)));
+    TTestedMainForm::s_wishes.CommandLine = QStringLiteral("German");
+    Start();
+    TTestedMainForm::s_wishes = {};
+    OpenLogPage();
+    EXPECT_EQ(form->vehiclebox->Items(), QStringList{"Mein Fahrzeug"});
+    CalculateAndRecord("1000", "1100", "10", "2");
+    form->openlogbtnClick(form->openlogbtn);
+    auto* window = form->Widget()->findChild<TLogWindow*>();
+    ASSERT_NE(window, nullptr);
+    const auto shown = [window] {
+        QStringList texts = {window->windowTitle(),
+                             window->Model().headerData(0, Qt::Horizontal).toString(),
+                             window->Model().data(window->Model().index(0, 7)).toString(),
+                             window->Chart().Line(TChartLine::FuelPer100Average).name()};
+        for (const QPushButton* button : window->findChildren<QPushButton*>())
+            texts += button->text();
+        return texts;
+    };
+    EXPECT_EQ(shown(),
+              QStringList({"Tankbuch: Mein Fahrzeug", "Datum", "", "Mittel über 3", "&Löschen",
+                           "&Rückgängig", "CSV &exportieren…", "CSV &importieren…"}));
+
+    form->lngmanager->SetCurrentLang(QStringLiteral("English"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(shown(), QStringList({"Fuel log: Mein Fahrzeug", "Date", "", "average of 3",
+                                    "&Delete", "&Undo", "&Export CSV…", "&Import CSV…"}))
+        << "the vehicle keeps the name it was recorded under";
+}
+
+} // namespace
