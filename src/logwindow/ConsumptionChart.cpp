@@ -1,7 +1,7 @@
 #include "logwindow/ConsumptionChart.h"
 
-#include "fuellog/FuelTotals.h"
 #include "calculator/LogWindowTexts.h"
+#include "fuellog/FuelTotals.h"
 
 #include <QDateTimeAxis>
 #include <QLineSeries>

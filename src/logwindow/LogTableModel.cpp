@@ -1,10 +1,10 @@
 #include "logwindow/LogTableModel.h"
 
+#include "calculator/LogWindowTexts.h"
 #include "calculator/NumberFormat.h"
 #include "common/DecimalSeparator.h"
 #include "fuellog/FuelTotals.h"
 #include "fuellog/TFuelLog.h"
-#include "calculator/LogWindowTexts.h"
 
 #include <array>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "logwindow/LogWindow.h"
 
+#include "calculator/LogWindowTexts.h"
 #include "fuellog/TFuelLog.h"
 #include "logwindow/ConsumptionChart.h"
 #include "logwindow/LogTableModel.h"
-#include "calculator/LogWindowTexts.h"
 #include "toolkit/Dialogs.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // The log window's CSV export and import.
 
+#include "calculator/LogWindowTexts.h"
 #include "common/DecimalSeparator.h"
 #include "logwindow/CsvFilePicker.h"
 #include "logwindow/LogWindow.h"
-#include "calculator/LogWindowTexts.h"
 #include "logwindow/VehicleCsv.h"
 
 #include <QDir>

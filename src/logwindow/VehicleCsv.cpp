@@ -1,8 +1,8 @@
 #include "logwindow/VehicleCsv.h"
 
+#include "calculator/LogWindowTexts.h"
 #include "common/DecimalSeparator.h"
 #include "fuellog/TFuelLog.h"
-#include "calculator/LogWindowTexts.h"
 
 #include <QFile>
 
