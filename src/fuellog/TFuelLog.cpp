@@ -179,6 +179,15 @@ void TFuelLog::SetNote(qint64 id, const QString& note) {
     transaction.Commit();
 }
 
+void TFuelLog::SetPartial(qint64 id, bool partial) {
+    TLogTransaction transaction(Writable());
+    const QSqlQuery query =
+        m_connection->Run(QStringLiteral("UPDATE fillups SET partial = ? WHERE id = ?"),
+                          {partial ? 1 : 0, id}, TLogFault::WriteFailed);
+    CheckFound(query.numRowsAffected() == 1, id);
+    transaction.Commit();
+}
+
 TFillUp TFuelLog::Remove(qint64 id) {
     TLogTransaction transaction(Writable());
     QSqlQuery query = m_connection->Run(

@@ -63,6 +63,7 @@ public:
     // Edits in place; BadValue when no fill-up has `id` or the date is not valid.
     void SetDate(qint64 id, const QDate& date);
     void SetNote(qint64 id, const QString& note);
+    void SetPartial(qint64 id, bool partial);
     // Deletes the fill-up `id` and returns it, for Restore to undo.
     TFillUp Remove(qint64 id);
     // Records `fillUp` again under its own Id, as it was before Remove.

@@ -89,6 +89,10 @@ QVariant TLogTableModel::data(const QModelIndex& index, int role) const {
                                             : Shown(fillUp, index.column());
     case SortRole:
         return SortValue(fillUp, index.column());
+    case Qt::CheckStateRole: // a fill is marked partial, or not, with a click
+        return index.column() == PartialColumn
+                   ? QVariant(fillUp.Partial ? Qt::Checked : Qt::Unchecked)
+                   : QVariant();
     case Qt::ToolTipRole: // a long note shows whole
         return index.column() == NoteColumn ? QVariant(fillUp.Note) : QVariant();
     case Qt::TextAlignmentRole:
@@ -167,11 +171,17 @@ Qt::ItemFlags TLogTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (index.column() == DateColumn || index.column() == NoteColumn)
         flags |= Qt::ItemIsEditable;
+    if (index.column() == PartialColumn)
+        flags |= Qt::ItemIsUserCheckable;
     return flags;
 }
 
 bool TLogTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || index.row() >= m_fillUps.size())
+    if (!index.isValid() || index.row() >= m_fillUps.size())
+        return false;
+    if (role == Qt::CheckStateRole && index.column() == PartialColumn)
+        return SetPartial(index.row(), value);
+    if (role != Qt::EditRole)
         return false;
     if (index.column() == DateColumn)
         return SetDate(index.row(), value);
@@ -210,6 +220,23 @@ bool TLogTableModel::SetNote(int row, const QVariant& value) {
         return false;
     fillUp.Note = note;
     emit dataChanged(index(row, NoteColumn), index(row, NoteColumn));
+    emit LogChanged();
+    return true;
+}
+
+// Whether a fill was partial decides which fills it is carried into, so every consumption
+// follows.
+bool TLogTableModel::SetPartial(int row, const QVariant& checkState) {
+    const bool partial = checkState.value<Qt::CheckState>() == Qt::Checked;
+    TFillUp& fillUp = m_fillUps[row];
+    if (partial == fillUp.Partial)
+        return true;
+    if (!Write([&] { m_log.SetPartial(fillUp.Id, partial); }))
+        return false;
+    fillUp.Partial = partial;
+    UpdateConsumption();
+    emit dataChanged(index(row, PartialColumn), index(row, PartialColumn));
+    emit dataChanged(index(0, FuelPer100Column), index(rowCount() - 1, FuelPer100Column));
     emit LogChanged();
     return true;
 }

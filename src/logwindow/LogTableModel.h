@@ -65,6 +65,7 @@ private:
     void UpdateConsumption();
     bool SetDate(int row, const QVariant& value);
     bool SetNote(int row, const QVariant& value);
+    bool SetPartial(int row, const QVariant& checkState);
     bool Write(const std::function<void()>& change);
     QVariant Shown(const TFillUp& fillUp, int column) const;
     QVariant SortValue(const TFillUp& fillUp, int column) const;

@@ -226,6 +226,32 @@ TEST_F(LogWindowTest, ANoteIsWrittenAtOnce) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(LogWindowTest, APartialFillIsMarkedWithAClickAndTheConsumptionFollows) {
+    Open();
+    const auto mark = [this](int row, Qt::CheckState state) {
+        const bool accepted = Table().model()->setData(Cell(row, TLogTableModel::PartialColumn),
+                                                       state, Qt::CheckStateRole);
+        QCoreApplication::sendPostedEvents();
+        return accepted;
+    };
+    EXPECT_TRUE(mark(1, Qt::Unchecked));
+    EXPECT_EQ(ColumnTexts(Table(), TLogTableModel::FuelPer100Column),
+              QStringList({"7.00", "3.80", "7.57", "8.00"}))
+        << "a full fill of its own, no longer carried into the next";
+    EXPECT_TRUE(mark(3, Qt::Checked));
+    EXPECT_EQ(ColumnTexts(Table(), TLogTableModel::FuelPer100Column),
+              QStringList({"7.00", "3.80", "7.57", ""}))
+        << "waits for the next full fill";
+    EXPECT_EQ(Cell(3, TLogTableModel::PartialColumn).data(Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(window->Chart().Line(TChartLine::FuelPer100).count(), 3);
+    const QList<TFillUp> kept = TFuelLog(LogPath()).FillUps(kCar);
+    EXPECT_FALSE(kept[1].Partial);
+    EXPECT_TRUE(kept[3].Partial);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(mark(3, Qt::Checked)) << "unchanged: nothing written";
+    EXPECT_EQ(changes, 2);
+}
+
 // The view's own editor gets the date as text and hands it back to the log.
 TEST_F(LogWindowTest, ADateIsEditedInItsCellWithTheKeyboard) {
     Open();
