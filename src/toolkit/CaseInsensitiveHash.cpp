@@ -30,3 +30,17 @@ std::size_t CaseInsensitiveHash(QStringView name) {
     }
     return static_cast<std::size_t>(hash);
 }
+
+bool CaseInsensitiveEqual(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if ((x | y) >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (x != y && FoldUnit(x, 0) != FoldUnit(y, 0))
+            return false;
+    }
+    return true;
+}

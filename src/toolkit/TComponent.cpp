@@ -63,7 +63,7 @@ TComponent* TComponent::FindComponent(QStringView name) const {
         return nullptr;
     for (TComponent* component = m_chains.First(CaseInsensitiveHash(name)); component != nullptr;
          component = component->m_nextInChain) {
-        if (component->m_indexedName.compare(name, Qt::CaseInsensitive) == 0)
+        if (CaseInsensitiveEqual(component->m_indexedName, name))
             return component;
     }
     return nullptr;

@@ -4,8 +4,11 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -31,6 +34,8 @@ TEST(CaseInsensitiveHash, NamesEqualIgnoringLetterCaseHashAlike) {
                 if (a.compare(b, Qt::CaseInsensitive) != 0)
                     continue;
                 ++pairs;
+                ASSERT_TRUE(CaseInsensitiveEqual(a, b))
+                    << "U+" << std::hex << std::uint32_t{codePoint};
                 ASSERT_EQ(CaseInsensitiveHash(a), CaseInsensitiveHash(b))
                     << "U+" << std::hex << std::uint32_t{codePoint} << " and U+"
                     << std::uint32_t{mapped};
@@ -62,6 +67,28 @@ TEST(CaseInsensitiveHash, SurrogatesHashAsTheCompareReadsThem) {
             if (first.compare(second, Qt::CaseInsensitive) == 0) {
                 EXPECT_EQ(CaseInsensitiveHash(first), CaseInsensitiveHash(second));
             }
+        }
+    }
+}
+
+// The compare of the indexes must say what QString::compare says, also where a character
+// beyond ASCII folds onto an ASCII letter, and for every pair of ASCII characters.
+TEST(CaseInsensitiveEqual, AgreesWithTheCompareOfQt) {
+    QStringList names = {QString(),      u""_s,
+                         u"Caption"_s,   u"CAPTION"_s,
+                         u"caption "_s,  u"Captio"_s,
+                         u"\u212Aind"_s, u"kind"_s,
+                         u"KIND"_s,      u"\u017Fize"_s,
+                         u"size"_s,      u"\u00DF"_s,
+                         u"ss"_s,        QString::fromUtf16(u"ab\0", 3),
+                         u"ab"_s,        u"\U00010400"_s,
+                         u"\U00010428"_s};
+    for (char16_t unit = 0; unit < 0x80; ++unit)
+        names.append(QString(QChar(unit)) + u"x"_s);
+    for (const QString& a : names) {
+        for (const QString& b : names) {
+            ASSERT_EQ(CaseInsensitiveEqual(a, b), a.compare(b, Qt::CaseInsensitive) == 0)
+                << a.toStdString() << " / " << b.toStdString();
         }
     }
 }
