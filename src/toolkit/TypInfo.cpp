@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,10 +97,11 @@ public:
     }
 
     const TPropInfo* Find(QStringView name) const {
-        const auto [first, last] = m_byNameHash.equal_range(CaseInsensitiveHash(name));
-        for (auto candidate = first; candidate != last; ++candidate) {
+        const std::size_t hash = CaseInsensitiveHash(name);
+        for (auto candidate = FirstWithHash(hash);
+             candidate != m_byNameHash.end() && candidate->first == hash; ++candidate) {
             const TPropInfo& info = m_properties[candidate->second];
-            if (info.Name.compare(name, Qt::CaseInsensitive) == 0)
+            if (CaseInsensitiveEqual(info.Name, name))
                 return &info;
         }
         return nullptr;
@@ -113,17 +115,34 @@ private:
         if (Find(info.Name) != nullptr)
             return;
         Classify(info);
-        m_byNameHash.emplace(CaseInsensitiveHash(info.Name), m_properties.size());
+        const std::size_t hash = CaseInsensitiveHash(info.Name);
+        m_byNameHash.insert(FirstWithHash(hash), {hash, m_properties.size()});
         m_properties.push_back(std::move(info));
     }
 
+    using THashEntry = std::pair<std::size_t, std::size_t>; // name hash, m_properties index
+    std::vector<THashEntry>::const_iterator FirstWithHash(std::size_t hash) const {
+        return std::lower_bound(
+            m_byNameHash.begin(), m_byNameHash.end(), hash,
+            [](const THashEntry& entry, std::size_t h) { return entry.first < h; });
+    }
+
     std::vector<TPropInfo> m_properties;
-    std::unordered_multimap<std::size_t, std::size_t> m_byNameHash; // -> m_properties index
+    // Sorted by hash: a class has a few dozen properties at most, and a lookup that misses,
+    // as the first segment of every component's key does, then reads one short array
+    // instead of a bucket list.
+    std::vector<THashEntry> m_byNameHash;
 };
 
 // Built on first use and kept for the life of the program: meta-objects never go, and a
 // lookup may come from a static destructor.
 const TPropertyTable& PropertyTableOf(const QMetaObject* metaObject) {
+    // A translation asks for the same few classes over and over; the table last found by
+    // this thread is answered without the lock and the map, since no table is ever freed.
+    thread_local const QMetaObject* lastClass = nullptr;
+    thread_local const TPropertyTable* lastTable = nullptr;
+    if (metaObject == lastClass)
+        return *lastTable;
     struct TTables {
         std::mutex Lock;
         std::unordered_map<const QMetaObject*, std::unique_ptr<const TPropertyTable>> ByClass;
@@ -133,6 +152,8 @@ const TPropertyTable& PropertyTableOf(const QMetaObject* metaObject) {
     std::unique_ptr<const TPropertyTable>& table = tables->ByClass[metaObject];
     if (table == nullptr)
         table = std::make_unique<const TPropertyTable>(metaObject);
+    lastClass = metaObject;
+    lastTable = table.get();
     return *table;
 }
 
@@ -178,7 +199,20 @@ void SetFloatProp(QObject* object, const TPropInfo& info, double value) {
 }
 
 void SetStrProp(QObject* object, const TPropInfo& info, const QString& value) {
-    Write(object, info, QVariant(value));
+    if (info.Kind != TTypeKind::tkString) {
+        Write(object, info, QVariant(value));
+        return;
+    }
+    // A text property takes the text as it stands: the same call of its setter that
+    // QMetaProperty::write makes once it has wrapped the text in a QVariant and found nothing
+    // to convert, without the wrapping, which cost a tenth of a translation.
+    if (object == nullptr || !info.Property.isWritable())
+        return;
+    int status = -1;
+    int flags = 0;
+    void* arguments[] = {const_cast<QString*>(&value), nullptr, &status, &flags};
+    QMetaObject::metacall(object, QMetaObject::WriteProperty, info.Property.propertyIndex(),
+                          arguments);
 }
 
 std::int64_t GetOrdProp(const QObject* object, const TPropInfo& info) {

@@ -170,6 +170,44 @@ TEST(TypInfo, FloatTextAndObjectPropertiesAreWrittenAndRead) {
     EXPECT_FALSE(IsStrings(nullptr));
 }
 
+// Text properties as a setter sees them: every write calls it, the same text again too; a
+// property without a setter is left alone; what a setter raises reaches the caller.
+class TTextProperties : public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString Fixed READ Fixed)
+    Q_PROPERTY(QString Refused READ Fixed WRITE Refuse)
+
+public:
+    using TComponent::TComponent;
+    QString Title() const { return m_title; }
+    void SetTitle(const QString& title) {
+        m_title = title;
+        ++m_titleWrites;
+    }
+    QString Fixed() const { return QStringLiteral("fixed"); }
+    void Refuse(const QString& text) { throw EConvertError(std::u16string(AsU16(text))); }
+
+    QString m_title;
+    int m_titleWrites = 0;
+};
+
+TEST(TypInfo, TextIsWrittenThroughTheSetterEveryTime) {
+    TTextProperties object(nullptr);
+    const TPropInfo& title = *FindPropInfo(&object, u"title");
+    SetStrProp(&object, title, QStringLiteral("Fahrt"));
+    SetStrProp(&object, title, QStringLiteral("Fahrt"));
+    EXPECT_EQ(object.m_title, QStringLiteral("Fahrt"));
+    EXPECT_EQ(object.m_titleWrites, 2);
+
+    SetStrProp(&object, *GetPropInfo(&object, QStringLiteral("Fixed")), QStringLiteral("x"));
+    EXPECT_EQ(GetStrProp(&object, *GetPropInfo(&object, QStringLiteral("Fixed"))),
+              QStringLiteral("fixed"));
+    EXPECT_THROW(
+        SetStrProp(&object, *GetPropInfo(&object, QStringLiteral("Refused")), QStringLiteral("x")),
+        EConvertError);
+}
+
 TEST(TypInfo, APropertyOfAHeldObjectIsReachedThroughIt) {
     TTestComponent component;
     TFont* font = component.Font();
@@ -182,3 +220,5 @@ TEST(TypInfo, APropertyOfAHeldObjectIsReachedThroughIt) {
 }
 
 } // namespace
+
+#include "TypInfoTest.moc"
