@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -38,10 +39,42 @@ QByteArray EncodeText(QStringView text, TTextEncoding& encoding) {
     return text.toUtf8();
 }
 
+namespace {
+
+bool IsLineBreak(char16_t unit) {
+    return unit == u'\r' || unit == u'\n';
+}
+
+// Whether any of the four code units packed in `word` is below 0x0E: CR and LF are, and
+// next to no character of a text line is, so only a word that passes this looks at its units.
+bool MayHoldLineBreak(std::uint64_t word) {
+    constexpr std::uint64_t lanes = 0x0001'0001'0001'0001;
+    return ((word - lanes * 0x0E) & ~word & (lanes * 0x8000)) != 0;
+}
+
+// Where the first CR or LF at or after `from` stands in `units`, or `size` when none does;
+// four units a time while none of them can be one.
+qsizetype FindLineBreak(const char16_t* units, qsizetype from, qsizetype size) {
+    qsizetype at = from;
+    for (; at + 4 <= size; at += 4) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, units + at, sizeof word);
+        if (!MayHoldLineBreak(word))
+            continue;
+        for (qsizetype unit = at; unit < at + 4; ++unit) {
+            if (IsLineBreak(units[unit]))
+                return unit;
+        }
+    }
+    while (at < size && !IsLineBreak(units[at]))
+        ++at;
+    return at;
+}
+
+} // namespace
+
 void TTextLines::TIterator::Read(qsizetype offset) {
-    qsizetype end = offset;
-    while (end < m_text.size() && m_text[end] != u'\r' && m_text[end] != u'\n')
-        ++end;
+    const qsizetype end = FindLineBreak(m_text.utf16(), offset, m_text.size());
     qsizetype next = end;
     if (next < m_text.size() && m_text[next] == u'\r')
         ++next;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using TableRows::PrintTo;
@@ -56,6 +58,44 @@ TEST_P(SetText, TextLinesGiveTheSameLinesAndKeepEveryCharacter) {
     }
     EXPECT_EQ(texts, GetParam().lines);
     EXPECT_EQ(joined, GetParam().text);
+}
+
+// The lines as a pass over one code unit at a time finds them.
+QStringList LinesOneUnitAtATime(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] != u'\r' && text[i] != u'\n') {
+            ++i;
+            continue;
+        }
+        lines.append(text.mid(start, i - start));
+        i += text.mid(i, 2) == u"\r\n" ? 2 : 1;
+        start = i;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+// TTextLines looks at four code units at once and only at each unit of a group that may
+// hold a break: breaks at every place in such a group, beside characters that pass that
+// first look (tab, other controls) or share a byte with CR or LF (U+010D, U+0A0A).
+TEST(TTextLines, FindsEveryBreakWhereverItStandsInAGroupOfUnits) {
+    const QString fillers[] = {u"a"_s, u"\t"_s, u"\x0b\x0c"_s, u"\x0e"_s, u"\u010d"_s, u"\u0a0a"_s};
+    const QString breaks[] = {u"\r"_s, u"\n"_s, u"\r\n"_s, u"\n\r"_s};
+    for (const QString& filler : fillers) {
+        for (const QString& lineBreak : breaks) {
+            for (int before = 0; before < 9; ++before) {
+                const QString text = filler.repeated(before) + lineBreak + filler.repeated(5) +
+                                     lineBreak + filler.repeated(before % 3);
+                QStringList lines;
+                for (const TTextLine& line : TTextLines(text))
+                    lines.append(line.Text.toString());
+                ASSERT_EQ(lines, LinesOneUnitAtATime(text)) << text.toStdString();
+            }
+        }
+    }
 }
 
 TEST(TStrings, TextEndsEveryLineWithALineFeed) {
