@@ -126,7 +126,8 @@ void TbsINIFile::AppendLine(qsizetype section, TSpan line) {
     const std::optional<QStringView> key = KeyOf(TextOf(line));
     if (!key)
         return;
-    target.Keys.AddFirst(*key, position, [&](qsizetype at) { return KeyAt(target, at); });
+    if (!target.Keys.AddFirst(*key, position, [&](qsizetype at) { return KeyAt(target, at); }))
+        target.RepeatedKeys = true;
     if (section == m_resourceSection)
         m_resourceStrings.Add(*key, position);
 }
@@ -158,10 +159,12 @@ void TbsINIFile::RebuildSectionIndex() {
 void TbsINIFile::RebuildKeyIndex(TSection& section) {
     section.Keys.Clear();
     section.Keys.Reserve(section.Lines.size());
+    section.RepeatedKeys = false;
     for (std::size_t i = 0; i < section.Lines.size(); ++i) {
-        if (const std::optional<QStringView> key = KeyOf(TextOf(section.Lines[i])))
-            section.Keys.AddFirst(*key, static_cast<qsizetype>(i),
-                                  [&](qsizetype at) { return KeyAt(section, at); });
+        const std::optional<QStringView> key = KeyOf(TextOf(section.Lines[i]));
+        if (key && !section.Keys.AddFirst(*key, static_cast<qsizetype>(i),
+                                          [&](qsizetype at) { return KeyAt(section, at); }))
+            section.RepeatedKeys = true;
     }
 }
 
@@ -184,27 +187,70 @@ qsizetype TbsINIFile::FindEntry(const TSection& section, QStringView key) const 
     return section.Keys.Find(key, [&](qsizetype at) { return KeyAt(section, at); });
 }
 
+// The section last found is the first of its name, so a name that matches it finds it.
+qsizetype TbsINIFile::FindSectionAfterLastFound(QStringView name) const {
+    const qsizetype last = m_lastFound.Section;
+    if (last >= 0 && NamesMatch(TextOf(m_sections[static_cast<std::size_t>(last)].Name), name))
+        return last;
+    return FindSection(name);
+}
+
+// Without repeated keys the line holding a key is the first that does, so the line after
+// the one found last answers when it holds the key; else the index does.
+qsizetype TbsINIFile::FindEntryAfterLastFound(qsizetype section, QStringView key) const {
+    const TSection& lines = m_sections[static_cast<std::size_t>(section)];
+    const qsizetype next = m_lastFound.Line + 1;
+    const bool nextHoldsIt =
+        m_lastFound.Section == section && !lines.RepeatedKeys && LineHoldsKey(lines, next, key);
+    const qsizetype entry = nextHoldsIt ? next : FindEntry(lines, key);
+    if (entry >= 0)
+        m_lastFound = {section, entry};
+    return entry;
+}
+
+bool TbsINIFile::LineHoldsKey(const TSection& section, qsizetype line, QStringView key) const {
+    if (line < 0 || line >= static_cast<qsizetype>(section.Lines.size()))
+        return false;
+    const std::optional<QStringView> held =
+        KeyOf(TextOf(section.Lines[static_cast<std::size_t>(line)]));
+    return held && NamesMatch(*held, key);
+}
+
+std::optional<QStringView> TbsINIFile::FindValue(const QString& section, const QString& key) const {
+    const qsizetype found = FindSectionAfterLastFound(section);
+    if (found < 0)
+        return std::nullopt;
+    const qsizetype entry = FindEntryAfterLastFound(found, key);
+    if (entry < 0)
+        return std::nullopt;
+    const TSection& lines = m_sections[static_cast<std::size_t>(found)];
+    return ValueOf(TextOf(lines.Lines[static_cast<std::size_t>(entry)]));
+}
+
 QString TbsINIFile::ReadString(const QString& section, const QString& key,
                                const QString& defaultValue) const {
-    const qsizetype found = FindSection(section);
-    if (found < 0)
-        return defaultValue;
-    const TSection& lines = m_sections[static_cast<std::size_t>(found)];
-    const qsizetype entry = FindEntry(lines, key);
-    if (entry < 0)
-        return defaultValue;
-    return ValueOf(TextOf(lines.Lines[static_cast<std::size_t>(entry)])).toString();
+    const std::optional<QStringView> value = FindValue(section, key);
+    return value ? value->toString() : defaultValue;
 }
 
 QStringList TbsINIFile::ReadSection(const QString& section) const {
     QStringList keys;
+    for (const QStringView key : ReadSectionKeyViews(section))
+        keys.append(key.toString());
+    return keys;
+}
+
+std::vector<QStringView> TbsINIFile::ReadSectionKeyViews(const QString& section) const {
+    std::vector<QStringView> keys;
     const qsizetype found = FindSection(section);
     if (found < 0)
         return keys;
     const TSection& lines = m_sections[static_cast<std::size_t>(found)];
-    keys.reserve(static_cast<qsizetype>(lines.Lines.size()));
+    keys.reserve(lines.Lines.size());
     for (std::size_t i = 0; i < lines.Lines.size(); ++i)
-        keys.append(KeyAt(lines, static_cast<qsizetype>(i)).toString());
+        keys.push_back(KeyAt(lines, static_cast<qsizetype>(i)));
+    // The keys are mostly read next, from the first on.
+    m_lastFound = {found, -1};
     return keys;
 }
 
@@ -237,6 +283,7 @@ std::optional<QStringView> TbsINIFile::ResourceStringValue(std::int32_t identifi
 }
 
 void TbsINIFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    ForgetLastFound();
     qsizetype target = FindSection(section);
     if (target < 0) {
         AppendSection(AppendText(section));
@@ -254,6 +301,7 @@ void TbsINIFile::WriteString(const QString& section, const QString& key, const Q
 }
 
 void TbsINIFile::DeleteKey(const QString& section, const QString& key) {
+    ForgetLastFound();
     const qsizetype target = FindSection(section);
     TSection* lines = target < 0 ? nullptr : &m_sections[static_cast<std::size_t>(target)];
     const qsizetype entry = lines ? FindEntry(*lines, key) : -1;
@@ -270,6 +318,7 @@ void TbsINIFile::DeleteKey(const QString& section, const QString& key) {
 }
 
 void TbsINIFile::EraseSection(const QString& section) {
+    ForgetLastFound();
     const qsizetype found = FindSection(section);
     if (found >= 0) {
         const TSection& erased = m_sections[static_cast<std::size_t>(found)];

@@ -39,7 +39,8 @@
 // The decoded text is held once; sections and lines are positions in it. Lookups use an index
 // built while reading and kept up to date by every write, so each costs about the length of
 // the section name and key, whatever the size of the file, and allocates only the text it
-// returns. The store has no lock: its owner serialises every call.
+// returns. The store has no lock: its owner serialises every call, reads included, since a
+// lookup remembers where it ended for the next one.
 class TbsINIFile : public TCustomIniFile {
 public:
     using TEncoding = TTextEncoding;
@@ -58,9 +59,16 @@ public:
     // missing. The value is the text after the line's first "=", possibly empty.
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const override;
+    // The value ReadString gives, without a copy; none where ReadString gives its default.
+    // The view stays valid until the next write through the store: for a caller that decodes
+    // the value at once.
+    std::optional<QStringView> FindValue(const QString& section, const QString& key) const;
     // The key of every line of the first matching section, in order (a line without "="
     // gives an empty key); empty when the section is missing.
     QStringList ReadSection(const QString& section) const override;
+    // The same keys as views of the store's text, valid until the next write through the
+    // store: for a caller that copies them at once, all into one text.
+    std::vector<QStringView> ReadSectionKeyViews(const QString& section) const;
     // The lines of the first matching section as stored, in order; empty when it is missing.
     // For tools that show a section as the program holds it.
     QStringList ReadSectionValues(const QString& section) const;
@@ -125,6 +133,16 @@ private:
         std::vector<TSpan> Lines;
         // Folded key -> position of the first line in Lines with that key.
         TNameIndex Keys;
+        // Whether some key stands on more than one line: then a line that holds the key
+        // asked for need not be the first that does.
+        bool RepeatedKeys = false;
+    };
+    // The line the last lookup by key found. Readers go through a section's keys in order
+    // (a translation, a listing), so the next key asked for is mostly on the next line,
+    // which one compare of names confirms without a probe of the index at a random place.
+    struct TFoundLine {
+        qsizetype Section = -1;
+        qsizetype Line = -1;
     };
 
     QStringView TextOf(TSpan span) const {
@@ -144,6 +162,10 @@ private:
     void RebuildResourceIndex();
     qsizetype FindSection(QStringView name) const;
     qsizetype FindEntry(const TSection& section, QStringView key) const;
+    qsizetype FindSectionAfterLastFound(QStringView name) const;
+    qsizetype FindEntryAfterLastFound(qsizetype section, QStringView key) const;
+    bool LineHoldsKey(const TSection& section, qsizetype line, QStringView key) const;
+    void ForgetLastFound() { m_lastFound = {}; }
     void Discard(TSpan span);
     void CompactIfWasteful();
     QString LayoutText() const;
@@ -159,6 +181,8 @@ private:
     // The first section named ResourceStrings (-1 when none) and its identifiers.
     qsizetype m_resourceSection = -1;
     TResourceStringIndex m_resourceStrings;
+    // Only a hint: every write forgets it, and each use is confirmed by comparing names.
+    mutable TFoundLine m_lastFound;
     TEncoding m_encoding = TEncoding::Utf8;
     bool m_modified = false;
 };

@@ -33,9 +33,10 @@ public:
     }
 
     // Files `position` under `name` unless an earlier position holds that name already; one
-    // probe sequence either way. Positions must fit in 32 bits (std::length_error).
+    // probe sequence either way. True when it was filed, false when the name was there.
+    // Positions must fit in 32 bits (std::length_error).
     template <class NameAt>
-    void AddFirst(QStringView name, qsizetype position, const NameAt& nameAt) {
+    bool AddFirst(QStringView name, qsizetype position, const NameAt& nameAt) {
         GrowForOneMore();
         const std::uint32_t hash = HashOf(name);
         for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
@@ -43,10 +44,10 @@ public:
             if (at.Position == kEmpty) {
                 at = {hash, CheckedPosition(position)};
                 ++m_count;
-                return;
+                return true;
             }
             if (at.Hash == hash && NamesMatch(nameAt(at.Position), name))
-                return;
+                return false;
         }
     }
 

@@ -157,6 +157,80 @@ TEST(LanguageStoreIndex, AgreesWithTheScanOnReadLines) {
     ExpectSameAsReference(store, reference);
 }
 
+// A lookup remembers the line it found, and a key asked for next is first looked for on the
+// line after it. Readers that go through a section in order, backwards, jump about, read a
+// section that repeats a key, and write in between: every answer must be the scan's.
+TEST(LanguageStoreIndex, ReadsInAnyOrderAgreeWithTheScanBetweenWrites) {
+    // Distinct keys, then the same keys again in other letter cases in a second section,
+    // with a line without "=" and an empty key among them.
+    QByteArray content = "[S]\nnoequals\n=empty\n";
+    ReferenceStore reference;
+    reference.sections.push_back({u"S"_s, {u"noequals"_s, u"=empty"_s}});
+    for (int i = 0; i < 12; ++i) {
+        const QString line = u"key%1=v%1"_s.arg(i);
+        content += line.toUtf8() + "\n";
+        reference.sections.back().lines.append(line);
+    }
+    content += "[T]\n";
+    reference.sections.push_back({u"T"_s, {}});
+    for (const QString& line : {u"a=1"_s, u"b=2"_s, u"A=3"_s, u"c=4"_s, u"B=5"_s, u"d=6"_s}) {
+        content += line.toUtf8() + "\n";
+        reference.sections.back().lines.append(line);
+    }
+    TbsINIFile store(u"x.lng"_s, content);
+
+    QStringList keys = {u"noequals"_s, u""_s};
+    for (int i = 0; i < 14; ++i)
+        keys.append(u"KEY%1"_s.arg(i));
+    keys << u"a"_s << u"b"_s << u"c"_s << u"d"_s << u"B"_s;
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> pickStep(0, 9);
+    qsizetype next = 0;
+    for (int step = 0; step < 3000; ++step) {
+        const int kind = pickStep(random);
+        const QString section = step % 3 == 0 ? u"t"_s : u"s"_s;
+        if (kind < 6) {
+            next = (next + 1) % keys.size(); // in order, the common way
+        } else if (kind < 8) {
+            next = std::uniform_int_distribution<qsizetype>(0, keys.size() - 1)(random);
+        } else if (kind == 8) {
+            store.WriteString(section, keys[next], u"w%1"_s.arg(step));
+            reference.Write(section, keys[next], u"w%1"_s.arg(step));
+        } else {
+            store.DeleteKey(section, keys[next]);
+            reference.Delete(section, keys[next]);
+        }
+        const std::optional<QString> expected = reference.Read(section, keys[next]);
+        SCOPED_TRACE(step);
+        ASSERT_EQ(store.ReadString(section, keys[next], u"<missing>"_s),
+                  expected.value_or(u"<missing>"_s));
+        const std::optional<QStringView> view = store.FindValue(section, keys[next]);
+        ASSERT_EQ(view.has_value(), expected.has_value());
+        if (view) {
+            ASSERT_EQ(view->toString(), *expected);
+        }
+    }
+    ExpectSameAsReference(store, reference);
+}
+
+// The keys of a section as views give what ReadSection lists, and a walk that reads each of
+// them right after listing them finds what the scan finds.
+TEST(LanguageStoreIndex, KeyViewsListTheSectionAsReadSectionDoes) {
+    const QByteArray content = "[S]\nb=1\nnoequals\nB=2\n=3\nc=4\n";
+    const TbsINIFile store(u"x.lng"_s, content);
+    const std::vector<QStringView> views = store.ReadSectionKeyViews(u"s"_s);
+    QStringList listed;
+    for (const QStringView view : views)
+        listed.append(view.toString());
+    EXPECT_EQ(listed, store.ReadSection(u"S"_s));
+    EXPECT_EQ(listed, (QStringList{u"b"_s, QString(), u"B"_s, QString(), u"c"_s}));
+    QStringList values;
+    for (const QString& key : listed)
+        values.append(store.ReadString(u"S"_s, key, u"<missing>"_s));
+    EXPECT_EQ(values, (QStringList{u"1"_s, u"3"_s, u"1"_s, u"3"_s, u"4"_s}));
+    EXPECT_TRUE(store.ReadSectionKeyViews(u"none"_s).empty());
+}
+
 // For every character of the first two planes as a one-character key, in shuffled file
 // order: the lookup gives the first line whose key QString::compare calls equal, and never a
 // line whose key it calls different.
