@@ -6,6 +6,8 @@
 #include "toolkit/TWinControl.h"
 #include "toolkit/TypInfo.h"
 
+#include <vector>
+
 namespace {
 
 void WriteIfReached(const TbsINIFile& file, const QString& section, const QString& key,
@@ -14,16 +16,46 @@ void WriteIfReached(const TbsINIFile& file, const QString& section, const QStrin
         WritePathTarget(file, section, key, *target);
 }
 
+// The keys of a section copied into one text, each handed out as a string that points into
+// it: a walk of a whole section allocates once instead of once a key, and the keys stay as
+// they were whatever a setter does to the store's lines.
+class TKeyCopy {
+public:
+    explicit TKeyCopy(const std::vector<QStringView>& keys) {
+        qsizetype size = 0;
+        for (const QStringView key : keys)
+            size += key.size();
+        m_text.reserve(size);
+        m_ends.reserve(keys.size());
+        for (const QStringView key : keys) {
+            m_text += key;
+            m_ends.push_back(m_text.size());
+        }
+    }
+
+    std::size_t Count() const { return m_ends.size(); }
+    // Valid while this copy lives.
+    QString At(std::size_t index) const {
+        const qsizetype start = index == 0 ? 0 : m_ends[index - 1];
+        return QString::fromRawData(m_text.constData() + start, m_ends[index] - start);
+    }
+
+private:
+    QString m_text;
+    std::vector<qsizetype> m_ends;
+};
+
 } // namespace
 
 void TranslateComponent(TComponent* root, const TbsINIFile* file) {
     if (file == nullptr || root == nullptr)
         return;
     const QString section = ClassNameOf(root);
-    // A copy: the keys stay valid whatever a setter does to the store's lines.
-    const QStringList keys = file->ReadSection(section);
-    for (const QString& key : keys)
+    const TKeyCopy keys(file->ReadSectionKeyViews(section));
+    for (std::size_t i = 0; i < keys.Count(); ++i) {
+        const QString key = keys.At(i);
         TranslatePath(*file, section, key, key, root);
+    }
 }
 
 void TranslatePath(const TbsINIFile& file, const QString& section, const QString& key,

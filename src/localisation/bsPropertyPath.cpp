@@ -124,7 +124,7 @@ void WritePathTarget(const TbsINIFile& file, const QString& section, const QStri
         return;
     case TPathTargetKind::Text:
         SetStrProp(target.Object, target.Property,
-                   DecodeQuotedLiteral(file.ReadString(section, key, QString())));
+                   DecodeQuotedLiteral(file.FindValue(section, key).value_or(QStringView())));
         return;
     case TPathTargetKind::Lines: {
         const QStringList items = SplitCommaList(file.ReadString(section, key, QString()));
