@@ -1,5 +1,6 @@
 #include "localisation/bsStrUtils.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -66,14 +67,36 @@ void SkipBlanks(QStringView value, qsizetype& pos) {
         ++pos;
 }
 
+// Where a run of plain text that goes on at `from` ends: at the next quote, and outside
+// quotes also at the next "#". Quoted runs are most of a text, and Qt finds one character
+// many at a time.
+qsizetype RunEnd(QStringView value, qsizetype from, bool inside) {
+    if (inside) {
+        const qsizetype quote = value.indexOf(kQuote, from);
+        return quote < 0 ? value.size() : quote;
+    }
+    qsizetype end = from;
+    while (end < value.size() && value[end] != kQuote && value[end] != u'#')
+        ++end;
+    return end;
+}
+
+// Every character of a literal gives at most one character of its text, so the text is
+// written straight into room for as many as the literal has, cut to size at the end: appends
+// one run at a time cost more than the decoding itself.
 QString Decode(QStringView value, std::optional<TLiteralFault>& fault) {
     const qsizetype n = value.size();
     if (n < 2) {
         fault = TLiteralFault::TooShort;
         return {};
     }
-    QString result;
-    result.reserve(n);
+    QString result(n, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(result.data());
+    char16_t* out = begin;
+    const auto copy = [&](qsizetype from, qsizetype to) {
+        std::copy(value.utf16() + from, value.utf16() + to, out);
+        out += to - from;
+    };
     bool inside = false;
     qsizetype i = 0; // zero-based: "the first character" is i == 0
     while (i < n) {
@@ -84,7 +107,7 @@ QString Decode(QStringView value, std::optional<TLiteralFault>& fault) {
             ++i;
         } else if (c == kQuote && nextIsQuote) {
             if (inside)
-                result += kQuote;
+                *out++ = kQuote.unicode();
             i += 2;
         } else if (c == kQuote && inside && i + 1 < n && value[i + 1] != u'#') {
             fault = TLiteralFault::TextAfterClosingQuote;
@@ -96,17 +119,13 @@ QString Decode(QStringView value, std::optional<TLiteralFault>& fault) {
             qsizetype end = 0;
             const std::int64_t code = ReadCharCode(value, i + 1, end);
             if (code < 0)
-                result += value.mid(i, end - i); // no character code: keep it as written
+                copy(i, end); // no character code: keep it as written
             else
-                result += QChar(static_cast<char16_t>(code & 0xFF));
+                *out++ = static_cast<char16_t>(code & 0xFF);
             i = end;
         } else {
-            // The run up to the next character with a meaning here, in one append: a
-            // character at a time made this the most costly step of a translation.
-            qsizetype end = i + 1;
-            while (end < n && value[end] != kQuote && (inside || value[end] != u'#'))
-                ++end;
-            result += value.sliced(i, end - i);
+            const qsizetype end = RunEnd(value, i + 1, inside);
+            copy(i, end);
             i = end;
         }
     }
@@ -114,6 +133,7 @@ QString Decode(QStringView value, std::optional<TLiteralFault>& fault) {
         fault = TLiteralFault::UnclosedQuote;
         return {};
     }
+    result.resize(out - begin);
     return result;
 }
 
