@@ -234,8 +234,10 @@ QString TbsINIFile::ReadString(const QString& section, const QString& key,
 }
 
 QStringList TbsINIFile::ReadSection(const QString& section) const {
+    const std::vector<QStringView> views = ReadSectionKeyViews(section);
     QStringList keys;
-    for (const QStringView key : ReadSectionKeyViews(section))
+    keys.reserve(static_cast<qsizetype>(views.size()));
+    for (const QStringView key : views)
         keys.append(key.toString());
     return keys;
 }
