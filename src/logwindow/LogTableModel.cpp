@@ -204,10 +204,7 @@ bool TLogTableModel::SetDate(int row, const QVariant& value) {
     if (!Write([&] { m_log.SetDate(fillUp.Id, date); }))
         return false;
     fillUp.Date = date;
-    UpdateConsumption();
-    emit dataChanged(index(row, DateColumn), index(row, DateColumn));
-    emit dataChanged(index(0, FuelPer100Column), index(rowCount() - 1, FuelPer100Column));
-    emit LogChanged();
+    ConsumptionChanged(row, DateColumn);
     return true;
 }
 
@@ -224,8 +221,6 @@ bool TLogTableModel::SetNote(int row, const QVariant& value) {
     return true;
 }
 
-// Whether a fill was partial decides which fills it is carried into, so every consumption
-// follows.
 bool TLogTableModel::SetPartial(int row, const QVariant& checkState) {
     const bool partial = checkState.value<Qt::CheckState>() == Qt::Checked;
     TFillUp& fillUp = m_fillUps[row];
@@ -234,11 +229,17 @@ bool TLogTableModel::SetPartial(int row, const QVariant& checkState) {
     if (!Write([&] { m_log.SetPartial(fillUp.Id, partial); }))
         return false;
     fillUp.Partial = partial;
+    ConsumptionChanged(row, PartialColumn);
+    return true;
+}
+
+// A date or a partial mark decides which fills each full fill settles, so every consumption
+// follows from the whole list after either changes.
+void TLogTableModel::ConsumptionChanged(int row, int column) {
     UpdateConsumption();
-    emit dataChanged(index(row, PartialColumn), index(row, PartialColumn));
+    emit dataChanged(index(row, column), index(row, column));
     emit dataChanged(index(0, FuelPer100Column), index(rowCount() - 1, FuelPer100Column));
     emit LogChanged();
-    return true;
 }
 
 // Runs a change of the log; one it refuses is reported instead of leaving through Qt.

@@ -66,6 +66,8 @@ private:
     bool SetDate(int row, const QVariant& value);
     bool SetNote(int row, const QVariant& value);
     bool SetPartial(int row, const QVariant& checkState);
+    // After the cell at `row`, `column` changed what the consumption follows from.
+    void ConsumptionChanged(int row, int column);
     bool Write(const std::function<void()>& change);
     QVariant Shown(const TFillUp& fillUp, int column) const;
     QVariant SortValue(const TFillUp& fillUp, int column) const;
