@@ -114,8 +114,13 @@ void TConsumptionChart::ShowTexts() {
     m_lines[int(TChartLine::FuelPer100Average)]->setName(average);
     m_lines[int(TChartLine::CostPerDistance)]->setName(texts.ChartCostPerDistance);
     m_lines[int(TChartLine::CostPerDistanceAverage)]->setName(average);
-    chart()->setTitle(m_lines[int(TChartLine::FuelPer100)]->count() == 0 ? texts.ChartEmpty
-                                                                         : QString());
+    ShowEmptyNote();
+}
+
+// The chart says so when it has no point to draw.
+void TConsumptionChart::ShowEmptyNote() {
+    const bool empty = m_lines[int(TChartLine::FuelPer100)]->count() == 0;
+    chart()->setTitle(empty ? LogTexts().ChartEmpty : QString());
 }
 
 QLineSeries* TConsumptionChart::AddLine(QValueAxis* axis, const QColor& color, bool average) {
@@ -151,7 +156,7 @@ void TConsumptionChart::Show(const QList<TFillUp>& fillUps) {
     FitDates(fuel, zone);
     FitValues(m_fuelAxis, fuel, fuelAverage);
     FitValues(m_costAxis, cost, costAverage);
-    chart()->setTitle(fuel.isEmpty() ? LogTexts().ChartEmpty : QString());
+    ShowEmptyNote();
 }
 
 // The dates of the points, or the days around a single one, or around today, as many as put

@@ -36,6 +36,7 @@ public:
 
 private:
     QLineSeries* AddLine(QValueAxis* axis, const QColor& color, bool average);
+    void ShowEmptyNote();
     void FitDates(const QList<QPointF>& points, const QTimeZone& zone);
 
     QDateTimeAxis* m_dates = nullptr;
