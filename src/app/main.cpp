@@ -13,12 +13,14 @@
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/Graphics.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QPixmap>
 #include <QWindow>
 
 #include <cstdio>
@@ -96,11 +98,13 @@ void CreateMainForm(const TStartOptions& options) {
 }
 
 // The application icon from the bitmaps drawn at build time at the sizes the window system is
-// handed (the list the build renders), so a start reads no SVG for it.
+// handed (the list the build renders), so a start reads no SVG for it. They are read as PNG:
+// an icon given a file name lets every image format plugin sniff it, which loads them all.
 QIcon ApplicationIcon() {
     QIcon icon;
     for (const int size : {16, 32, 64, 128})
-        icon.addFile(QStringLiteral(":/kdlc/kdlc-%1x%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(ReadPng(QStringLiteral(":/kdlc/kdlc-%1x%1.png").arg(size))));
     return icon;
 }
 

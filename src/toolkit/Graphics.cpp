@@ -52,6 +52,12 @@ QImage DrawSvg(const QString& path, QSize pixels) {
 
 } // namespace
 
+QImage ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QString PrerenderedPicturePath(const QString& path, QSize pixels) {
     QString base = path;
     if (base.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
@@ -64,7 +70,7 @@ QPixmap RenderSvgPicture(const QString& path, QSize size, qreal devicePixelRatio
         return {};
     const QSize pixels = PhysicalPixels(size, devicePixelRatio);
     const QString bitmap = PrerenderedPicturePath(path, pixels);
-    QImage image = QFile::exists(bitmap) ? QImage(bitmap, "PNG") : DrawSvg(path, pixels);
+    QImage image = QFile::exists(bitmap) ? ReadPng(bitmap) : DrawSvg(path, pixels);
     if (image.isNull() || image.size() != pixels)
         return {};
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -46,3 +47,8 @@ QPixmap RenderSvgPicture(const QString& path, QSize size, qreal devicePixelRatio
 
 // Where RenderSvgPicture looks for the bitmap of the SVG at `path` drawn at `pixels`.
 QString PrerenderedPicturePath(const QString& path, QSize pixels);
+
+// The PNG at `path`, read as PNG whatever its content looks like; the null image when it
+// cannot be read. Qt's readers otherwise let every image format plugin sniff the data first,
+// which loads all of them (the SVG library with one) although our bitmaps are all PNG.
+QImage ReadPng(const QString& path);

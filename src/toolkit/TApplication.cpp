@@ -4,6 +4,7 @@
 #include "runtime/Exceptions.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/QtText.h"
+#include "toolkit/StylePictures.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -144,4 +145,5 @@ void TApplication::UseStyle(const QString& name) {
         style = QStyleFactory::create(kLayoutStyle);
     if (style != nullptr)
         QApplication::setStyle(style);
+    PreloadStylePictures();
 }

@@ -82,8 +82,9 @@ public:
     // style may draw larger frames and clip them. The style named by Qt's own option
     // ("-style NAME", "-style=NAME", also with "--") among `arguments`, else kLayoutStyle.
     static QString StyleFromArguments(const QStringList& arguments);
-    // Draws every window in the style `name`, or in kLayoutStyle when no such style exists.
-    // Call before the first window is created.
+    // Draws every window in the style `name`, or in kLayoutStyle when no such style exists,
+    // and reads the pictures the style paints with (StylePictures.h). Call before the first
+    // window is created.
     static void UseStyle(const QString& name);
     static inline const QString kLayoutStyle = QStringLiteral("Fusion");
 

@@ -1,9 +1,12 @@
 #include "toolkit/Graphics.h"
+#include "toolkit/StylePictures.h"
 #include "toolkit/TLbSpeedButton.h"
 
 #include "support/TempFolder.h"
 
 #include <QImage>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,3 +90,54 @@ TEST_F(Picture, ButtonDrawsItsPictureForItsOwnScreen) {
 }
 
 } // namespace
+
+// Our bitmaps are read as PNG by their content alone, without asking the image plugins: a PNG
+// under another name still reads, anything else gives the null image.
+TEST(ReadPngTest, ReadsPngContentOnly) {
+    const TTempFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    QImage square(5, 3, QImage::Format_ARGB32);
+    square.fill(Qt::blue);
+    ASSERT_TRUE(square.save(folder.FilePath(QStringLiteral("square.gif")), "PNG"));
+    WriteBytes(folder.FilePath(QStringLiteral("text.png")), "not a picture");
+    WriteBytes(folder.FilePath(QStringLiteral("triangle.svg")), kTriangle);
+    const struct {
+        const char* name;
+        QSize size;
+    } cases[] = {{"square.gif", {5, 3}},
+                 {"text.png", {0, 0}},
+                 {"triangle.svg", {0, 0}},
+                 {"missing.png", {0, 0}}};
+    for (const auto& [name, size] : cases) {
+        SCOPED_TRACE(name);
+        const QImage image = ReadPng(folder.FilePath(QString::fromLatin1(name)));
+        EXPECT_EQ(image.size(), size);
+        EXPECT_EQ(image.isNull(), size.isEmpty());
+    }
+}
+
+// The preloaded pictures are found by Qt's own pixmap loader, so the style's first paint reads
+// no file: an entry put under the key for a file is what QPixmap(file) gives (red, where the
+// file holds green), and after the preload the style's pictures come from the cache.
+TEST(StylePicturesTest, PixmapLoaderFindsTheEntriesPutForIt) {
+    const TTempFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QString path = folder.FilePath(QStringLiteral("frame.png"));
+    QImage green(4, 4, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(path, "PNG"));
+    QImage red(4, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QPixmapCache::insert(PixmapLoaderCacheKey(path), QPixmap::fromImage(red));
+    EXPECT_EQ(QPixmap(path).toImage().pixelColor(1, 1), QColor(Qt::red));
+
+    PreloadStylePictures();
+    ASSERT_FALSE(StylePicturePaths().isEmpty());
+    for (const QString& stylePicture : StylePicturePaths()) {
+        SCOPED_TRACE(stylePicture.toStdString());
+        QPixmap cached;
+        ASSERT_TRUE(QPixmapCache::find(PixmapLoaderCacheKey(stylePicture), &cached));
+        EXPECT_FALSE(cached.isNull());
+        EXPECT_EQ(QPixmap(stylePicture).cacheKey(), cached.cacheKey());
+    }
+}
