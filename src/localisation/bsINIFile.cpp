@@ -234,26 +234,43 @@ QString TbsINIFile::ReadString(const QString& section, const QString& key,
 }
 
 QStringList TbsINIFile::ReadSection(const QString& section) const {
-    const std::vector<QStringView> views = ReadSectionKeyViews(section);
     QStringList keys;
-    keys.reserve(static_cast<qsizetype>(views.size()));
-    for (const QStringView key : views)
-        keys.append(key.toString());
-    return keys;
-}
-
-std::vector<QStringView> TbsINIFile::ReadSectionKeyViews(const QString& section) const {
-    std::vector<QStringView> keys;
     const qsizetype found = FindSection(section);
     if (found < 0)
         return keys;
     const TSection& lines = m_sections[static_cast<std::size_t>(found)];
-    keys.reserve(lines.Lines.size());
+    keys.reserve(static_cast<qsizetype>(lines.Lines.size()));
     for (std::size_t i = 0; i < lines.Lines.size(); ++i)
-        keys.push_back(KeyAt(lines, static_cast<qsizetype>(i)));
+        keys.append(KeyAt(lines, static_cast<qsizetype>(i)).toString());
     // The keys are mostly read next, from the first on.
     m_lastFound = {found, -1};
     return keys;
+}
+
+std::vector<TbsINIFile::TSectionEntry>
+TbsINIFile::ReadSectionEntries(const QString& section) const {
+    std::vector<TSectionEntry> entries;
+    const qsizetype found = FindSection(section);
+    if (found < 0)
+        return entries;
+    const TSection& lines = m_sections[static_cast<std::size_t>(found)];
+    entries.reserve(lines.Lines.size());
+    for (std::size_t i = 0; i < lines.Lines.size(); ++i) {
+        const QStringView line = TextOf(lines.Lines[i]);
+        const qsizetype equals = line.indexOf(u'=');
+        TSectionEntry& entry = entries.emplace_back();
+        entry.Key = equals < 0 ? QStringView() : line.first(equals);
+        // Without repeated keys a line holding "=" is the first to hold its key; a line
+        // without one lists the empty key, which only a line starting with "=" holds.
+        const bool ownLine = equals >= 0 && !lines.RepeatedKeys;
+        entry.AnsweringLine = ownLine ? static_cast<qsizetype>(i) : FindEntry(lines, entry.Key);
+        if (entry.AnsweringLine >= 0)
+            entry.Value =
+                ownLine
+                    ? line.sliced(equals + 1)
+                    : ValueOf(TextOf(lines.Lines[static_cast<std::size_t>(entry.AnsweringLine)]));
+    }
+    return entries;
 }
 
 QStringList TbsINIFile::ReadSectionValues(const QString& section) const {
@@ -285,7 +302,7 @@ std::optional<QStringView> TbsINIFile::ResourceStringValue(std::int32_t identifi
 }
 
 void TbsINIFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    ForgetLastFound();
+    StartWrite();
     qsizetype target = FindSection(section);
     if (target < 0) {
         AppendSection(AppendText(section));
@@ -303,7 +320,7 @@ void TbsINIFile::WriteString(const QString& section, const QString& key, const Q
 }
 
 void TbsINIFile::DeleteKey(const QString& section, const QString& key) {
-    ForgetLastFound();
+    StartWrite();
     const qsizetype target = FindSection(section);
     TSection* lines = target < 0 ? nullptr : &m_sections[static_cast<std::size_t>(target)];
     const qsizetype entry = lines ? FindEntry(*lines, key) : -1;
@@ -320,7 +337,7 @@ void TbsINIFile::DeleteKey(const QString& section, const QString& key) {
 }
 
 void TbsINIFile::EraseSection(const QString& section) {
-    ForgetLastFound();
+    StartWrite();
     const qsizetype found = FindSection(section);
     if (found >= 0) {
         const TSection& erased = m_sections[static_cast<std::size_t>(found)];
@@ -332,6 +349,12 @@ void TbsINIFile::EraseSection(const QString& section) {
     }
     m_modified = true;
     CompactIfWasteful();
+}
+
+// Every write may move or replace the text that views handed out point into.
+void TbsINIFile::StartWrite() {
+    ForgetLastFound();
+    ++m_writeCount;
 }
 
 void TbsINIFile::Discard(TSpan span) {

@@ -66,9 +66,20 @@ public:
     // The key of every line of the first matching section, in order (a line without "="
     // gives an empty key); empty when the section is missing.
     QStringList ReadSection(const QString& section) const override;
-    // The same keys as views of the store's text, valid until the next write through the
-    // store: for a caller that copies them at once, all into one text.
-    std::vector<QStringView> ReadSectionKeyViews(const QString& section) const;
+    // One line of a section as a reader of the whole section sees it, as views of the store's
+    // text that stay valid while WriteCount stays the same.
+    struct TSectionEntry {
+        QStringView Key;   // what ReadSection lists for the line
+        QStringView Value; // what FindValue gives for Key, when it gives anything
+        // The line FindValue answers Key from (the first line holding it), -1 when none:
+        // lines that share it share their value.
+        qsizetype AnsweringLine = -1;
+    };
+    // The lines of the first matching section in order, each with what a lookup of its key
+    // gives; empty when the section is missing. For a walk through the section that would
+    // otherwise look every key up again: each line costs one search for its "=" and, only in
+    // a section that repeats a key, one probe of the index.
+    std::vector<TSectionEntry> ReadSectionEntries(const QString& section) const;
     // The lines of the first matching section as stored, in order; empty when it is missing.
     // For tools that show a section as the program holds it.
     QStringList ReadSectionValues(const QString& section) const;
@@ -113,6 +124,9 @@ public:
     };
     [[nodiscard]] TCloseResult Close();
 
+    // How many writes went through the store so far (WriteString, DeleteKey, EraseSection):
+    // views it handed out stay valid while this stays the same.
+    std::uint64_t WriteCount() const { return m_writeCount; }
     // True after any write through the store; false after creation and a successful
     // UpdateFile.
     bool Modified() const { return m_modified; }
@@ -166,6 +180,7 @@ private:
     qsizetype FindEntryAfterLastFound(qsizetype section, QStringView key) const;
     bool LineHoldsKey(const TSection& section, qsizetype line, QStringView key) const;
     void ForgetLastFound() { m_lastFound = {}; }
+    void StartWrite();
     void Discard(TSpan span);
     void CompactIfWasteful();
     QString LayoutText() const;
@@ -184,5 +199,6 @@ private:
     // Only a hint: every write forgets it, and each use is confirmed by comparing names.
     mutable TFoundLine m_lastFound;
     TEncoding m_encoding = TEncoding::Utf8;
+    std::uint64_t m_writeCount = 0;
     bool m_modified = false;
 };

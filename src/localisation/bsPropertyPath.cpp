@@ -123,8 +123,8 @@ void WritePathTarget(const TbsINIFile& file, const QString& section, const QStri
         SetFloatProp(target.Object, target.Property, file.ReadFloat(section, key, 0));
         return;
     case TPathTargetKind::Text:
-        SetStrProp(target.Object, target.Property,
-                   DecodeQuotedLiteral(file.FindValue(section, key).value_or(QStringView())));
+        WriteTextTarget(target,
+                        DecodeQuotedLiteral(file.FindValue(section, key).value_or(QStringView())));
         return;
     case TPathTargetKind::Lines: {
         const QStringList items = SplitCommaList(file.ReadString(section, key, QString()));
@@ -139,4 +139,8 @@ void WritePathTarget(const TbsINIFile& file, const QString& section, const QStri
     case TPathTargetKind::Unsettable:
         return;
     }
+}
+
+void WriteTextTarget(const TPathTarget& target, const QString& text) {
+    SetStrProp(target.Object, target.Property, text);
 }

@@ -52,3 +52,6 @@ std::optional<TPathTarget> ResolveCollectionItem(QStringView rest, TCollection* 
 // the write propagate (EPropertyConvertError for an unknown identifier, a setter's own).
 void WritePathTarget(const TbsINIFile& file, const QString& section, const QString& key,
                      const TPathTarget& target);
+// Writes `text` into a Text target: what WritePathTarget does with a Text target once it
+// has decoded the value. For a walk that holds the decoded text already.
+void WriteTextTarget(const TPathTarget& target, const QString& text);

@@ -15,6 +15,9 @@ TTestProbe::TTestProbe(TComponent* owner)
 void TTestProbe::SetCaption(const QString& caption) {
     ++CaptionWrites;
     m_caption = caption;
+    CaptionLog.append(caption);
+    if (AfterCaptionWrite)
+        AfterCaptionWrite(caption);
 }
 
 Ttestfrm::Ttestfrm(TComponent* owner) : TForm(owner) {

@@ -12,6 +12,9 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // Small component trees for the translation tests, shaped like the calculator's window.
 
@@ -63,6 +66,10 @@ public:
     TTestItem* Item(int index) const { return static_cast<TTestItem*>(m_items->Items(index)); }
 
     int CaptionWrites = 0;
+    // Every caption written, in order, and what runs after each write (a setter with side
+    // effects, such as one that writes to the language file being applied).
+    QStringList CaptionLog;
+    std::function<void(const QString&)> AfterCaptionWrite;
 
 private:
     QString m_caption = QStringLiteral("probe");

@@ -4,6 +4,7 @@
 #include "localisation/bsINIFile.h"
 #include "runtime/Exceptions.h"
 #include "toolkit/QtText.h"
+#include "toolkit/TypInfo.h"
 
 #include "TestForms.h"
 #include "support/QtPrinters.h"
@@ -193,6 +194,136 @@ TEST(TranslateComponentRoots, NoFileChangesNothing) {
     TranslateComponent(&form, nullptr);
     EXPECT_EQ(form.begodolbl->Caption(), u"label"_s);
 }
+
+// The walk as it reads without shortcuts: the section's keys listed, then each key resolved
+// and its value looked up in the store at the moment it is written.
+void TranslateKeyByKey(TComponent* root, const TbsINIFile& file) {
+    const QString section = ClassNameOf(root);
+    for (const QString& key : file.ReadSection(section))
+        TranslatePath(file, section, key, key, root);
+}
+
+// What a walk leaves behind: the texts and values it can reach, every caption the probe was
+// given in order, and the message of the error that stopped it.
+QStringList Outcome(const std::function<void(Ttestfrm&)>& walk) {
+    Ttestfrm form;
+    QStringList outcome;
+    try {
+        walk(form);
+    } catch (const Exception& e) {
+        outcome.append(ToQString(e.Message()));
+    }
+    for (const TControl* control :
+         {static_cast<const TControl*>(&form), static_cast<const TControl*>(form.begodolbl),
+          static_cast<const TControl*>(form.endodolbl), static_cast<const TControl*>(form.ownedDup),
+          static_cast<const TControl*>(form.childDup),
+          static_cast<const TControl*>(form.captionLabel)})
+        outcome.append(control->Caption());
+    outcome << form.begodo->Text() << QString::number(form.begodo->Width()) << kLines(form)
+            << kList(form) << kItems(form) << form.probe->Sub()->Title()
+            << QString::number(form.probe->Ratio()) << form.probe->CaptionLog.join(u'|');
+    return outcome;
+}
+
+struct WalkVersusKeyByKey {
+    const char* name;
+    QByteArray content;
+    // Installs setter side effects on the form, given the store being applied.
+    std::function<void(TbsINIFile&, Ttestfrm&)> prepare;
+};
+
+class TranslateComponentAsKeyByKey : public testing::TestWithParam<WalkVersusKeyByKey> {
+protected:
+    void SetUp() override { SetDecimalSeparator(u'.'); }
+};
+
+// The walk takes values from the lines it lists and decodes a repeated key's value once; it
+// must write exactly what looking every key up again would, in the same order, whatever
+// the setters do to the store meanwhile.
+TEST_P(TranslateComponentAsKeyByKey, WritesWhatLookingEveryKeyUpWrites) {
+    const WalkVersusKeyByKey& c = GetParam();
+    const auto run = [&](bool keyByKey) {
+        return Outcome([&](Ttestfrm& form) {
+            TbsINIFile file = Store(c.content);
+            if (c.prepare)
+                c.prepare(file, form);
+            if (keyByKey)
+                TranslateKeyByKey(&form, file);
+            else
+                TranslateComponent(&form, &file);
+        });
+    };
+    EXPECT_EQ(run(false), run(true));
+}
+
+// A probe whose setter writes `value` under `key` when it is given the caption "a".
+const auto kWriteOnCaptionA = [](QByteArray key, QString value) {
+    return [key, value](TbsINIFile& file, Ttestfrm& form) {
+        form.probe->AfterCaptionWrite = [&file, key, value](const QString& caption) {
+            if (caption == u"a"_s)
+                file.WriteString(u"Ttestfrm"_s, QString::fromUtf8(key), value);
+        };
+    };
+};
+
+const WalkVersusKeyByKey kWalkVersusKeyByKeyCases[] = {
+    {"every_kind",
+     "[Ttestfrm]\nCaption='Main'\nbegodolbl.Caption='a'#13#10'b'\nbegodo.Width=120\n"
+     "howinfo.Lines.Strings='x','y'\nprobe.List.Strings=p,q,\nprobe.Items.(1).Caption='i'\n"
+     "probe.Sub.Title='t'\nprobe.Ratio=2.5\ngrp.endodolbl.Caption='e'\ngrp.dup.Caption='d'\n",
+     nullptr},
+    {"repeated_keys_in_any_case",
+     "[Ttestfrm]\nprobe.Caption='a'\nbegodolbl.Caption='l'\nPROBE.caption='b'\n"
+     "probe.Caption=bad\nBEGODOLBL.CAPTION='m'\nprobe.Caption='c'\n",
+     nullptr},
+    {"repeated_key_of_other_kinds",
+     "[Ttestfrm]\nbegodo.Width=5\nhowinfo.Lines.Strings='x'\nBEGODO.width=7\n"
+     "howinfo.Lines.strings='z'\nhowinfo.lines.Strings='y'\n",
+     nullptr},
+    {"lines_without_equals_and_empty_keys",
+     "[Ttestfrm]\nprobe.Caption\n=x\nprobe.Caption='a'\n=y\nprobe.Caption\n", nullptr},
+    {"malformed_texts", "[Ttestfrm]\nprobe.Caption='a\nprobe.Caption=\nbegodolbl.Caption=x\n",
+     nullptr},
+    {"first_of_two_sections_of_the_name",
+     "[Ttestfrm]\nprobe.Caption='one'\n[TTESTFRM]\nprobe.Caption='two'\nCaption='x'\n", nullptr},
+    {"enumeration_error_stops_the_walk",
+     "[Ttestfrm]\nprobe.Caption='a'\nhowinfo.Alignment=taNowhere\nprobe.Caption='b'\n", nullptr},
+    {"setter_rewrites_a_later_text",
+     "[Ttestfrm]\nprobe.Caption='a'\nbegodolbl.Caption='old'\nprobe.Caption='c'\n",
+     kWriteOnCaptionA("begodolbl.Caption", u"'new'"_s)},
+    {"setter_rewrites_a_repeated_text",
+     "[Ttestfrm]\nprobe.Caption='a'\nbegodolbl.Caption='b'\nprobe.Caption='c'\n",
+     kWriteOnCaptionA("PROBE.CAPTION", u"'z'"_s)},
+    {"setter_adds_a_line_the_walk_never_lists",
+     "[Ttestfrm]\nprobe.Caption='a'\nbegodolbl.Caption='b'\n",
+     kWriteOnCaptionA("begodo.Text", u"'added'"_s)},
+    {"setter_rewrites_enough_to_rebuild_the_text",
+     "[Ttestfrm]\nprobe.Caption='a'\nbegodolbl.Caption='b'\nprobe.Caption='c'\n",
+     [](TbsINIFile& file, Ttestfrm& form) {
+         form.probe->AfterCaptionWrite = [&file](const QString&) {
+             for (int i = 0; i < 3; ++i)
+                 file.WriteString(u"Ttestfrm"_s, u"begodolbl.Caption"_s,
+                                  u"'"_s + QString(3000, QChar(u'a' + i)) + u"'"_s);
+         };
+     }},
+    {"setter_deletes_a_later_key",
+     "[Ttestfrm]\nprobe.Caption='a'\nbegodolbl.Caption='b'\nprobe.Caption='c'\n",
+     [](TbsINIFile& file, Ttestfrm& form) {
+         form.probe->AfterCaptionWrite = [&file](const QString&) {
+             file.DeleteKey(u"Ttestfrm"_s, u"begodolbl.Caption"_s);
+         };
+     }},
+    {"setter_erases_the_section",
+     "[Ttestfrm]\nprobe.Caption='a'\nbegodolbl.Caption='b'\nprobe.Caption='c'\n",
+     [](TbsINIFile& file, Ttestfrm& form) {
+         form.probe->AfterCaptionWrite = [&file](const QString&) {
+             file.EraseSection(u"Ttestfrm"_s);
+         };
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sections, TranslateComponentAsKeyByKey,
+                         testing::ValuesIn(kWalkVersusKeyByKeyCases), RowName());
 
 TEST(FindChildControlTest, FindsByNameInChildOrder) {
     Ttestfrm form;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>
@@ -213,22 +214,47 @@ TEST(LanguageStoreIndex, ReadsInAnyOrderAgreeWithTheScanBetweenWrites) {
     ExpectSameAsReference(store, reference);
 }
 
-// The keys of a section as views give what ReadSection lists, and a walk that reads each of
-// them right after listing them finds what the scan finds.
-TEST(LanguageStoreIndex, KeyViewsListTheSectionAsReadSectionDoes) {
-    const QByteArray content = "[S]\nb=1\nnoequals\nB=2\n=3\nc=4\n";
-    const TbsINIFile store(u"x.lng"_s, content);
-    const std::vector<QStringView> views = store.ReadSectionKeyViews(u"s"_s);
-    QStringList listed;
-    for (const QStringView view : views)
-        listed.append(view.toString());
-    EXPECT_EQ(listed, store.ReadSection(u"S"_s));
-    EXPECT_EQ(listed, (QStringList{u"b"_s, QString(), u"B"_s, QString(), u"c"_s}));
-    QStringList values;
-    for (const QString& key : listed)
-        values.append(store.ReadString(u"S"_s, key, u"<missing>"_s));
-    EXPECT_EQ(values, (QStringList{u"1"_s, u"3"_s, u"1"_s, u"3"_s, u"4"_s}));
-    EXPECT_TRUE(store.ReadSectionKeyViews(u"none"_s).empty());
+// The entries of a section list what ReadSection lists, each with what FindValue gives for
+// its key, and lines that share an answering line share their value; in a section with and
+// without repeated keys.
+TEST(LanguageStoreIndex, SectionEntriesAnswerAsLookingEveryKeyUp) {
+    for (const QByteArray& content :
+         {QByteArray("[S]\nb=1\nnoequals\nB=2\n=3\nc=4\n[s]\nb=9\n"),
+          QByteArray("[S]\na=1\nnoequals\nb==2\nc=\n"), QByteArray("[S]\nnoequals\n")}) {
+        SCOPED_TRACE(content.toStdString());
+        const TbsINIFile store(u"x.lng"_s, content);
+        const std::vector<TbsINIFile::TSectionEntry> entries = store.ReadSectionEntries(u"s"_s);
+        const QStringList keys = store.ReadSection(u"S"_s);
+        ASSERT_EQ(entries.size(), static_cast<std::size_t>(keys.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const TbsINIFile::TSectionEntry& entry = entries[i];
+            const QString& key = keys[static_cast<qsizetype>(i)];
+            EXPECT_EQ(entry.Key.toString(), key);
+            const std::optional<QStringView> value = store.FindValue(u"S"_s, key);
+            EXPECT_EQ(entry.AnsweringLine >= 0, value.has_value()) << i;
+            EXPECT_EQ(entry.Value.toString(), value.value_or(QStringView()).toString()) << i;
+            if (entry.AnsweringLine >= 0) {
+                const auto& answering = entries[static_cast<std::size_t>(entry.AnsweringLine)];
+                EXPECT_EQ(answering.AnsweringLine, entry.AnsweringLine) << i;
+                EXPECT_EQ(answering.Value.toString(), entry.Value.toString()) << i;
+            }
+        }
+    }
+    const TbsINIFile store(u"x.lng"_s, "[S]\na=1\n");
+    EXPECT_TRUE(store.ReadSectionEntries(u"none"_s).empty());
+}
+
+// Every write counts, found or not, so that a holder of views knows they may have moved.
+TEST(LanguageStoreIndex, WriteCountFollowsEveryWrite) {
+    TbsINIFile store(u"x.lng"_s, "[S]\na=1\n");
+    const std::uint64_t before = store.WriteCount();
+    store.WriteString(u"S"_s, u"a"_s, u"2"_s);
+    store.DeleteKey(u"S"_s, u"none"_s);
+    store.EraseSection(u"none"_s);
+    EXPECT_EQ(store.WriteCount(), before + 3);
+    (void)store.ReadSectionEntries(u"S"_s);
+    (void)store.ReadString(u"S"_s, u"a"_s, QString());
+    EXPECT_EQ(store.WriteCount(), before + 3);
 }
 
 // For every character of the first two planes as a one-character key, in shuffled file
