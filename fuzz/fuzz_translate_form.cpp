@@ -56,13 +56,13 @@ bool LiesWithin(const QObject* object, const QObject* root) {
 bool KindFits(const TPathTarget& target) {
     switch (target.Kind) {
     case TPathTargetKind::Integer:
-        return target.Property.Kind == TTypeKind::tkInteger;
+        return target.Property->Kind == TTypeKind::tkInteger;
     case TPathTargetKind::Enumeration:
-        return target.Property.Kind == TTypeKind::tkEnumeration;
+        return target.Property->Kind == TTypeKind::tkEnumeration;
     case TPathTargetKind::Float:
-        return target.Property.Kind == TTypeKind::tkFloat;
+        return target.Property->Kind == TTypeKind::tkFloat;
     case TPathTargetKind::Text:
-        return target.Property.Kind == TTypeKind::tkString;
+        return target.Property->Kind == TTypeKind::tkString;
     case TPathTargetKind::Lines:
     case TPathTargetKind::Unsettable:
         return true;

@@ -23,18 +23,18 @@ std::optional<QString> IntegerProblem(const TPathTarget& target, const TbsINIFil
                                       const QString& section, const QString& key) {
     // Two different defaults tell "not a number" apart from a number equal to a default.
     const std::int64_t value = store.ReadInteger(section, key, 1);
-    const QString name = target.Property.Name;
+    const QString name = target.Property->Name;
     if (value == 1 && store.ReadInteger(section, key, 2) == 2)
         return Quoted(store.ReadString(section, key, {})) +
                QStringLiteral(" is not a whole number, so %1 becomes 0").arg(name);
-    if (value < target.Property.MinValue || value > target.Property.MaxValue) {
+    if (value < target.Property->MinValue || value > target.Property->MaxValue) {
         const std::int64_t limited =
-            std::clamp(value, target.Property.MinValue, target.Property.MaxValue);
+            std::clamp(value, target.Property->MinValue, target.Property->MaxValue);
         return QStringLiteral("%1 is outside %2's range %3 to %4, so it becomes %5")
             .arg(value)
             .arg(name)
-            .arg(target.Property.MinValue)
-            .arg(target.Property.MaxValue)
+            .arg(target.Property->MinValue)
+            .arg(target.Property->MaxValue)
             .arg(limited);
     }
     return std::nullopt;
@@ -44,18 +44,18 @@ std::optional<QString> FloatProblem(const TPathTarget& target, const TbsINIFile&
                                     const QString& section, const QString& key) {
     if (store.ReadFloat(section, key, 1) == 1 && store.ReadFloat(section, key, 2) == 2)
         return Quoted(store.ReadString(section, key, {})) +
-               QStringLiteral(" is not a number, so %1 becomes 0").arg(target.Property.Name);
+               QStringLiteral(" is not a number, so %1 becomes 0").arg(target.Property->Name);
     return std::nullopt;
 }
 
 std::optional<QString> EnumerationProblem(const TPathTarget& target, const QString& value) {
-    for (const QString& identifier : target.Property.EnumNames) {
+    for (const QString& identifier : target.Property->EnumNames) {
         if (identifier.compare(value, Qt::CaseInsensitive) == 0)
             return std::nullopt;
     }
     return Quoted(value) + QStringLiteral(" is not one of %1, so the translation of this form "
                                           "stops here and no line after it is applied")
-                               .arg(target.Property.EnumNames.join(QStringLiteral(", ")));
+                               .arg(target.Property->EnumNames.join(QStringLiteral(", ")));
 }
 
 } // namespace

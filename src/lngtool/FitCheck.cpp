@@ -17,7 +17,7 @@ bool SetsText(const TAppliedLine& line, const TFitProblem& problem) {
     if (problem.Property == u"Lines")
         return line.Target.Kind == TPathTargetKind::Lines;
     return line.Target.Kind == TPathTargetKind::Text &&
-           line.Target.Property.Name.compare(problem.Property, Qt::CaseInsensitive) == 0;
+           line.Target.Property->Name.compare(problem.Property, Qt::CaseInsensitive) == 0;
 }
 
 // True when the same text is clipped on another instance of the form.

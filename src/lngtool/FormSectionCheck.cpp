@@ -34,11 +34,11 @@ QString UnreachedMessage(const QString& key, TForm& form) {
 std::optional<QString> TargetProblem(const TPathTarget& target) {
     if (target.Kind == TPathTargetKind::Unsettable)
         return QStringLiteral("property %1 cannot be set from a language file")
-            .arg(target.Property.Name);
+            .arg(target.Property->Name);
     if (!target.IgnoredRest.isEmpty())
         return QStringLiteral("property %1 holds no object, so \".%2\" after it is ignored "
                               "and %1 itself is set")
-            .arg(target.Property.Name, target.IgnoredRest);
+            .arg(target.Property->Name, target.IgnoredRest);
     return std::nullopt;
 }
 

@@ -28,5 +28,5 @@ std::optional<QString> LocalisationComponentProblem(const QString& key, const TP
     return QStringLiteral("\"%1\" sets %2 of %3, a localisation component: applying this file "
                           "would change the language settings themselves, and files that do "
                           "so can select each other in a loop")
-        .arg(key, target.Property.Name, component->Name());
+        .arg(key, target.Property->Name, component->Name());
 }

@@ -28,7 +28,7 @@ bool SameText(const TPathTarget& a, const TPathTarget& b) {
     if (a.Kind == TPathTargetKind::Lines)
         return true;
     return a.Kind == TPathTargetKind::Text &&
-           a.Property.Name.compare(b.Property.Name, Qt::CaseInsensitive) == 0;
+           a.Property->Name.compare(b.Property->Name, Qt::CaseInsensitive) == 0;
 }
 
 TReplayedSection ReplaySection(const TLanguageFileText& file, int sectionIndex,

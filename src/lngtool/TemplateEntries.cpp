@@ -85,7 +85,7 @@ bool TTemplateEntry::Reaches(const TPathTarget& target) const {
     if (Kind == TEntryKind::Lines)
         return target.Kind == TPathTargetKind::Lines;
     return target.Kind == TPathTargetKind::Text &&
-           target.Property.Name.compare(PropertyName, Qt::CaseInsensitive) == 0;
+           target.Property->Name.compare(PropertyName, Qt::CaseInsensitive) == 0;
 }
 
 std::vector<TTemplateEntry> FormEntries(TComponent* root) {

@@ -15,7 +15,7 @@ namespace {
 
 QString ShownText(const TPathTarget& target) {
     if (target.Kind == TPathTargetKind::Text)
-        return GetStrProp(target.Object, target.Property);
+        return GetStrProp(target.Object, *target.Property);
     const auto* strings = static_cast<const TStrings*>(target.Object);
     QStringList lines;
     for (int i = 0; i < strings->Count(); ++i)

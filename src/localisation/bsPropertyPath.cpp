@@ -26,6 +26,21 @@ QStringView After(char16_t separator, QStringView text) {
     return ToView(TextAfter(separator, AsU16(text)));
 }
 
+// A path's first segment and the rest after its dot (none when it has no dot): Before and
+// After in one search.
+struct TSegments {
+    QStringView Head;
+    QStringView Tail;
+};
+
+TSegments SplitAtFirstDot(QStringView path) {
+    const std::u16string_view text = AsU16(path);
+    const auto dot = text.find(u'.');
+    if (dot == std::u16string_view::npos)
+        return {path, QStringView()};
+    return {ToView(text.substr(0, dot)), ToView(text.substr(dot + 1))};
+}
+
 TPathTargetKind KindOf(TTypeKind kind) {
     switch (kind) {
     case TTypeKind::tkInteger:
@@ -50,7 +65,8 @@ std::optional<TPathTarget> ResolveHeldObject(QStringView rest, QObject* held) {
         return ResolveStrings(rest, static_cast<TStrings*>(held));
     if (IsCollection(held))
         return ResolveCollectionItem(rest, static_cast<TCollection*>(held));
-    return ResolveProperty(Before(u'.', rest), After(u'.', rest), held);
+    const TSegments segments = SplitAtFirstDot(rest);
+    return ResolveProperty(segments.Head, segments.Tail, held);
 }
 
 std::optional<TPathTarget> ResolveFoundProperty(const TPropInfo& info, QStringView rest,
@@ -60,21 +76,27 @@ std::optional<TPathTarget> ResolveFoundProperty(const TPropInfo& info, QStringVi
     TPathTarget target;
     target.Kind = KindOf(info.Kind);
     target.Object = object;
-    target.Property = info;
+    target.Property = &info;
     target.IgnoredRest = rest.toString();
     return target;
 }
 
 } // namespace
 
+const TPropInfo& NoPropertyWritten() {
+    static const TPropInfo none;
+    return none;
+}
+
 std::optional<TPathTarget> ResolvePath(QStringView path, TComponent* component) {
-    const QStringView head = Before(u'.', path);
-    const QStringView tail = After(u'.', path);
+    const auto [head, tail] = SplitAtFirstDot(path);
     // Properties first, as always; both lookups are indexed, so a head that names a
-    // component costs one probe of the property table, not a pass over every property.
-    if (const TPropInfo* info = FindPropInfo(component, head))
+    // component costs one probe of the property table, not a pass over every property, and
+    // the head is hashed once for both.
+    const TCaseInsensitiveName name(head);
+    if (const TPropInfo* info = FindPropInfo(component, name))
         return ResolveFoundProperty(*info, tail, component);
-    if (TComponent* owned = component->FindComponent(head))
+    if (TComponent* owned = component->FindComponent(name))
         return ResolvePath(tail, owned);
     if (IsWinControl(component)) {
         if (TControl* child =
@@ -106,21 +128,21 @@ std::optional<TPathTarget> ResolveCollectionItem(QStringView rest, TCollection* 
     const int index = ParseInteger(AsU16(indexText)).value_or(-1);
     if (index < 0 || index >= collection->Count())
         return std::nullopt;
-    const QStringView itemPath = After(u'.', rest);
-    return ResolveProperty(Before(u'.', itemPath), After(u'.', itemPath), collection->Items(index));
+    const TSegments item = SplitAtFirstDot(After(u'.', rest));
+    return ResolveProperty(item.Head, item.Tail, collection->Items(index));
 }
 
 void WritePathTarget(const TbsINIFile& file, const QString& section, const QString& key,
                      const TPathTarget& target) {
     switch (target.Kind) {
     case TPathTargetKind::Integer:
-        SetOrdProp(target.Object, target.Property, file.ReadInteger(section, key, 0));
+        SetOrdProp(target.Object, *target.Property, file.ReadInteger(section, key, 0));
         return;
     case TPathTargetKind::Enumeration:
-        SetEnumProp(target.Object, target.Property, file.ReadString(section, key, QString()));
+        SetEnumProp(target.Object, *target.Property, file.ReadString(section, key, QString()));
         return;
     case TPathTargetKind::Float:
-        SetFloatProp(target.Object, target.Property, file.ReadFloat(section, key, 0));
+        SetFloatProp(target.Object, *target.Property, file.ReadFloat(section, key, 0));
         return;
     case TPathTargetKind::Text:
         WriteTextTarget(target,
@@ -142,5 +164,5 @@ void WritePathTarget(const TbsINIFile& file, const QString& section, const QStri
 }
 
 void WriteTextTarget(const TPathTarget& target, const QString& text) {
-    SetStrProp(target.Object, target.Property, text);
+    SetStrProp(target.Object, *target.Property, text);
 }

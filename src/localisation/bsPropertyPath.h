@@ -27,12 +27,16 @@ enum class TPathTargetKind {
     Unsettable,  // a published property of a kind no language file writes
 };
 
+// The description a target that writes no property (Lines) holds.
+const TPropInfo& NoPropertyWritten();
+
 struct TPathTarget {
     TPathTargetKind Kind = TPathTargetKind::Unsettable;
     // The object whose property is written, or the string list for Lines.
     QObject* Object = nullptr;
-    // The property written (not set for Lines).
-    TPropInfo Property;
+    // The property written, described for the life of the program (FindPropInfo); for Lines,
+    // a description without a name, as no property is written.
+    const TPropInfo* Property = &NoPropertyWritten();
     // Path text left after a property that holds no object: the walk writes the property
     // and never looks at it ("Caption.x" writes Caption).
     QString IgnoredRest;

@@ -59,11 +59,15 @@ TComponent* TComponent::Components(int index) const {
 }
 
 TComponent* TComponent::FindComponent(QStringView name) const {
-    if (name.isEmpty())
+    return name.isEmpty() ? nullptr : FindComponent(TCaseInsensitiveName(name));
+}
+
+TComponent* TComponent::FindComponent(const TCaseInsensitiveName& name) const {
+    if (name.Name.isEmpty())
         return nullptr;
-    for (TComponent* component = m_chains.First(CaseInsensitiveHash(name)); component != nullptr;
+    for (TComponent* component = m_chains.First(name.Hash); component != nullptr;
          component = component->m_nextInChain) {
-        if (CaseInsensitiveEqual(component->m_indexedName, name))
+        if (CaseInsensitiveEqual(component->m_indexedName, name.Name))
             return component;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/CaseInsensitiveHash.h"
 #include "toolkit/ComponentNameIndex.h"
 
 #include <QObject>
@@ -47,6 +48,8 @@ public:
     TComponent* FindComponent(const QString& name) const {
         return FindComponent(QStringView(name));
     }
+    // The same for a name already hashed.
+    TComponent* FindComponent(const TCaseInsensitiveName& name) const;
 
     TComponentState ComponentState() const { return m_state; }
     bool IsDesigning() const { return m_state.testFlag(csDesigning); }

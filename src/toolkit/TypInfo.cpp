@@ -96,12 +96,11 @@ public:
         }
     }
 
-    const TPropInfo* Find(QStringView name) const {
-        const std::size_t hash = CaseInsensitiveHash(name);
-        for (auto candidate = FirstWithHash(hash);
-             candidate != m_byNameHash.end() && candidate->first == hash; ++candidate) {
+    const TPropInfo* Find(const TCaseInsensitiveName& name) const {
+        for (auto candidate = FirstWithHash(name.Hash);
+             candidate != m_byNameHash.end() && candidate->first == name.Hash; ++candidate) {
             const TPropInfo& info = m_properties[candidate->second];
-            if (CaseInsensitiveEqual(info.Name, name))
+            if (CaseInsensitiveEqual(info.Name, name.Name))
                 return &info;
         }
         return nullptr;
@@ -112,11 +111,11 @@ private:
         TPropInfo info;
         info.Property = property;
         info.Name = QString::fromLatin1(property.name());
-        if (Find(info.Name) != nullptr)
+        const TCaseInsensitiveName name(info.Name);
+        if (Find(name) != nullptr)
             return;
         Classify(info);
-        const std::size_t hash = CaseInsensitiveHash(info.Name);
-        m_byNameHash.insert(FirstWithHash(hash), {hash, m_properties.size()});
+        m_byNameHash.insert(FirstWithHash(name.Hash), {name.Hash, m_properties.size()});
         m_properties.push_back(std::move(info));
     }
 
@@ -170,6 +169,10 @@ std::optional<TPropInfo> GetPropInfo(const QObject* object, QStringView name) {
 }
 
 const TPropInfo* FindPropInfo(const QObject* object, QStringView name) {
+    return FindPropInfo(object, TCaseInsensitiveName(name));
+}
+
+const TPropInfo* FindPropInfo(const QObject* object, const TCaseInsensitiveName& name) {
     return PropertyTableOf(object->metaObject()).Find(name);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/CaseInsensitiveHash.h"
+
 #include <QMetaProperty>
 #include <QObject>
 #include <QString>
@@ -45,6 +47,8 @@ inline std::optional<TPropInfo> GetPropInfo(const QObject* object, const QString
 // The same without a copy: the description lives as long as the program; nullptr when the
 // class has no such property.
 const TPropInfo* FindPropInfo(const QObject* object, QStringView name);
+// The same for a name already hashed.
+const TPropInfo* FindPropInfo(const QObject* object, const TCaseInsensitiveName& name);
 
 // Writes: each applies the property's own setter, which may raise.
 // An integer is limited to [MinValue, MaxValue] before it is written.

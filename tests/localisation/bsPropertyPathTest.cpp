@@ -71,7 +71,7 @@ std::string Describe(const std::optional<TPathTarget>& target) {
         return "nothing";
     std::ostringstream text;
     text << ClassNameOf(target->Object).toStdString() << " at " << target->Object << ", property "
-         << target->Property.Name.toStdString() << ", kind " << static_cast<int>(target->Kind)
+         << target->Property->Name.toStdString() << ", kind " << static_cast<int>(target->Kind)
          << ", rest \"" << target->IgnoredRest.toStdString() << '"';
     return text.str();
 }
