@@ -12,6 +12,7 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -136,12 +137,19 @@ private:
 // Built on first use and kept for the life of the program: meta-objects never go, and a
 // lookup may come from a static destructor.
 const TPropertyTable& PropertyTableOf(const QMetaObject* metaObject) {
-    // A translation asks for the same few classes over and over; the table last found by
-    // this thread is answered without the lock and the map, since no table is ever freed.
-    thread_local const QMetaObject* lastClass = nullptr;
-    thread_local const TPropertyTable* lastTable = nullptr;
-    if (metaObject == lastClass)
-        return *lastTable;
+    // A translation asks for the same few classes over and over, taking turns (the form,
+    // then one of its labels); the tables last found by this thread are answered without
+    // the lock and the map, since no table is ever freed.
+    struct TRecentTables {
+        std::array<const QMetaObject*, 4> Classes{};
+        std::array<const TPropertyTable*, 4> Tables{};
+        std::size_t Next = 0;
+    };
+    thread_local TRecentTables recent;
+    for (std::size_t i = 0; i < recent.Classes.size(); ++i) {
+        if (recent.Classes[i] == metaObject)
+            return *recent.Tables[i];
+    }
     struct TTables {
         std::mutex Lock;
         std::unordered_map<const QMetaObject*, std::unique_ptr<const TPropertyTable>> ByClass;
@@ -151,8 +159,9 @@ const TPropertyTable& PropertyTableOf(const QMetaObject* metaObject) {
     std::unique_ptr<const TPropertyTable>& table = tables->ByClass[metaObject];
     if (table == nullptr)
         table = std::make_unique<const TPropertyTable>(metaObject);
-    lastClass = metaObject;
-    lastTable = table.get();
+    recent.Classes[recent.Next] = metaObject;
+    recent.Tables[recent.Next] = table.get();
+    recent.Next = (recent.Next + 1) % recent.Classes.size();
     return *table;
 }
 
