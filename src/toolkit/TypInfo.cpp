@@ -223,6 +223,15 @@ void SetStrProp(QObject* object, const TPropInfo& info, const QString& value) {
     int status = -1;
     int flags = 0;
     void* arguments[] = {const_cast<QString*>(&value), nullptr, &status, &flags};
+    // Straight to the class that declares the property: the qt_metacall of each class
+    // between it and the object's own, which moc writes for all of the toolkit's classes,
+    // would only count the index down and pass the call on to it.
+    const QMetaObject* declaring = info.Property.enclosingMetaObject();
+    if (declaring->d.static_metacall != nullptr) {
+        declaring->d.static_metacall(object, QMetaObject::WriteProperty,
+                                     info.Property.relativePropertyIndex(), arguments);
+        return;
+    }
     QMetaObject::metacall(object, QMetaObject::WriteProperty, info.Property.propertyIndex(),
                           arguments);
 }
