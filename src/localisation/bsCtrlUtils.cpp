@@ -19,35 +19,6 @@ void WriteIfReached(const TbsINIFile& file, const QString& section, const QStrin
         WritePathTarget(file, section, key, *target);
 }
 
-// The keys of a section copied into one text, each handed out as a string that points into
-// it: a walk of a whole section allocates once instead of once a key, and the keys stay as
-// they were whatever a setter does to the store's lines.
-class TKeyCopy {
-public:
-    explicit TKeyCopy(const std::vector<TbsINIFile::TSectionEntry>& entries) {
-        qsizetype size = 0;
-        for (const TbsINIFile::TSectionEntry& entry : entries)
-            size += entry.Key.size();
-        m_text.reserve(size);
-        m_ends.reserve(entries.size());
-        for (const TbsINIFile::TSectionEntry& entry : entries) {
-            m_text += entry.Key;
-            m_ends.push_back(m_text.size());
-        }
-    }
-
-    std::size_t Count() const { return m_ends.size(); }
-    // Valid while this copy lives.
-    QString At(std::size_t index) const {
-        const qsizetype start = index == 0 ? 0 : m_ends[index - 1];
-        return QString::fromRawData(m_text.constData() + start, m_ends[index] - start);
-    }
-
-private:
-    QString m_text;
-    std::vector<qsizetype> m_ends;
-};
-
 // The texts a walk has decoded, by the line that holds their literal: a section that repeats
 // a key decodes its value once, and every line of that key writes the same text again.
 class TDecodedTexts {
@@ -95,14 +66,15 @@ void TranslateComponent(TComponent* root, const TbsINIFile* file) {
     if (file == nullptr || root == nullptr)
         return;
     const QString section = ClassNameOf(root);
-    const std::vector<TbsINIFile::TSectionEntry> entries = file->ReadSectionEntries(section);
+    // The entries hold the store's text, so their keys stay as they were whatever a setter
+    // writes to the store.
+    const TbsINIFile::TSectionEntries read = file->ReadSectionEntries(section);
     const std::uint64_t writesBefore = file->WriteCount();
-    const TKeyCopy keys(entries);
-    TDecodedTexts texts(entries);
-    for (std::size_t i = 0; i < keys.Count(); ++i) {
-        const QString key = keys.At(i);
+    TDecodedTexts texts(read.Lines);
+    for (const TbsINIFile::TSectionEntry& entry : read.Lines) {
+        const QString key = QString::fromRawData(entry.Key.data(), entry.Key.size());
         if (const std::optional<TPathTarget> target = ResolvePath(key, root))
-            WriteEntry(*file, section, key, entries[i], file->WriteCount() == writesBefore, texts,
+            WriteEntry(*file, section, key, entry, file->WriteCount() == writesBefore, texts,
                        *target);
     }
 }

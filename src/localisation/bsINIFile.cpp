@@ -247,30 +247,34 @@ QStringList TbsINIFile::ReadSection(const QString& section) const {
     return keys;
 }
 
-std::vector<TbsINIFile::TSectionEntry>
-TbsINIFile::ReadSectionEntries(const QString& section) const {
-    std::vector<TSectionEntry> entries;
+TbsINIFile::TSectionEntries TbsINIFile::ReadSectionEntries(const QString& section) const {
+    TSectionEntries read{m_text, {}};
     const qsizetype found = FindSection(section);
     if (found < 0)
-        return entries;
+        return read;
     const TSection& lines = m_sections[static_cast<std::size_t>(found)];
-    entries.reserve(lines.Lines.size());
-    for (std::size_t i = 0; i < lines.Lines.size(); ++i) {
-        const QStringView line = TextOf(lines.Lines[i]);
-        const qsizetype equals = line.indexOf(u'=');
-        TSectionEntry& entry = entries.emplace_back();
-        entry.Key = equals < 0 ? QStringView() : line.first(equals);
-        // Without repeated keys a line holding "=" is the first to hold its key; a line
-        // without one lists the empty key, which only a line starting with "=" holds.
-        const bool ownLine = equals >= 0 && !lines.RepeatedKeys;
-        entry.AnsweringLine = ownLine ? static_cast<qsizetype>(i) : FindEntry(lines, entry.Key);
-        if (entry.AnsweringLine >= 0)
-            entry.Value =
-                ownLine
-                    ? line.sliced(equals + 1)
-                    : ValueOf(TextOf(lines.Lines[static_cast<std::size_t>(entry.AnsweringLine)]));
+    read.Lines.reserve(lines.Lines.size());
+    for (std::size_t i = 0; i < lines.Lines.size(); ++i)
+        read.Lines.push_back(EntryAt(lines, static_cast<qsizetype>(i)));
+    return read;
+}
+
+TbsINIFile::TSectionEntry TbsINIFile::EntryAt(const TSection& section, qsizetype line) const {
+    const QStringView text = TextOf(section.Lines[static_cast<std::size_t>(line)]);
+    const qsizetype equals = text.indexOf(u'=');
+    TSectionEntry entry;
+    entry.Key = equals < 0 ? QStringView() : text.first(equals);
+    // Without repeated keys a line holding "=" is the first to hold its key; a line without
+    // one lists the empty key, which only a line starting with "=" holds.
+    if (equals >= 0 && !section.RepeatedKeys) {
+        entry.Value = text.sliced(equals + 1);
+        entry.AnsweringLine = line;
+        return entry;
     }
-    return entries;
+    entry.AnsweringLine = FindEntry(section, entry.Key);
+    if (entry.AnsweringLine >= 0)
+        entry.Value = ValueOf(TextOf(section.Lines[static_cast<std::size_t>(entry.AnsweringLine)]));
+    return entry;
 }
 
 QStringList TbsINIFile::ReadSectionValues(const QString& section) const {

@@ -67,7 +67,7 @@ public:
     // gives an empty key); empty when the section is missing.
     QStringList ReadSection(const QString& section) const override;
     // One line of a section as a reader of the whole section sees it, as views of the store's
-    // text that stay valid while WriteCount stays the same.
+    // text.
     struct TSectionEntry {
         QStringView Key;   // what ReadSection lists for the line
         QStringView Value; // what FindValue gives for Key, when it gives anything
@@ -75,11 +75,18 @@ public:
         // lines that share it share their value.
         qsizetype AnsweringLine = -1;
     };
+    struct TSectionEntries {
+        // The store's text, shared: the views point into it and stay valid whatever is
+        // written to the store afterwards, since a write then gives the store a text of its
+        // own. They show what the store holds only while WriteCount stays the same.
+        QString Text;
+        std::vector<TSectionEntry> Lines;
+    };
     // The lines of the first matching section in order, each with what a lookup of its key
-    // gives; empty when the section is missing. For a walk through the section that would
+    // gives; no lines when the section is missing. For a walk through the section that would
     // otherwise look every key up again: each line costs one search for its "=" and, only in
     // a section that repeats a key, one probe of the index.
-    std::vector<TSectionEntry> ReadSectionEntries(const QString& section) const;
+    TSectionEntries ReadSectionEntries(const QString& section) const;
     // The lines of the first matching section as stored, in order; empty when it is missing.
     // For tools that show a section as the program holds it.
     QStringList ReadSectionValues(const QString& section) const;
@@ -125,7 +132,7 @@ public:
     [[nodiscard]] TCloseResult Close();
 
     // How many writes went through the store so far (WriteString, DeleteKey, EraseSection):
-    // views it handed out stay valid while this stays the same.
+    // views it handed out show what it holds while this stays the same.
     std::uint64_t WriteCount() const { return m_writeCount; }
     // True after any write through the store; false after creation and a successful
     // UpdateFile.
@@ -163,6 +170,7 @@ private:
         return QStringView(m_text).sliced(span.Start, span.Length);
     }
     QStringView KeyAt(const TSection& section, qsizetype line) const;
+    TSectionEntry EntryAt(const TSection& section, qsizetype line) const;
     // Where a view of m_text lies in it.
     TSpan SpanOf(QStringView inText) const;
     TSpan AppendText(QStringView text);

@@ -223,7 +223,8 @@ TEST(LanguageStoreIndex, SectionEntriesAnswerAsLookingEveryKeyUp) {
           QByteArray("[S]\na=1\nnoequals\nb==2\nc=\n"), QByteArray("[S]\nnoequals\n")}) {
         SCOPED_TRACE(content.toStdString());
         const TbsINIFile store(u"x.lng"_s, content);
-        const std::vector<TbsINIFile::TSectionEntry> entries = store.ReadSectionEntries(u"s"_s);
+        const std::vector<TbsINIFile::TSectionEntry> entries =
+            store.ReadSectionEntries(u"s"_s).Lines;
         const QStringList keys = store.ReadSection(u"S"_s);
         ASSERT_EQ(entries.size(), static_cast<std::size_t>(keys.size()));
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -241,7 +242,20 @@ TEST(LanguageStoreIndex, SectionEntriesAnswerAsLookingEveryKeyUp) {
         }
     }
     const TbsINIFile store(u"x.lng"_s, "[S]\na=1\n");
-    EXPECT_TRUE(store.ReadSectionEntries(u"none"_s).empty());
+    EXPECT_TRUE(store.ReadSectionEntries(u"none"_s).Lines.empty());
+}
+
+// The entries keep the text they were read from: writes that replace, grow and finally
+// rebuild the store's text leave their keys and values as they were.
+TEST(LanguageStoreIndex, SectionEntriesOutliveWrites) {
+    TbsINIFile store(u"x.lng"_s, "[S]\na=1\nb=2\n");
+    const TbsINIFile::TSectionEntries read = store.ReadSectionEntries(u"S"_s);
+    for (int i = 0; i < 8; ++i)
+        store.WriteString(u"S"_s, u"a"_s, QString(2000, QChar(u'a' + i)));
+    store.EraseSection(u"S"_s);
+    ASSERT_EQ(read.Lines.size(), 2U);
+    EXPECT_EQ(read.Lines[0].Key.toString() + read.Lines[0].Value.toString(), u"a1"_s);
+    EXPECT_EQ(read.Lines[1].Key.toString() + read.Lines[1].Value.toString(), u"b2"_s);
 }
 
 // Every write counts, found or not, so that a holder of views knows they may have moved.
