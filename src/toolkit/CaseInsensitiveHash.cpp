@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -16,6 +17,26 @@ char32_t FoldUnit(char16_t unit, char16_t previous) {
     if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(previous))
         codePoint = QChar::surrogateToUcs4(previous, unit);
     return QChar::toCaseFolded(codePoint);
+}
+
+// Four code units packed into one word, the first in the lowest bits.
+using TUnitWord = std::uint64_t;
+constexpr TUnitWord kNonAsciiBits = 0xFF80'FF80'FF80'FF80;
+
+TUnitWord UnitWordAt(const char16_t* units) {
+    TUnitWord word = 0;
+    std::memcpy(&word, units, sizeof word);
+    return word;
+}
+
+// FoldUnit on four packed ASCII units at once. Each lane stays below 0x100 while it is
+// compared, so no lane carries into the next.
+TUnitWord FoldedAsciiWord(TUnitWord word) {
+    constexpr TUnitWord lanes = 0x0001'0001'0001'0001;
+    const TUnitWord atLeastA = word + lanes * (0x80 - u'A');
+    const TUnitWord aboveZ = word + lanes * (0x80 - u'Z' - 1);
+    const TUnitWord upper = atLeastA & ~aboveZ & (lanes * 0x80);
+    return word | (upper >> 2);
 }
 
 } // namespace
@@ -34,7 +55,21 @@ std::size_t CaseInsensitiveHash(QStringView name) {
 bool CaseInsensitiveEqual(QStringView a, QStringView b) {
     if (a.size() != b.size())
         return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
+    // Four units at a time while both are ASCII; identical units are equal under any rule.
+    const auto* x = reinterpret_cast<const char16_t*>(a.utf16());
+    const auto* y = reinterpret_cast<const char16_t*>(b.utf16());
+    qsizetype i = 0;
+    for (; i + 4 <= a.size(); i += 4) {
+        const TUnitWord wordX = UnitWordAt(x + i);
+        const TUnitWord wordY = UnitWordAt(y + i);
+        if (wordX == wordY)
+            continue;
+        if (((wordX | wordY) & kNonAsciiBits) != 0)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (FoldedAsciiWord(wordX) != FoldedAsciiWord(wordY))
+            return false;
+    }
+    for (; i < a.size(); ++i) {
         const char16_t x = a[i].unicode();
         const char16_t y = b[i].unicode();
         if ((x | y) >= 0x80)

@@ -83,8 +83,17 @@ TEST(CaseInsensitiveEqual, AgreesWithTheCompareOfQt) {
                          u"ss"_s,        QString::fromUtf16(u"ab\0", 3),
                          u"ab"_s,        u"\U00010400"_s,
                          u"\U00010428"_s};
-    for (char16_t unit = 0; unit < 0x80; ++unit)
+    // Every ASCII character, and some beyond it, at each place of a word of four units and
+    // in the units after it.
+    for (char16_t unit = 0; unit < 0x80; ++unit) {
         names.append(QString(QChar(unit)) + u"x"_s);
+        for (const qsizetype at : {0, 3, 5})
+            names.append(u"aBcDeF"_s.replace(at, 1, QChar(unit)));
+    }
+    for (const QString& odd : {u"\u212A"_s, u"\u017F"_s, u"\u00C0"_s, u"\u00E0"_s})
+        for (const qsizetype at : {0, 3, 5})
+            names.append(u"aBcDeF"_s.replace(at, 1, odd));
+    names << u"ABCDEF"_s << u"abcdef"_s << u"kBcDeF"_s << u"aBcSeF"_s;
     for (const QString& a : names) {
         for (const QString& b : names) {
             ASSERT_EQ(CaseInsensitiveEqual(a, b), a.compare(b, Qt::CaseInsensitive) == 0)
