@@ -223,8 +223,10 @@ std::optional<QStringView> TbsINIFile::FindValue(const QString& section, const Q
     const qsizetype entry = FindEntryAfterLastFound(found, key);
     if (entry < 0)
         return std::nullopt;
+    // The line's key matches `key`, so it is as long: its first "=" stands right after it,
+    // and the line need not be searched for it again.
     const TSection& lines = m_sections[static_cast<std::size_t>(found)];
-    return ValueOf(TextOf(lines.Lines[static_cast<std::size_t>(entry)]));
+    return TextOf(lines.Lines[static_cast<std::size_t>(entry)]).sliced(key.size() + 1);
 }
 
 QString TbsINIFile::ReadString(const QString& section, const QString& key,
