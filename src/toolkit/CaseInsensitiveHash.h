@@ -3,6 +3,7 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <optional>
 
 // A hash under the letter-case rule of QString::compare(..., Qt::CaseInsensitive): names
 // that compare equal that way hash alike. The indexes of components and properties use it
@@ -15,11 +16,21 @@ std::size_t CaseInsensitiveHash(QStringView name);
 // a character beyond ASCII may fold onto an ASCII letter (the Kelvin sign onto "k").
 bool CaseInsensitiveEqual(QStringView a, QStringView b);
 
-// A name with its hash, for looking one name up in several indexes (a path segment is
-// tried as a property and then as a component) while hashing it once.
-struct TCaseInsensitiveName {
-    explicit TCaseInsensitiveName(QStringView name) : Name(name), Hash(CaseInsensitiveHash(name)) {}
+// A name whose hash is computed once, when first asked for: a path segment is tried as a
+// property and then as a component while hashed once, and a lookup that answers from what
+// it remembers needs no hash at all.
+class TCaseInsensitiveName {
+public:
+    explicit TCaseInsensitiveName(QStringView name) : m_name(name) {}
 
-    QStringView Name;
-    std::size_t Hash;
+    QStringView Name() const { return m_name; }
+    std::size_t Hash() const {
+        if (!m_hash)
+            m_hash = CaseInsensitiveHash(m_name);
+        return *m_hash;
+    }
+
+private:
+    QStringView m_name;
+    mutable std::optional<std::size_t> m_hash;
 };

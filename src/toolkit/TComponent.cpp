@@ -63,11 +63,11 @@ TComponent* TComponent::FindComponent(QStringView name) const {
 }
 
 TComponent* TComponent::FindComponent(const TCaseInsensitiveName& name) const {
-    if (name.Name.isEmpty())
+    if (name.Name().isEmpty())
         return nullptr;
-    for (TComponent* component = m_chains.First(name.Hash); component != nullptr;
+    for (TComponent* component = m_chains.First(name.Hash()); component != nullptr;
          component = component->m_nextInChain) {
-        if (CaseInsensitiveEqual(component->m_indexedName, name.Name))
+        if (CaseInsensitiveEqual(component->m_indexedName, name.Name()))
             return component;
     }
     return nullptr;

@@ -98,10 +98,11 @@ public:
     }
 
     const TPropInfo* Find(const TCaseInsensitiveName& name) const {
-        for (auto candidate = FirstWithHash(name.Hash);
-             candidate != m_byNameHash.end() && candidate->first == name.Hash; ++candidate) {
+        const std::size_t hash = name.Hash();
+        for (auto candidate = FirstWithHash(hash);
+             candidate != m_byNameHash.end() && candidate->first == hash; ++candidate) {
             const TPropInfo& info = m_properties[candidate->second];
-            if (CaseInsensitiveEqual(info.Name, name.Name))
+            if (CaseInsensitiveEqual(info.Name, name.Name()))
                 return &info;
         }
         return nullptr;
@@ -116,7 +117,7 @@ private:
         if (Find(name) != nullptr)
             return;
         Classify(info);
-        m_byNameHash.insert(FirstWithHash(name.Hash), {name.Hash, m_properties.size()});
+        m_byNameHash.insert(FirstWithHash(name.Hash()), {name.Hash(), m_properties.size()});
         m_properties.push_back(std::move(info));
     }
 
@@ -136,20 +137,7 @@ private:
 
 // Built on first use and kept for the life of the program: meta-objects never go, and a
 // lookup may come from a static destructor.
-const TPropertyTable& PropertyTableOf(const QMetaObject* metaObject) {
-    // A translation asks for the same few classes over and over, taking turns (the form,
-    // then one of its labels); the tables last found by this thread are answered without
-    // the lock and the map, since no table is ever freed.
-    struct TRecentTables {
-        std::array<const QMetaObject*, 4> Classes{};
-        std::array<const TPropertyTable*, 4> Tables{};
-        std::size_t Next = 0;
-    };
-    thread_local TRecentTables recent;
-    for (std::size_t i = 0; i < recent.Classes.size(); ++i) {
-        if (recent.Classes[i] == metaObject)
-            return *recent.Tables[i];
-    }
+const TPropertyTable& SharedPropertyTableOf(const QMetaObject* metaObject) {
     struct TTables {
         std::mutex Lock;
         std::unordered_map<const QMetaObject*, std::unique_ptr<const TPropertyTable>> ByClass;
@@ -159,10 +147,52 @@ const TPropertyTable& PropertyTableOf(const QMetaObject* metaObject) {
     std::unique_ptr<const TPropertyTable>& table = tables->ByClass[metaObject];
     if (table == nullptr)
         table = std::make_unique<const TPropertyTable>(metaObject);
-    recent.Classes[recent.Next] = metaObject;
-    recent.Tables[recent.Next] = table.get();
-    recent.Next = (recent.Next + 1) % recent.Classes.size();
     return *table;
+}
+
+// A class this thread asked for lately, with the name it last found a property under.
+struct TRecentClass {
+    const QMetaObject* Class = nullptr;
+    const TPropertyTable* Table = nullptr;
+    std::array<char16_t, 32> FoundName{}; // the name as asked for, letter case and all
+    std::size_t FoundNameSize = 0;        // 0: none remembered
+    const TPropInfo* Found = nullptr;
+
+    const TPropInfo* Remembered(QStringView name) const {
+        const auto size = static_cast<std::size_t>(name.size());
+        return size != 0 && size == FoundNameSize &&
+                       std::equal(FoundName.begin(), FoundName.begin() + size, name.utf16())
+                   ? Found
+                   : nullptr;
+    }
+
+    void Remember(QStringView name, const TPropInfo* found) {
+        if (static_cast<std::size_t>(name.size()) > FoundName.size())
+            return;
+        std::copy(name.utf16(), name.utf16() + name.size(), FoundName.begin());
+        FoundNameSize = static_cast<std::size_t>(name.size());
+        Found = found;
+    }
+};
+
+// A translation asks for the same few classes over and over, taking turns (the form, then
+// one of its labels), and mostly for the same property of each (every label's Caption):
+// the classes last asked for by this thread are answered without the lock and the map, and
+// the name a class last found again without a hash, since no table is ever freed.
+TRecentClass& RecentClassOf(const QMetaObject* metaObject) {
+    struct TRecentClasses {
+        std::array<TRecentClass, 4> Classes;
+        std::size_t Next = 0;
+    };
+    thread_local TRecentClasses recent;
+    for (TRecentClass& known : recent.Classes) {
+        if (known.Class == metaObject)
+            return known;
+    }
+    TRecentClass& added = recent.Classes[recent.Next];
+    recent.Next = (recent.Next + 1) % recent.Classes.size();
+    added = TRecentClass{metaObject, &SharedPropertyTableOf(metaObject)};
+    return added;
 }
 
 } // namespace
@@ -182,7 +212,13 @@ const TPropInfo* FindPropInfo(const QObject* object, QStringView name) {
 }
 
 const TPropInfo* FindPropInfo(const QObject* object, const TCaseInsensitiveName& name) {
-    return PropertyTableOf(object->metaObject()).Find(name);
+    TRecentClass& recent = RecentClassOf(object->metaObject());
+    if (const TPropInfo* remembered = recent.Remembered(name.Name()))
+        return remembered;
+    const TPropInfo* found = recent.Table->Find(name);
+    if (found != nullptr)
+        recent.Remember(name.Name(), found);
+    return found;
 }
 
 void SetOrdProp(QObject* object, const TPropInfo& info, std::int64_t value) {

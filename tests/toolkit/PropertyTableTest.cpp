@@ -81,20 +81,27 @@ TEST(PropertyTable, FindsWhatAScanOfTheClassChainFinds) {
         component.Items(),
     };
     const QStringList probes = ProbesOf(objects);
-    for (const QObject* object : objects) {
-        for (const QString& probe : probes) {
-            SCOPED_TRACE(ClassNameOf(object).toStdString() + " " + probe.toStdString());
-            QString scanned;
-            const QMetaObject* declaredIn = ScanForProperty(object, probe, scanned);
-            const std::optional<TPropInfo> info = GetPropInfo(object, probe);
-            ASSERT_EQ(info.has_value(), declaredIn != nullptr);
-            if (!info)
-                continue;
-            EXPECT_EQ(info->Name, scanned);
-            EXPECT_EQ(info->Property.enclosingMetaObject(), declaredIn);
-            EXPECT_EQ(FindPropInfo(object, probe), FindPropInfo(object, scanned));
-        }
-    }
+    const auto check = [](const QObject* object, const QString& probe) {
+        SCOPED_TRACE(ClassNameOf(object).toStdString() + " " + probe.toStdString());
+        QString scanned;
+        const QMetaObject* declaredIn = ScanForProperty(object, probe, scanned);
+        const std::optional<TPropInfo> info = GetPropInfo(object, probe);
+        ASSERT_EQ(info.has_value(), declaredIn != nullptr);
+        if (!info)
+            return;
+        EXPECT_EQ(info->Name, scanned);
+        EXPECT_EQ(info->Property.enclosingMetaObject(), declaredIn);
+        EXPECT_EQ(FindPropInfo(object, probe), FindPropInfo(object, scanned));
+    };
+    // One class asked every name in turn, then every class asked one name in turn, as a
+    // walk asks the form and each of its labels: lookups remember the classes and the names
+    // they found last, and must never answer one class with another's property.
+    for (const QObject* object : objects)
+        for (const QString& probe : probes)
+            check(object, probe);
+    for (const QString& probe : probes)
+        for (const QObject* object : objects)
+            check(object, probe);
 }
 
 } // namespace
