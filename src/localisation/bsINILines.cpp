@@ -1,5 +1,7 @@
 #include "localisation/bsINILines.h"
 
+#include "common/AsciiWords.h"
+
 #include <QChar>
 
 #include <bit>
@@ -43,20 +45,6 @@ namespace {
 // the full rule gives them, without its table lookup.
 char16_t FoldedAscii(char16_t unit) {
     return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 0x20) : unit;
-}
-
-// Four code units packed into one word, the first in the lowest bits.
-using TUnitWord = std::uint64_t;
-constexpr TUnitWord kNonAsciiBits = 0xFF80'FF80'FF80'FF80;
-
-// FoldedAscii on four packed ASCII units at once. Each lane stays below 0x100 while it is
-// compared, so no lane carries into the next.
-TUnitWord FoldedAsciiWord(TUnitWord word) {
-    constexpr TUnitWord lanes = 0x0001'0001'0001'0001;
-    const TUnitWord atLeastA = word + lanes * (0x80 - u'A');
-    const TUnitWord aboveZ = word + lanes * (0x80 - u'Z' - 1);
-    const TUnitWord upper = atLeastA & ~aboveZ & (lanes * 0x80);
-    return word | (upper >> 2);
 }
 
 // The folded key of a name, four code units at a time, without building it. A run of four
@@ -104,11 +92,7 @@ public:
     }
 
 private:
-    TUnitWord RawWord(qsizetype at) const {
-        const char16_t* units = m_name.utf16() + at;
-        return TUnitWord{units[0]} | TUnitWord{units[1]} << 16 | TUnitWord{units[2]} << 32 |
-               TUnitWord{units[3]} << 48;
-    }
+    TUnitWord RawWord(qsizetype at) const { return PackedUnits(m_name.utf16() + at); }
 
     QStringView m_name;
     qsizetype m_next = 0;

@@ -1,9 +1,10 @@
 #include "toolkit/CaseInsensitiveHash.h"
 
+#include "common/AsciiWords.h"
+
 #include <QChar>
 
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -17,26 +18,6 @@ char32_t FoldUnit(char16_t unit, char16_t previous) {
     if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(previous))
         codePoint = QChar::surrogateToUcs4(previous, unit);
     return QChar::toCaseFolded(codePoint);
-}
-
-// Four code units packed into one word, the first in the lowest bits.
-using TUnitWord = std::uint64_t;
-constexpr TUnitWord kNonAsciiBits = 0xFF80'FF80'FF80'FF80;
-
-TUnitWord UnitWordAt(const char16_t* units) {
-    TUnitWord word = 0;
-    std::memcpy(&word, units, sizeof word);
-    return word;
-}
-
-// FoldUnit on four packed ASCII units at once. Each lane stays below 0x100 while it is
-// compared, so no lane carries into the next.
-TUnitWord FoldedAsciiWord(TUnitWord word) {
-    constexpr TUnitWord lanes = 0x0001'0001'0001'0001;
-    const TUnitWord atLeastA = word + lanes * (0x80 - u'A');
-    const TUnitWord aboveZ = word + lanes * (0x80 - u'Z' - 1);
-    const TUnitWord upper = atLeastA & ~aboveZ & (lanes * 0x80);
-    return word | (upper >> 2);
 }
 
 } // namespace
@@ -60,8 +41,8 @@ bool CaseInsensitiveEqual(QStringView a, QStringView b) {
     const auto* y = reinterpret_cast<const char16_t*>(b.utf16());
     qsizetype i = 0;
     for (; i + 4 <= a.size(); i += 4) {
-        const TUnitWord wordX = UnitWordAt(x + i);
-        const TUnitWord wordY = UnitWordAt(y + i);
+        const TUnitWord wordX = PackedUnits(x + i);
+        const TUnitWord wordY = PackedUnits(y + i);
         if (wordX == wordY)
             continue;
         if (((wordX | wordY) & kNonAsciiBits) != 0)
