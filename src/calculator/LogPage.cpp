@@ -18,23 +18,13 @@
 #include "toolkit/TLbSpeedButton.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPageControl.h"
+#include "toolkit/TStrings.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kLastFillUpsShown = 7;
-
-// The entry of `wanted` in `names`: the same name, else the first equal but for letter case.
-qsizetype IndexOfName(const QStringList& names, const QString& wanted) {
-    const qsizetype exact = names.indexOf(wanted);
-    if (exact >= 0)
-        return exact;
-    const auto same = std::find_if(names.cbegin(), names.cend(), [&](const QString& name) {
-        return name.compare(wanted, Qt::CaseInsensitive) == 0;
-    });
-    return same == names.cend() ? -1 : same - names.cbegin();
-}
 
 } // namespace
 

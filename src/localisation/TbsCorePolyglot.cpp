@@ -15,6 +15,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TForm.h"
+#include "toolkit/TStrings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -190,7 +191,7 @@ bool TbsCorePolyglot::SelectNow(const QString& name) {
     bool changed = false;
     {
         std::lock_guard lock(m_dataLock);
-        if (name != m_currentLanguage && (name.isEmpty() || ListedIndex(name) >= 0)) {
+        if (name != m_currentLanguage && (name.isEmpty() || IndexOfName(m_languages, name) >= 0)) {
             m_currentLanguage = name;
             changed = true;
             OpenLanguageFile();
@@ -287,7 +288,7 @@ void TbsCorePolyglot::OpenLanguageFile() {
 QString TbsCorePolyglot::LanguageFilePath() const {
     // The listed entry's own name, so a language selected in another letter case still
     // finds its file where names are case-sensitive.
-    const qsizetype listed = ListedIndex(m_currentLanguage);
+    const qsizetype listed = IndexOfName(m_languages, m_currentLanguage);
     const QString fileName = listed >= 0 ? m_languageFiles[listed] : m_currentLanguage + u".lng"_s;
     return FolderOnDisk() + fileName;
 }
@@ -325,16 +326,6 @@ void TbsCorePolyglot::ReportReadOnlyLanguageFile(const QString& fileName) {
     const QString text = ToQString(Format(bsPolyglotConst::SFileIsReadOnly, {AsU16(fileName)}));
     const QString caption = ToQString(LoadResString(ResStr::SMsgDlgError));
     ShowMessageBox(text, caption, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
-}
-
-qsizetype TbsCorePolyglot::ListedIndex(const QString& name) const {
-    const qsizetype exact = m_languages.indexOf(name);
-    if (exact >= 0)
-        return exact;
-    const auto found = std::find_if(m_languages.begin(), m_languages.end(), [&](const QString& l) {
-        return l.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    return found == m_languages.end() ? -1 : found - m_languages.begin();
 }
 
 void TbsCorePolyglot::RegisterManager(TbsPolyglotManager* manager) {

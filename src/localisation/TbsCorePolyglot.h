@@ -163,7 +163,6 @@ private:
     void OpenLanguageFile();
     void CloseLanguageFile();
     void NotifyManagers();
-    qsizetype ListedIndex(const QString& name) const;
     void TranslateRoot(class TComponent* root);
 
     static std::atomic<TbsCorePolyglot*> s_instance;

@@ -4,6 +4,8 @@
 #include "runtime/ResStrings.h"
 #include "toolkit/TextFiles.h"
 
+#include <algorithm>
+
 int TStrings::Add(const QString& text) {
     const int index = Count();
     Insert(index, text);
@@ -74,4 +76,14 @@ void TStringList::Insert(int index, const QString& text) {
 void TStringList::Delete(int index) {
     CheckIndex(index, Count());
     m_lines.removeAt(index);
+}
+
+qsizetype IndexOfName(const QStringList& names, const QString& wanted) {
+    const qsizetype exact = names.indexOf(wanted);
+    if (exact >= 0)
+        return exact;
+    const auto same = std::find_if(names.cbegin(), names.cend(), [&](const QString& name) {
+        return name.compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+    return same == names.cend() ? -1 : same - names.cbegin();
 }

@@ -66,3 +66,7 @@ protected:
 private:
     QStringList m_lines;
 };
+
+// The entry of `wanted` in `names`: the same text, else the first one equal but for letter
+// case; -1 when there is none.
+qsizetype IndexOfName(const QStringList& names, const QString& wanted);
