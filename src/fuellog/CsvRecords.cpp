@@ -133,3 +133,29 @@ QString QuoteCsvField(const QString& field, QChar separator) {
     quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
 }
+
+namespace {
+
+// What a spreadsheet may take for the start of a formula; a tab or a CR it may skip to reach
+// one.
+bool StartsFormula(QChar c) {
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+// Whether `text` is apostrophes (maybe none) and then a character a formula starts with.
+bool NeedsApostrophe(QStringView text) {
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == u'\'')
+        ++at;
+    return at < text.size() && StartsFormula(text[at]);
+}
+
+} // namespace
+
+QString ProtectCsvText(const QString& text) {
+    return NeedsApostrophe(text) ? u'\'' + text : text;
+}
+
+QString UnprotectCsvText(const QString& cell) {
+    return cell.startsWith(u'\'') && NeedsApostrophe(cell) ? cell.sliced(1) : cell;
+}

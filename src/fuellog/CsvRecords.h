@@ -28,3 +28,13 @@ QChar DetectCsvSeparator(QStringView text);
 
 // `field` as it must be written between separators.
 QString QuoteCsvField(const QString& field, QChar separator);
+
+// A text cell as written, so that no spreadsheet takes it for a formula (CSV injection):
+// a text that starts with '=', '+', '-', '@', a tab or a CR, or with apostrophes followed by
+// one of those, gets one apostrophe in front (quoting comes after). Numbers are not text.
+QString ProtectCsvText(const QString& text);
+
+// The text of a cell ProtectCsvText wrote: one apostrophe less on a cell that is apostrophes
+// followed by one of those characters, every other cell as it is. Counting the apostrophes
+// in is what makes the pair lossless: "'=x" is written "''=x" and read back as "'=x".
+QString UnprotectCsvText(const QString& cell);

@@ -55,11 +55,13 @@ QByteArray FormatFillUpsCsv(const QList<TFillUp>& fillUps, const TCsvOptions& op
     const QChar decimal = options.DecimalSeparator;
     QString text = Row(CsvColumnNames(), options.Separator);
     for (const TFillUp& f : fillUps) {
-        text += Row({f.Vehicle, f.Date.toString(Qt::ISODate), NumberText(f.BeginOdometer, decimal),
-                     NumberText(f.EndOdometer, decimal), NumberText(f.Fuel, decimal),
-                     NumberText(f.PricePerUnit, decimal), NumberText(f.Total, decimal),
-                     f.Partial ? QStringLiteral("yes") : QStringLiteral("no"), f.Note},
-                    options.Separator);
+        text +=
+            Row({ProtectCsvText(f.Vehicle), f.Date.toString(Qt::ISODate),
+                 NumberText(f.BeginOdometer, decimal), NumberText(f.EndOdometer, decimal),
+                 NumberText(f.Fuel, decimal), NumberText(f.PricePerUnit, decimal),
+                 NumberText(f.Total, decimal),
+                 f.Partial ? QStringLiteral("yes") : QStringLiteral("no"), ProtectCsvText(f.Note)},
+                options.Separator);
     }
     return text.toUtf8();
 }
@@ -98,7 +100,8 @@ public:
             return QStringLiteral("the row has %1 fields where the header has %2")
                 .arg(m_record.Fields.size())
                 .arg(m_header.Width);
-        f.Vehicle = Field(Vehicle).trimmed();
+        // Trimmed first: the apostrophe stands before a tab it protects.
+        f.Vehicle = UnprotectCsvText(Field(Vehicle).trimmed());
         f.Date = QDate::fromString(Field(Date).trimmed(), Qt::ISODate);
         if (!f.Date.isValid() || f.Date.year() < 1)
             return QStringLiteral("the date \"%1\" is not a date like 2026-12-16").arg(Field(Date));
@@ -113,7 +116,7 @@ public:
         }
         if (problem.isEmpty())
             problem = PartialFlag(f.Partial);
-        f.Note = Field(Note);
+        f.Note = UnprotectCsvText(Field(Note));
         return problem;
     }
 

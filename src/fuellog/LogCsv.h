@@ -13,6 +13,13 @@
 // decimal separator the user chose, "yes" or "no" for a partial fill. UTF-8, rows ending in
 // CR LF.
 //
+// The vehicle and the note are text: one that starts with '=', '+', '-', '@', a tab or a CR,
+// or with apostrophes followed by one of those, is written with one apostrophe in front, so
+// that a spreadsheet shows it instead of running it as a formula. Reading takes that one
+// apostrophe off a text cell that is apostrophes followed by such a character (and only
+// there), so "=1+2" comes back as "=1+2", "'=x" (written "''=x") as "'=x" and "'plain"
+// as "'plain". Numbers are written as they are, a sign in front included.
+//
 // Reading finds the separator from the header and the columns by their names in any order;
 // "vehicle", "partial" and "note" may be left out. Every row is checked, and each bad one is
 // reported with its line and reason, so the user can mend the file at once.

@@ -73,6 +73,48 @@ TEST(CsvExport, HeaderIsoDatesAndTheChosenDecimalSeparator) {
               "Car,2026-02-14,12000,12480.5,-1E3,1.799,74.20875,no,\r\n");
 }
 
+// A vehicle and a note of the same text, and the cell both are written as.
+struct TextCellCase {
+    const char* name;
+    const char16_t* text;
+    const char16_t* written;
+};
+
+const TextCellCase kTextCells[] = {
+    {"a formula", u"=1+2", u"'=1+2"},
+    {"a telephone number", u"+49 170", u"'+49 170"},
+    {"a minus", u"-5", u"'-5"},
+    {"an at sign", u"@SUM(A1)", u"'@SUM(A1)"},
+    {"a tab", u"\tx", u"'\tx"},
+    {"a CR, quoted with its apostrophe", u"\rx", u"\"'\rx\""},
+    {"a formula that needs quotes", u"=a,\"b\"", u"\"'=a,\"\"b\"\"\""},
+    {"an apostrophe before a formula", u"'=x", u"''=x"},
+    {"two apostrophes before a formula", u"''=x", u"'''=x"},
+    {"an apostrophe before plain text", u"'plain", u"'plain"},
+    {"a formula character further in", u"a=b", u"a=b"},
+    {"a letter beyond ASCII", u"Citroën", u"Citroën"},
+    {"nothing", u"", u""},
+};
+
+class CsvTextCells : public testing::TestWithParam<TextCellCase> {};
+
+// Numbers are not text: the signs of the odometer and the fuel stay as they are.
+TEST_P(CsvTextCells, NoFormulaWrittenAndTheSameTextReadBack) {
+    const TextCellCase& row = GetParam();
+    TFillUp f = Log(u'.')[1];
+    f.Vehicle = f.Note = QString::fromUtf16(row.text);
+    f.BeginOdometer = {QStringLiteral("+12000"), 12000};
+    const QByteArray csv = FormatFillUpsCsv({f}, {u',', u'.'});
+    const QString cell = QString::fromUtf16(row.written);
+    EXPECT_EQ(QString::fromUtf8(csv).section(QStringLiteral("\r\n"), 1),
+              cell + ",2026-02-14,+12000,12480.5,-1E3,1.799,74.20875,no," + cell + "\r\n");
+    const TCsvReading reading = ReadFillUpsCsv(csv, u'.');
+    EXPECT_THAT(reading.Problems, testing::IsEmpty());
+    EXPECT_EQ(reading.FillUps, QList<TFillUp>{f});
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CsvTextCells, testing::ValuesIn(kTextCells), RowName());
+
 struct BadRowCase {
     const char* name;
     const char* csv;
@@ -120,6 +162,9 @@ const BadRowCase kBadRows[] = {
      "Car;2026-01-04;1;2;3;4;5;no;\"open\n",
      {Problem(4, "end_odometer \"x\" is not a number"),
       Problem(6, "a quoted field is not closed")}},
+    {"an apostrophe before a number, which is not text",
+     "Car;2026-01-01;'-1;2;3;4;5;no;\n",
+     {Problem(2, "begin_odometer \"'-1\" is not a number")}},
 };
 
 class CsvBadRows : public testing::TestWithParam<BadRowCase> {};
