@@ -2,7 +2,7 @@
 
 #include "common/ParseNumber.h"
 #include "fuellog/CsvRecords.h"
-#include "toolkit/TextFiles.h"
+#include "fuellog/CsvText.h"
 
 #include <QHash>
 
@@ -155,14 +155,23 @@ private:
     QChar m_decimal;
 };
 
+// The problem's line is shown before its reason, so the reason names only the column.
+QString NotUtf8Reason(const TNotUtf8& notUtf8) {
+    return QStringLiteral("the byte 0x%1 in column %2 is not UTF-8; save the file as UTF-8")
+        .arg(QString::number(notUtf8.Byte, 16).toUpper())
+        .arg(notUtf8.Column);
+}
+
 } // namespace
 
 TCsvReading ReadFillUpsCsv(QByteArrayView bytes, QChar decimalSeparator) {
-    TTextEncoding encoding = TTextEncoding::Utf8;
-    QString text = DecodeText(bytes, encoding);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     TCsvReading reading;
+    const TCsvText decoded = DecodeCsvText(bytes);
+    if (decoded.NotUtf8) {
+        reading.Problems.append({decoded.NotUtf8->Line, NotUtf8Reason(*decoded.NotUtf8)});
+        return reading;
+    }
+    const QString& text = decoded.Text;
     const QList<TCsvRecord> records = SplitCsv(text, DetectCsvSeparator(text));
     if (records.isEmpty()) {
         reading.Problems.append({0, QStringLiteral("the file holds no header row")});

@@ -20,6 +20,10 @@
 // there), so "=1+2" comes back as "=1+2", "'=x" (written "''=x") as "'=x" and "'plain"
 // as "'plain". Numbers are written as they are, a sign in front included.
 //
+// A file must be UTF-8, a byte-order mark at its start aside; one that is not is refused
+// whole, at the line and column of its first byte that is not, and never read as another
+// encoding.
+//
 // Reading finds the separator from the header and the columns by their names in any order;
 // "vehicle", "partial" and "note" may be left out. Every row is checked, and each bad one is
 // reported with its line and reason, so the user can mend the file at once.

@@ -179,6 +179,76 @@ TEST_P(CsvBadRows, EachReportedWithItsLineAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CsvBadRows, testing::ValuesIn(kBadRows), RowName());
 
+TCsvProblem NotUtf8(int line, int column, const char* byte) {
+    return {line, QStringLiteral("the byte 0x%1 in column %2 is not UTF-8; save the file as UTF-8")
+                      .arg(QString::fromLatin1(byte))
+                      .arg(column)};
+}
+
+// Whole files; the first byte that is not UTF-8 refuses the file, by its line and its column
+// in characters.
+const BadRowCase kNotUtf8[] = {
+    {"a Latin-1 letter among UTF-8 rows",
+     "vehicle;date;begin_odometer;end_odometer;fuel;price_per_unit;total;partial;note\n"
+     "Car;2026-01-01;1;2;3;4;5;no;fine\n"
+     "Citro\xC3\xABn;2026-01-02;1;2;3;4;5;no;caf\xE9\n"
+     "Car;2026-01-03;1;2;3;4;5;no;\n",
+     {NotUtf8(3, 36, "E9")}},
+    {"the last byte of the file",
+     "vehicle;date;begin_odometer;end_odometer;fuel;price_per_unit;total;partial;note\n"
+     "Car;2026-01-01;1;2;3;4;5;no;caf\xE9",
+     {NotUtf8(2, 32, "E9")}},
+    {"a sequence cut short",
+     "vehicle;date;begin_odometer;end_odometer;fuel;price_per_unit;total;partial;note\n"
+     "Car;2026-01-01;1;2;3;4;5;no;\xE2\x82 each\n",
+     {NotUtf8(2, 29, "E2")}},
+    {"an overlong slash",
+     "vehicle;date;begin_odometer;end_odometer;fuel;price_per_unit;total;partial;note\n"
+     "Car;2026-01-01;1;2;3;4;5;no;a\xC0\xAF\n",
+     {NotUtf8(2, 30, "C0")}},
+    {"an overlong slash in three bytes",
+     "vehicle;date;begin_odometer;end_odometer;fuel;price_per_unit;total;partial;note\n"
+     "Car;2026-01-01;1;2;3;4;5;no;a\xE0\x80\xAF\n",
+     {NotUtf8(2, 30, "E0")}},
+    {"a surrogate", "date\n\xED\xA0\x80\n", {NotUtf8(2, 1, "ED")}},
+    {"lines counted as the rows are",
+     "vehicle;date;begin_odometer;end_odometer;fuel;price_per_unit;total;partial;note\r\n"
+     "Car;2026-01-01;1;2;3;4;5;no;\"two\rlines\"\r\n"
+     "Car;2026-01-02;1;2;3;4;5;no;\xE9\n",
+     {NotUtf8(4, 29, "E9")}},
+    {"after a byte-order mark, which is no character",
+     "\xEF\xBB\xBF"
+     "caf\xE9",
+     {NotUtf8(1, 4, "E9")}},
+    {"a file in Latin-1 throughout",
+     "vehicle;date;begin_odometer;end_odometer;fuel;price_per_unit;total;partial;note\n"
+     "Citro\xEBn;2026-01-01;1;2;3;4;5;no;\n"
+     "Car;2026-01-02;1;2;3;4;5;no;caf\xE9\n",
+     {NotUtf8(2, 6, "EB")}},
+};
+
+class CsvNotUtf8 : public testing::TestWithParam<BadRowCase> {};
+
+TEST_P(CsvNotUtf8, RefusedAtItsFirstBadByte) {
+    const TCsvReading reading = ReadFillUpsCsv(GetParam().csv, u'.');
+    EXPECT_EQ(reading.Problems, GetParam().problems);
+    EXPECT_THAT(reading.FillUps, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CsvNotUtf8, testing::ValuesIn(kNotUtf8), RowName());
+
+// Were the mark a character, the optional first column would go unseen.
+TEST(CsvImport, AByteOrderMarkIsNoPartOfTheFirstColumnName) {
+    const TCsvReading reading =
+        ReadFillUpsCsv("\xEF\xBB\xBF"
+                       "vehicle,date,begin_odometer,end_odometer,fuel,price_per_unit,total\n"
+                       "Citro\xC3\xABn,2026-05-01,100,600,40.5,1.5,60\n",
+                       u'.');
+    ASSERT_THAT(reading.Problems, testing::IsEmpty());
+    ASSERT_EQ(reading.FillUps.size(), 1);
+    EXPECT_EQ(reading.FillUps[0].Vehicle, QStringLiteral("Citroën"));
+}
+
 TEST(CsvImport, ColumnsByNameInAnyOrderSomeLeftOut) {
     const TCsvReading reading =
         ReadFillUpsCsv("\xEF\xBB\xBF"
