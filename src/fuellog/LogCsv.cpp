@@ -100,7 +100,7 @@ public:
             return QStringLiteral("the row has %1 fields where the header has %2")
                 .arg(m_record.Fields.size())
                 .arg(m_header.Width);
-        // Trimmed first: the apostrophe stands before a tab it protects.
+        // Trimmed before the apostrophe comes off, so that a tab it protects stays.
         f.Vehicle = UnprotectCsvText(Field(Vehicle).trimmed());
         f.Date = QDate::fromString(Field(Date).trimmed(), Qt::ISODate);
         if (!f.Date.isValid() || f.Date.year() < 1)
