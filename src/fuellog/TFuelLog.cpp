@@ -189,7 +189,19 @@ void TFuelLog::SetPartial(qint64 id, bool partial) {
 }
 
 TFillUp TFuelLog::Remove(qint64 id) {
+    return RemoveAll({id}).constFirst();
+}
+
+QList<TFillUp> TFuelLog::RemoveAll(const QList<qint64>& ids) {
     TLogTransaction transaction(Writable());
+    QList<TFillUp> removed;
+    for (const qint64 id : ids)
+        removed.append(Delete(id));
+    transaction.Commit();
+    return removed;
+}
+
+TFillUp TFuelLog::Delete(qint64 id) {
     QSqlQuery query = m_connection->Run(
         QStringLiteral("SELECT ") + kColumns + kFrom + QStringLiteral(" WHERE f.id = ?"), {id});
     CheckFound(query.next(), id);
@@ -197,8 +209,29 @@ TFillUp TFuelLog::Remove(qint64 id) {
     query.finish();
     m_connection->Run(QStringLiteral("DELETE FROM fillups WHERE id = ?"), {id},
                       TLogFault::WriteFailed);
-    transaction.Commit();
     return removed;
+}
+
+void TFuelLog::RestoreAll(const QList<TFillUp>& fillUps) {
+    for (const TFillUp& fillUp : fillUps)
+        CheckFillUp(fillUp);
+    TLogTransaction transaction(Writable());
+    // Those keeping their Id first, so that no new Id takes one that another still needs.
+    QList<const TFillUp*> renumbered;
+    for (const TFillUp& fillUp : fillUps) {
+        if (HasId(fillUp.Id))
+            renumbered.append(&fillUp);
+        else
+            Insert(fillUp, true);
+    }
+    for (const TFillUp* fillUp : renumbered)
+        Insert(*fillUp, false);
+    transaction.Commit();
+}
+
+bool TFuelLog::HasId(qint64 id) const {
+    QSqlQuery query = m_connection->Run(QStringLiteral("SELECT 1 FROM fillups WHERE id = ?"), {id});
+    return query.next();
 }
 
 void TFuelLog::CheckFillUp(const TFillUp& fillUp) const {

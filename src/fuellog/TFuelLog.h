@@ -24,8 +24,9 @@ class TLogConnection;
 // order they were recorded in.
 //
 // A log is used on the thread that opened it (a rule of Qt SQL's connections). Several logs
-// may be open on one file, in one process or several: a writer waits for another's
-// transaction to end.
+// may be open on one file, in one process or several; a reader does not wait for a writer. A
+// writer waits for another's transaction a tenth of a second at most (the log is used on the
+// user-interface thread), then raises InUse having changed nothing, and may be tried again.
 class TFuelLog {
 public:
     // Opens the log at `path` when the file exists. Raises EFuelLogError when it cannot be
@@ -66,14 +67,22 @@ public:
     void SetPartial(qint64 id, bool partial);
     // Deletes the fill-up `id` and returns it, for Restore to undo.
     TFillUp Remove(qint64 id);
+    // Deletes the fill-ups `ids` and returns them in that order, all or, when one fails
+    // (BadValue for an `id` no fill-up has), none.
+    QList<TFillUp> RemoveAll(const QList<qint64>& ids);
     // Records `fillUp` again under its own Id, as it was before Remove.
     void Restore(const TFillUp& fillUp);
+    // Records `fillUps` again, all or none: each under its own Id, or under a new one when a
+    // fill-up recorded since has taken that Id.
+    void RestoreAll(const QList<TFillUp>& fillUps);
 
 private:
     void Attach();
     const TLogConnection& Writable();
     QList<TFillUp> Select(const QString& sql, std::initializer_list<QVariant> values) const;
     qint64 Insert(const TFillUp& fillUp, bool keepId);
+    TFillUp Delete(qint64 id);
+    bool HasId(qint64 id) const;
     qint64 VehicleId(const QString& name);
     void CheckFillUp(const TFillUp& fillUp) const;
     void CheckFound(bool found, qint64 id) const;

@@ -14,12 +14,13 @@ class TDeletedFillUps {
 public:
     bool IsEmpty() const { return m_batches.empty(); }
 
-    // Removes the fill-ups `ids` from `log` and keeps them as one batch. Raises
-    // EFuelLogError; those removed before the failure are kept, so they can be brought back.
+    // Removes the fill-ups `ids` from `log`, all or none, and keeps them as one batch. Raises
+    // EFuelLogError having removed none, so the same deletion may be tried again.
     void Delete(TFuelLog& log, const QList<qint64>& ids);
 
-    // Records the last batch again. A fill-up whose Id a newer one has taken since comes back
-    // under a new Id. Raises EFuelLogError; those not yet restored stay for another try.
+    // Records the last batch again, all or none. A fill-up whose Id a newer one has taken
+    // since comes back under a new Id. Raises EFuelLogError having restored none; the batch
+    // stays for another try.
     void UndoLast(TFuelLog& log);
 
 private:

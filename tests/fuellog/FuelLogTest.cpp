@@ -107,6 +107,32 @@ TEST_F(FuelLogTest, EditsRemovalAndUndo) {
     EXPECT_EQ(log.FillUps().last(), removed);
 }
 
+// Several fill-ups go, and come back, in one change: all of them or none.
+TEST_F(FuelLogTest, RemovesAndRestoresSeveralAllOrNone) {
+    TFuelLog log(path);
+    for (int n = 0; n < 4; ++n)
+        log.Add(NumberedFillUp(n));
+    const QList<TFillUp> before = log.FillUps();
+
+    EXPECT_THAT(ErrorOf([&] {
+                    log.RemoveAll({before[1].Id, before[3].Id + 1});
+                }),
+                HasSubstr("no fill-up number"));
+    EXPECT_EQ(log.FillUps(), before);
+
+    const QList<TFillUp> removed = log.RemoveAll({before[2].Id, before[3].Id});
+    EXPECT_EQ(removed, before.mid(2));
+    // The log gives the Id of its last fill-up, now free, to the next one.
+    const qint64 since = log.Add(NumberedFillUp(9));
+    ASSERT_EQ(since, before[2].Id);
+
+    log.RestoreAll(removed);
+    const QList<TFillUp> after = log.FillUps();
+    EXPECT_THAT(Numbers(after), ElementsAre(0, 1, 2, 3, 9));
+    EXPECT_EQ(after[3], removed[1]) << "its own Id, still free";
+    EXPECT_NE(after[2].Id, since) << "a new Id for the one whose Id was taken";
+}
+
 TEST_F(FuelLogTest, RefusesWhatItCannotKeepAndWritesNothing) {
     TFuelLog log(path);
     const qint64 id = log.Add(NumberedFillUp(1));
