@@ -14,6 +14,7 @@ enum class TLogFault {
     NewerVersion, // written by a newer version of the program, whose layout this one lacks
     ReadOnly,     // the file or its folder may not be written
     WriteFailed,  // a change could not be saved (a full disk, say); the log is as before
+    InUse,        // another program (or window) is changing the log; trying again may work
     BadValue,     // a fill-up the log refuses (no date, say); nothing was written
 };
 

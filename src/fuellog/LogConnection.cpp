@@ -1,18 +1,48 @@
 #include "fuellog/LogConnection.h"
 
+#include <QFileInfo>
 #include <QSqlError>
+#include <QStorageInfo>
 
 #include <atomic>
 
 namespace {
 
 // SQLite's primary result codes that tell the user something specific.
+constexpr int kSqliteBusy = 5;
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteIoError = 10;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteFull = 13;
 constexpr int kSqliteCantOpen = 14;
 constexpr int kSqliteNotADatabase = 26;
+
+// Qt's SQLite driver turns SQLite's extended result codes on (unless told
+// QSQLITE_NO_USE_EXTENDED_RESULT_CODES), so the native code of an error may be an extended
+// one, such as 4874 (SQLITE_IOERR_SHMSIZE) for a -shm file that could not grow; its low byte
+// is always the primary code.
+int PrimaryCode(const QSqlError& error) {
+    return error.nativeErrorCode().toInt() & 0xFF;
+}
+
+// Less room left than this on the log's disk means the disk is full for all it matters.
+constexpr qint64 kFullDiskBytes = 1024 * 1024;
+
+// Whether the disk holding `path` has (next to) no room left. SQLite reports a full disk as
+// SQLITE_FULL only for the writes it makes itself to the database, its journal and its
+// write-ahead log; growing the -shm file, truncating or syncing on a full disk show as some
+// "disk I/O error", and the errno behind it is not passed through Qt. The disk's free room,
+// looked at right after the failure, tells the case the user can do something about whichever
+// file could not grow.
+bool IsOnFullDisk(const QString& path) {
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    return disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < kFullDiskBytes;
+}
+
+// SQLite waits this long for another connection's write transaction before it reports the log
+// busy: long enough for another window's or program's single change to end, short enough that
+// the user-interface thread, where the log is used, never seems to hang.
+constexpr int kBusyTimeoutMs = 100;
 
 QString NewConnectionName() {
     static std::atomic<quint64> counter{0};
@@ -25,8 +55,9 @@ TLogConnection::TLogConnection(const QString& path)
     : m_path(path), m_name(NewConnectionName()),
       m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name)) {
     m_db.setDatabaseName(path);
-    // A second program (or window) writing at the same moment is waited for, not failed.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    // A second program (or window) writing at the same moment is waited for briefly; one that
+    // holds the log longer gives TLogFault::InUse.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (m_db.isValid() && m_db.open())
         return;
     // The destructor does not run for a constructor that throws.
@@ -69,7 +100,9 @@ QVariant TLogConnection::Value(const QString& sql, TLogFault fallback) const {
 
 EFuelLogError TLogConnection::ErrorOf(const QSqlError& error, TLogFault fallback) const {
     const QString said = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    switch (error.nativeErrorCode().toInt()) {
+    switch (PrimaryCode(error)) {
+    case kSqliteBusy:
+        return {TLogFault::InUse, m_path, QStringLiteral("in use by another program")};
     case kSqliteNotADatabase:
         return {TLogFault::NotADatabase, m_path, QStringLiteral("the file is not a fuel log")};
     case kSqliteCorrupt:
@@ -81,6 +114,8 @@ EFuelLogError TLogConnection::ErrorOf(const QSqlError& error, TLogFault fallback
     case kSqliteCantOpen:
         return {TLogFault::CannotOpen, m_path, QStringLiteral("the file cannot be opened")};
     case kSqliteIoError:
+        if (IsOnFullDisk(m_path))
+            return {TLogFault::WriteFailed, m_path, QStringLiteral("the disk is full")};
         return {TLogFault::WriteFailed, m_path,
                 QStringLiteral("the file could not be read or written (%1)").arg(said)};
     default:

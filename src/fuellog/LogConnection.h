@@ -30,7 +30,8 @@ public:
     // The first column of the first row of `sql`.
     QVariant Value(const QString& sql, TLogFault fallback = TLogFault::CannotOpen) const;
 
-    // The error for SQLite's `error`, in this file's name.
+    // The error for SQLite's `error`, in this file's name: the fault its result code shows
+    // (primary or extended), else `fallback`.
     EFuelLogError ErrorOf(const QSqlError& error, TLogFault fallback) const;
 
 private:
@@ -41,8 +42,9 @@ private:
     QSqlDatabase m_db;
 };
 
-// One write transaction: taken at once for writing (so two writers wait for each other
-// rather than failing half-way), committed by Commit(), rolled back when left without it.
+// One write transaction: taken at once for writing, so that a writer meeting another's
+// transaction waits for it briefly, then fails with TLogFault::InUse before anything is written
+// rather than half-way; committed by Commit(), rolled back when left without it.
 class TLogTransaction {
 public:
     explicit TLogTransaction(const TLogConnection& connection);

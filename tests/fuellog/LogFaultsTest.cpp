@@ -1,6 +1,8 @@
 #include "LogFiles.h"
 #include "NumberedFillUp.h"
+#include "fuellog/LogConnection.h"
 #include "fuellog/TFuelLog.h"
+#include "support/HeldLog.h"
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlError>
 
 #include <functional>
 
@@ -140,6 +143,7 @@ TEST(LogOnAFullDisk, LosesNothingRecorded) {
                 log.Add(NumberedFillUp(recorded));
         } catch (const EFuelLogError& error) {
             EXPECT_EQ(error.Fault(), TLogFault::WriteFailed) << error.what();
+            EXPECT_EQ(error.Detail(), "the disk is full") << error.what();
         }
     }
     QFile::remove(disk.FilePath(QStringLiteral("filler")));
@@ -148,6 +152,138 @@ TEST(LogOnAFullDisk, LosesNothingRecorded) {
     log.Add(NumberedFillUp(recorded));
     EXPECT_EQ(log.FillUps().size(), recorded + 1);
     EXPECT_EQ(SqlValue(path, QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+}
+
+// A log closed on a roomy disk that has filled up since: opening it must make its -shm file,
+// which cannot grow, and SQLite calls that a "disk I/O error". The user hears the same as when
+// the log itself or its write-ahead log cannot grow.
+TEST(LogOnAFullDisk, SaysTheDiskIsFullWhenTheSharedMemoryFileCannotGrow) {
+    TSmallDisk disk(512);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this process may not mount a small disk";
+    const QString path = disk.FilePath(QStringLiteral("kdlc.sqlite"));
+    TFuelLog(path).Add(NumberedFillUp(0));
+    ASSERT_FALSE(QFile::exists(path + QStringLiteral("-shm"))) << "the log was closed";
+    disk.Fill();
+    try {
+        TFuelLog log(path);
+        log.FillUps();
+        log.Add(NumberedFillUp(1));
+        FAIL() << "no error";
+    } catch (const EFuelLogError& error) {
+        EXPECT_EQ(error.Fault(), TLogFault::WriteFailed);
+        EXPECT_EQ(error.Detail(), "the disk is full") << error.what();
+    }
+    QFile::remove(disk.FilePath(QStringLiteral("filler")));
+    EXPECT_EQ(TFuelLog(path).FillUps().size(), 1);
+}
+
+// --- A log another program holds -----------------------------------------------------------
+
+// The log is used on the user-interface thread: a writer waits for another only briefly.
+TEST(LogConnection, WaitsForAnotherWriterATenthOfASecondAtMost) {
+    TTempFolder folder;
+    const TLogConnection connection(folder.FilePath(QStringLiteral("kdlc.sqlite")));
+    const int waited = connection.Value(QStringLiteral("PRAGMA busy_timeout")).toInt();
+    EXPECT_GT(waited, 0) << "a second writer at the same moment is waited for";
+    EXPECT_LE(waited, 100);
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(TFuelLog& log, const QList<TFillUp>& recorded)> change;
+};
+
+const ChangeCase kChangeCases[] = {
+    {"Add", [](TFuelLog& log, const auto&) { log.Add(NumberedFillUp(7)); }},
+    {"AddAll",
+     [](TFuelLog& log, const auto&) {
+         log.AddAll({NumberedFillUp(7), NumberedFillUp(8)});
+     }},
+    {"AddVehicle", [](TFuelLog& log, const auto&) { log.AddVehicle(QStringLiteral("Van")); }},
+    {"SetNote",
+     [](TFuelLog& log, const auto& recorded) {
+         log.SetNote(recorded[0].Id, QStringLiteral("edited"));
+     }},
+    {"RemoveAll",
+     [](TFuelLog& log, const auto& recorded) {
+         log.RemoveAll({recorded[0].Id, recorded[1].Id});
+     }},
+    {"RestoreAll",
+     [](TFuelLog& log, const auto& recorded) {
+         TFillUp again = recorded[0];
+         again.Note = QStringLiteral("restored");
+         log.RestoreAll({again});
+     }},
+};
+
+class LogInUse : public testing::TestWithParam<ChangeCase> {};
+
+// Another program's write transaction: every change is refused at once, naming the file and
+// why, having written nothing; the log is still read (write-ahead logging keeps readers apart
+// from the writer); and the same change goes through once the other program lets go.
+TEST_P(LogInUse, RefusesEveryChangeUntilTheOtherProgramLetsGo) {
+    TTempFolder folder;
+    const QString path = folder.FilePath(QStringLiteral("kdlc.sqlite"));
+    TFuelLog log(path);
+    log.AddAll({NumberedFillUp(0), NumberedFillUp(1), NumberedFillUp(2)});
+    const QList<TFillUp> recorded = log.FillUps();
+    const QStringList vehicles = log.Vehicles();
+
+    THeldLog other(path);
+    ASSERT_TRUE(other.Held());
+    try {
+        GetParam().change(log, recorded);
+        FAIL() << "no error";
+    } catch (const EFuelLogError& error) {
+        EXPECT_EQ(error.Fault(), TLogFault::InUse);
+        EXPECT_EQ(error.MessageText(),
+                  "Unable to use the fuel log " + path + ": in use by another program.");
+    }
+    EXPECT_EQ(log.FillUps(), recorded);
+    EXPECT_EQ(log.Vehicles(), vehicles);
+
+    other.Release();
+    GetParam().change(log, recorded);
+    EXPECT_NE(std::pair(log.FillUps(), log.Vehicles()), std::pair(recorded, vehicles));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LogInUse, testing::ValuesIn(kChangeCases), RowName());
+
+// Qt's SQLite driver hands on SQLite's extended result codes; each must mean what its primary
+// code means (SQLITE_BUSY 5, SQLITE_IOERR 10 with SHMSIZE 4874 and WRITE 778, SQLITE_CORRUPT 11
+// with CORRUPT_INDEX 779, SQLITE_READONLY 8 with READONLY_DBMOVED 1032, SQLITE_FULL 13,
+// SQLITE_NOTADB 26, SQLITE_CONSTRAINT 19 with CONSTRAINT_UNIQUE 2067).
+TEST(LogConnection, ReadsTheFaultFromPrimaryAndExtendedResultCodes) {
+    struct CodeCase {
+        const char* code;
+        TLogFault fault;
+        const char* detail;
+    };
+    const CodeCase cases[] = {
+        {"5", TLogFault::InUse, "in use by another program"},
+        {"13", TLogFault::WriteFailed, "the disk is full"},
+        {"10", TLogFault::WriteFailed, "could not be read or written (said)"},
+        {"4874", TLogFault::WriteFailed, "could not be read or written (said)"},
+        {"778", TLogFault::WriteFailed, "could not be read or written (said)"},
+        {"11", TLogFault::Corrupt, "damaged"},
+        {"779", TLogFault::Corrupt, "damaged"},
+        {"8", TLogFault::ReadOnly, "may not be written"},
+        {"1032", TLogFault::ReadOnly, "may not be written"},
+        {"26", TLogFault::NotADatabase, "not a fuel log"},
+        {"2067", TLogFault::BadValue, "said"},
+    };
+    TTempFolder folder;
+    const TLogConnection connection(folder.FilePath(QStringLiteral("kdlc.sqlite")));
+    for (const CodeCase& row : cases) {
+        SCOPED_TRACE(row.code);
+        const EFuelLogError error =
+            connection.ErrorOf(QSqlError(QStringLiteral("driver"), QStringLiteral("said"),
+                                         QSqlError::StatementError, QString::fromLatin1(row.code)),
+                               TLogFault::BadValue);
+        EXPECT_EQ(error.Fault(), row.fault);
+        EXPECT_THAT(error.Detail().toStdString(), HasSubstr(row.detail));
+    }
 }
 
 } // namespace
