@@ -2,6 +2,7 @@
 // recording the tankful just calculated. Whatever happens to the log file, the calculator
 // keeps working: a log that cannot be used is shown here and nowhere else.
 
+#include "calculator/LogInUse.h"
 #include "calculator/LogWindowLoader.h"
 #include "calculator/LogWindowTexts.h"
 #include "calculator/NumberFormat.h"
@@ -11,6 +12,7 @@
 #include "fuellog/FuelTotals.h"
 #include "fuellog/TFuelLog.h"
 #include "toolkit/InputQuery.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TGroupBox.h"
@@ -21,10 +23,17 @@
 #include "toolkit/TStrings.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 constexpr int kLastFillUpsShown = 7;
+
+// A change of the log, asked again while another program holds the log.
+bool ChangeLog(const std::function<void()>& change) {
+    return RetryWhileLogInUse(change, Application != nullptr ? Application->Title()
+                                                             : TApplication::DefaultTitle());
+}
 
 } // namespace
 
@@ -166,7 +175,9 @@ void Tmainfrm::recordbtnClick(QObject*) {
         return;
     TFillUp fillUp = *m_tankful;
     fillUp.Vehicle = CurrentVehicle();
-    log->Add(fillUp);
+    // Cancelled, the tankful stays to be recorded later.
+    if (!ChangeLog([&] { log->Add(fillUp); }))
+        return;
     SetRecordableTankful(std::nullopt);
     ShowLog();
     if (m_logWindow)
@@ -191,7 +202,8 @@ void Tmainfrm::addvehiclebtnClick(QObject*) {
     const QString name = typed ? typed->simplified() : QString();
     if (name.isEmpty())
         return;
-    log->AddVehicle(name);
+    if (!ChangeLog([&] { log->AddVehicle(name); }))
+        return;
     CloseLogWindow();
     ShowLog(name);
 }

@@ -9,9 +9,10 @@
 #include <variant>
 
 // Every text of the log window, its table, its chart and its CSV messages, the name of the
-// first vehicle and the question for a new one. The main form owns one ("logtexts"), so a language
-// file translates them as "logtexts.<name>" like any caption; a message's "%s" and "%d" are filled
-// in order, the way the translators' tool checks them.
+// first vehicle, the question for a new one and the message for a log in use. The main form
+// owns one ("logtexts"), so a language file translates them as "logtexts.<name>" like any
+// caption; a message's "%s" and "%d" are filled in order, the way the translators' tool checks
+// them.
 class TLogWindowTexts : public TTextHolder {
     Q_OBJECT
     Q_PROPERTY(QString FirstVehicle MEMBER FirstVehicle NOTIFY Changed)
@@ -58,6 +59,8 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString ImportFileProblem MEMBER ImportFileProblem NOTIFY Changed)
     Q_PROPERTY(QString ImportLineProblem MEMBER ImportLineProblem NOTIFY Changed)
     Q_PROPERTY(QString ImportMoreProblems MEMBER ImportMoreProblems NOTIFY Changed)
+    // Asked with Retry and Cancel, on the Log page as in the window.
+    Q_PROPERTY(QString LogInUse MEMBER LogInUse NOTIFY Changed)
 
 public:
     // The texts in force from now on, until this holder is freed.
@@ -112,6 +115,8 @@ public:
     QString ImportFileProblem = QStringLiteral("The file: %s.");
     QString ImportLineProblem = QStringLiteral("Line %d: %s.");
     QString ImportMoreProblems = QStringLiteral("And %d more.");
+
+    QString LogInUse = QStringLiteral("The fuel log %s is in use by another program."); // file
 };
 
 // The texts in force: those of the holder created last and still alive, else the built-in

@@ -155,6 +155,7 @@ public:
     void endodoChange(QObject* Sender);
     // Records the tankful of the last Calculate that succeeded with all four inputs, dated
     // today, for the vehicle chosen on the Log page; the log file is made by the first one.
+    // While another program holds the log the user may retry, or cancel and keep the tankful.
     void recordbtnClick(QObject* Sender);
     void openlogbtnClick(QObject* Sender);
     void vehicleboxChange(QObject* Sender);

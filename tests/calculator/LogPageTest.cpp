@@ -11,12 +11,15 @@
 #include "toolkit/TPageControl.h"
 #include "toolkit/TStrings.h"
 
+#include "support/HeldLog.h"
 #include "support/TableRows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 
+#include <deque>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -165,6 +168,96 @@ TEST_F(LogPage, AddsAVehicleByNameAndChoosesIt) {
     EXPECT_FALSE(form->lastfills->Lines()->Text().trimmed().isEmpty());
     EXPECT_EQ(TFuelLog(LogPath()).Vehicles(), QStringList({"Van", "Car"}));
     SetInputPresenter(previous);
+}
+
+// --- A log another program holds ------------------------------------------------------------
+
+// The Log page over a log that holds one fill-up, which another program (a `sqlite3` shell left
+// in "BEGIN EXCLUSIVE", say) then holds; dialogs are answered from a list, Cancel once it is
+// used up, after a hook that stands for what the user does meanwhile.
+class LogInUse : public LogPage {
+protected:
+    void SetUp() override {
+        LogPage::SetUp();
+        m_outer = SetDialogPresenter([this](const TDialogRequest& request) {
+            dialogs.push_back(request);
+            if (beforeAnswer)
+                beforeAnswer();
+            if (answers.empty())
+                return TMsgDlgBtn::mbCancel;
+            const TMsgDlgBtn answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        Start();
+        CalculateAndRecord("1000", "1100", "10", "2");
+        other = std::make_unique<THeldLog>(LogPath());
+        ASSERT_TRUE(other->Held());
+    }
+    void TearDown() override {
+        other.reset();
+        SetDialogPresenter(m_outer);
+        LogPage::TearDown();
+    }
+
+    int FillUpsRecorded() const { return int(TFuelLog(LogPath()).FillUps().size()); }
+    void ExpectTheQuestion(const TDialogRequest& dialog) const {
+        EXPECT_EQ(dialog.Text, "The fuel log " + LogPath() + " is in use by another program.");
+        EXPECT_EQ(dialog.Caption, kTitle);
+        EXPECT_EQ(dialog.Buttons,
+                  (std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbCancel}));
+    }
+
+    std::unique_ptr<THeldLog> other;
+    std::deque<TMsgDlgBtn> answers;
+    std::function<void()> beforeAnswer;
+
+private:
+    TDialogPresenter m_outer;
+};
+
+TEST_F(LogInUse, RetryOnceTheOtherProgramLetGoRecordsTheTankfulOnce) {
+    answers = {TMsgDlgBtn::mbRetry};
+    beforeAnswer = [this] { other->Release(); };
+    CalculateAndRecord("1100", "1500", "20", "1.5");
+    ASSERT_EQ(dialogs.size(), 1u);
+    ExpectTheQuestion(dialogs[0]);
+    EXPECT_EQ(FillUpsRecorded(), 2);
+    EXPECT_FALSE(form->recordbtn->Enabled()) << "recorded";
+    EXPECT_EQ(form->totdist->Text(), "500.00") << "the page shows it";
+}
+
+// Retry while the log is still held asks again; Cancel leaves the log and the form as they
+// were, and the tankful can be recorded later.
+TEST_F(LogInUse, CancelKeepsTheTankfulOnTheFormToRecordLater) {
+    answers = {TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbCancel};
+    CalculateAndRecord("1100", "1500", "20", "1.5");
+    ASSERT_EQ(dialogs.size(), 2u);
+    ExpectTheQuestion(dialogs[1]);
+    EXPECT_EQ(FillUpsRecorded(), 1);
+    EXPECT_TRUE(form->recordbtn->Enabled());
+    EXPECT_EQ(form->begodo->Text(), "1100");
+    EXPECT_EQ(form->distance->Text(), "400.00");
+    EXPECT_EQ(form->totdist->Text(), "100.00");
+
+    other->Release();
+    dialogs.clear();
+    form->recordbtnClick(form->recordbtn);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(FillUpsRecorded(), 2);
+}
+
+TEST_F(LogInUse, AVehicleNamedMeanwhileIsAddedOnRetry) {
+    const TInputPresenter previous =
+        SetInputPresenter([](const TInputRequest&) { return QStringLiteral("Van"); });
+    answers = {TMsgDlgBtn::mbRetry};
+    beforeAnswer = [this] { other->Release(); };
+    form->addvehiclebtnClick(form->addvehiclebtn);
+    SetInputPresenter(previous);
+    ASSERT_EQ(dialogs.size(), 1u);
+    ExpectTheQuestion(dialogs[0]);
+    EXPECT_EQ(TFuelLog(LogPath()).Vehicles(), QStringList({"My vehicle", "Van"}));
+    EXPECT_EQ(form->vehiclebox->SelectedItem(), "Van");
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#include "calculator/LogInUse.h"
+
+#include "calculator/LogWindowTexts.h"
+#include "fuellog/FuelLogError.h"
+#include "toolkit/Dialogs.h"
+
+#include <QDir>
+
+namespace {
+
+bool AskToRetry(const EFuelLogError& error, const QString& caption) {
+    const QString text = FillLogText(LogTexts().LogInUse, {QDir::toNativeSeparators(error.Path())});
+    return ShowMessageBox(text, caption, TMsgDlgType::mtWarning,
+                          {TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbCancel}) == TMsgDlgBtn::mbRetry;
+}
+
+} // namespace
+
+bool RetryWhileLogInUse(const std::function<void()>& change, const QString& caption) {
+    for (;;) {
+        try {
+            change();
+            return true;
+        } catch (const EFuelLogError& error) {
+            if (error.Fault() != TLogFault::InUse)
+                throw;
+            if (!AskToRetry(error, caption))
+                return false;
+        }
+    }
+}
