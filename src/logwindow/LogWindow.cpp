@@ -1,5 +1,6 @@
 #include "logwindow/LogWindow.h"
 
+#include "calculator/LogInUse.h"
 #include "calculator/LogWindowTexts.h"
 #include "fuellog/TFuelLog.h"
 #include "logwindow/ConsumptionChart.h"
@@ -197,25 +198,26 @@ void TLogWindow::DeleteSelected() {
     const QList<qint64> ids = SelectedIds();
     if (ids.isEmpty())
         return;
-    Guarded([&] { m_deleted.Delete(m_log, ids); });
-    AfterChange();
+    // Cancelled, nothing changed: the rows stay selected for another try.
+    if (Guarded([&] { m_deleted.Delete(m_log, ids); }) != TStep::Cancelled)
+        AfterChange();
 }
 
 void TLogWindow::UndoDelete() {
     if (!CanUndo())
         return;
-    Guarded([this] { m_deleted.UndoLast(m_log); });
-    AfterChange();
+    if (Guarded([this] { m_deleted.UndoLast(m_log); }) != TStep::Cancelled)
+        AfterChange();
 }
 
-// Runs a step that uses the log; its error is shown instead of leaving through Qt.
-bool TLogWindow::Guarded(const std::function<void()>& action) {
+// Runs a step that uses the log; its error is shown instead of leaving through Qt. While
+// another program holds the log, the user may try the step again or cancel it.
+TLogWindow::TStep TLogWindow::Guarded(const std::function<void()>& action) {
     try {
-        action();
-        return true;
+        return RetryWhileLogInUse(action, windowTitle()) ? TStep::Done : TStep::Cancelled;
     } catch (const EFuelLogError& error) {
         Report(error.MessageText());
-        return false;
+        return TStep::Failed;
     }
 }
 

@@ -19,7 +19,8 @@ class TLogTableModel;
 // deleting fill-ups, with undo; a chart of the consumption and the cost over time; CSV
 // export and import. Every change is written to the log at once. An error of the log is
 // shown in a message dialog (through the replaceable dialog presenter) and leaves the
-// window usable.
+// window usable; a deletion, undo or import that finds another program holding the log may
+// be retried or cancelled, having changed nothing.
 //
 // A top-level window even when it has a parent, which it then stays above. Whoever opens
 // it decides whether it is deleted on closing.
@@ -60,7 +61,8 @@ private:
     void AfterChange();
     void UpdateButtons();
     QList<qint64> SelectedIds() const;
-    bool Guarded(const std::function<void()>& action);
+    enum class TStep { Done, Cancelled, Failed };
+    TStep Guarded(const std::function<void()>& action);
     void Report(const QString& text, bool error = true);
 
     TFuelLog& m_log;

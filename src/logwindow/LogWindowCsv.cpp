@@ -74,7 +74,7 @@ void TLogWindow::ImportCsv() {
     if (choice.Path.isEmpty())
         return;
     TCsvImport imported;
-    if (!Guarded([&] { imported = ImportVehicleCsv(m_log, m_vehicle, choice.Path); }))
+    if (Guarded([&] { imported = ImportVehicleCsv(m_log, m_vehicle, choice.Path); }) != TStep::Done)
         return;
     if (!imported.Problems.isEmpty()) {
         Report(ProblemsText(choice.Path, imported.Problems));

@@ -9,7 +9,9 @@
 #include "logwindow/LogTableModel.h"
 #include "toolkit/Dialogs.h"
 
+#include "support/HeldLog.h"
 #include "support/QtPrinters.h"
+#include "support/TableRows.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -23,11 +25,15 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
+using TableRows::PrintTo;
 using testing::HasSubstr;
 
 const QString kCar = QStringLiteral("car");
@@ -92,7 +98,14 @@ protected:
         SetDecimalSeparator(u'.');
         m_previousPresenter = SetDialogPresenter([this](const TDialogRequest& request) {
             messages.push_back(request.Text);
-            return TMsgDlgBtn::mbOK;
+            buttons.push_back(request.Buttons);
+            if (beforeAnswer)
+                beforeAnswer();
+            if (answers.empty())
+                return TMsgDlgBtn::mbOK;
+            const TMsgDlgBtn answer = answers.front();
+            answers.pop_front();
+            return answer;
         });
         m_previousPicker = SetCsvFilePicker([this](const TCsvFileRequest& request) {
             pickerActions.push_back(request.Action);
@@ -137,6 +150,11 @@ protected:
     std::unique_ptr<TLogWindow> window;
     int changes = 0;
     std::vector<QString> messages;
+    // The buttons of each message, and the answers to give (OK once they are used up) after
+    // what the user does meanwhile.
+    std::vector<std::vector<TMsgDlgBtn>> buttons;
+    std::deque<TMsgDlgBtn> answers;
+    std::function<void()> beforeAnswer;
     std::vector<TCsvFileAction> pickerActions;
     TCsvFileChoice pickedFile;
 
@@ -432,6 +450,90 @@ TEST_F(LogWindowTest, AFillUpDeletedElsewhereIsReportedNotCrashedOn) {
     EXPECT_EQ(Table().model()->rowCount(), 3);
     EXPECT_FALSE(window->CanUndo());
 }
+
+// --- A log another program holds ----------------------------------------------------------
+
+// The window's changes of the log, each with what it needs beforehand and what the car's log
+// holds once it is done (the log holds four of the car's fill-ups at first).
+enum class TWindowChange { Delete, Undo, Import };
+
+struct WindowChangeCase {
+    const char* name;
+    TWindowChange change;
+    int carFillUpsOnceDone;
+};
+
+class LogWindowInUse : public LogWindowTest, public testing::WithParamInterface<WindowChangeCase> {
+protected:
+    void Prepare() {
+        SelectRows({0});
+        if (GetParam().change == TWindowChange::Undo)
+            window->DeleteSelected();
+        pickedFile.Path =
+            folder.Write(QStringLiteral("car.csv"),
+                         "date,begin_odometer,end_odometer,fuel,price_per_unit,total\n"
+                         "2026-03-01,2500,2900,30,1.5,45\n");
+    }
+    void Change() {
+        switch (GetParam().change) {
+        case TWindowChange::Delete:
+            window->DeleteSelected();
+            break;
+        case TWindowChange::Undo:
+            window->UndoDelete();
+            break;
+        case TWindowChange::Import:
+            window->ImportCsv();
+            break;
+        }
+    }
+    // The question about the log in use, asked once before any other message; then forgets
+    // the messages.
+    void ExpectAskedOnce() {
+        ASSERT_FALSE(messages.empty());
+        const QString question = "The fuel log " + LogPath() + " is in use by another program.";
+        EXPECT_EQ(messages[0], question);
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), question), 1);
+        EXPECT_EQ(buttons[0], (std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbCancel}));
+        messages.clear();
+        buttons.clear();
+    }
+};
+
+// Cancel leaves the log as it was, and the change still to be made; Retry once the other
+// program has let go makes it once.
+TEST_P(LogWindowInUse, AsksToRetryAndCancelChangesNothing) {
+    Open();
+    Prepare();
+    const QList<TFillUp> before = log->FillUps();
+    const bool couldUndo = window->CanUndo();
+    const int changesBefore = changes;
+    THeldLog other(LogPath());
+    ASSERT_TRUE(other.Held());
+
+    answers = {TMsgDlgBtn::mbCancel};
+    Change();
+    ExpectAskedOnce();
+    EXPECT_EQ(log->FillUps(), before);
+    EXPECT_EQ(window->CanUndo(), couldUndo);
+    EXPECT_EQ(changes, changesBefore) << "nothing changed";
+
+    answers = {TMsgDlgBtn::mbRetry};
+    beforeAnswer = [&] { other.Release(); };
+    Change();
+    ExpectAskedOnce();
+    EXPECT_EQ(log->FillUps(kCar).size(), GetParam().carFillUpsOnceDone);
+    EXPECT_EQ(Table().model()->rowCount(), GetParam().carFillUpsOnceDone);
+    EXPECT_EQ(window->CanUndo(), GetParam().change == TWindowChange::Delete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LogWindowInUse,
+                         testing::ValuesIn(std::vector<WindowChangeCase>{
+                             {"Delete", TWindowChange::Delete, 3},
+                             {"Undo", TWindowChange::Undo, 4},
+                             {"Import", TWindowChange::Import, 5},
+                         }),
+                         RowName());
 
 // --- The chart ----------------------------------------------------------------------------
 
