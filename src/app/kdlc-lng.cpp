@@ -6,6 +6,7 @@
 #include "lngtool/FormSet.h"
 #include "lngtool/ToolCommands.h"
 #include "localisation/TbsCorePolyglot.h"
+#include "runtime/ProcessHardening.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ QStringList ToolArguments(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    HardenProcess();
     // Texts are measured with the fonts the program uses, which needs no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

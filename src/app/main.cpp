@@ -11,6 +11,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
 #include "runtime/LoadResString.h"
+#include "runtime/ProcessHardening.h"
 #include "runtime/ResStrings.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Graphics.h"
@@ -31,6 +32,10 @@
 #include <variant>
 
 namespace {
+
+// Before anything else of the program, main() included: the localisation module below is
+// created before main() runs, and it already uses Qt.
+[[maybe_unused]] const bool processHardened = (HardenProcess(), true);
 
 // The localisation module: creates the core before main() runs and destroys it after every
 // form. An error creating it cannot leave a static initialiser; it is kept for main() to

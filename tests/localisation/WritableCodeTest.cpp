@@ -1,34 +1,20 @@
 #include "localisation/TbsCorePolyglot.h"
 
+#include "support/MemoryMaps.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <string>
 
 // A process that has started the localisation core maps no memory that is both writable and
 // executable: such a page is where injected code would be written and run. Listing the
 // language files must not start a regular-expression compiler that generates machine code.
 
 namespace {
-
-// The lines of /proc/self/maps whose permissions hold both "w" and "x".
-QStringList WritableExecutableMappings() {
-    std::ifstream maps("/proc/self/maps");
-    QStringList found;
-    for (std::string line; std::getline(maps, line);) {
-        const QString text = QString::fromStdString(line);
-        const QString permissions = text.section(u' ', 1, 1);
-        if (permissions.size() >= 3 && permissions[1] == u'w' && permissions[2] == u'x')
-            found.append(text);
-    }
-    return found;
-}
 
 TEST(WritableCode, StartedCoreMapsNoWritableExecutableMemory) {
     ASSERT_TRUE(QFile::exists(QStringLiteral("/proc/self/maps")));
@@ -50,6 +36,15 @@ TEST(WritableCode, StartedCoreMapsNoWritableExecutableMemory) {
         EXPECT_EQ(core.GetCurrentLanguage(), QStringLiteral("English"));
         EXPECT_EQ(WritableExecutableMappings(), QStringList());
     }
+}
+
+// The test main turns Qt's regular-expression compiler off as the programs' mains do, from
+// their first statement on: Qt reads the switch only when it compiles its first expression,
+// so whatever Qt, a dialog or our code matches afterwards runs without machine code.
+TEST(WritableCode, RegularExpressionsCompileNoMachineCode) {
+    const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    EXPECT_EQ(QStringLiteral("a\r\nb\nc").split(lineBreak), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(WritableExecutableMappings(), QStringList());
 }
 
 } // namespace
