@@ -7,9 +7,8 @@
 #include "localisation/bsStrUtils.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TStrings.h"
+#include "toolkit/TextFiles.h"
 #include "toolkit/TypInfo.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -77,9 +76,18 @@ QString JoinedLines(const QStringList& lines) {
     return lines.join(u'\n');
 }
 
+// The line splitter of the text files, so that no regular-expression engine is started.
 QStringList SplitLines(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
+    QStringList lines;
+    bool lastBroken = true; // the empty text is one empty line
+    for (const TTextLine& line : TTextLines(text)) {
+        lines += line.Text.toString();
+        lastBroken = !line.LineBreak.isEmpty();
+    }
+    // The inverse of JoinedLines: a line break at the end is followed by an empty line.
+    if (lastBroken)
+        lines += QString();
+    return lines;
 }
 
 QString SourceText(const TTemplateEntry& entry) {

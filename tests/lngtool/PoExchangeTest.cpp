@@ -168,6 +168,15 @@ TEST_P(PoReaderFault, NamesTheLineAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Files, PoReaderFault, testing::ValuesIn(kFaults), RowName());
 
+// A list of lines travels as one text: splitting gives back the lines that were joined, blank
+// lines at either end included, whichever line breaks a translator's editor put in.
+TEST(TranslatedLines, SplitLinesUndoesJoinedLines) {
+    for (const QStringList& lines : std::vector<QStringList>{
+             {""}, {"a"}, {"a", ""}, {"", "", ""}, {"\tErste Zeile", "", "die dritte", ""}})
+        EXPECT_EQ(SplitLines(JoinedLines(lines)), lines);
+    EXPECT_EQ(SplitLines(u"a\r\nb\rc\nd"_s), QStringList({"a", "b", "c", "d"}));
+}
+
 // Importing into the fixture forms: the template's units with some translations set.
 class CatalogImportTest : public ToolTest {
 protected:
