@@ -1,6 +1,7 @@
 // The translators' tool: writes, checks, completes and measures language files against the
 // program's own forms. It builds the forms as the program does, without showing them.
 
+#include "app/StandardOutput.h"
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
 #include "lngtool/FormSet.h"
@@ -59,13 +60,21 @@ int main(int argc, char** argv) {
     {
         TbsCorePolyglot core(emptyFolder.path());
         const TFormSet forms(ProgramForms());
-        QTextStream out(stdout);
+        TStandardOutput out;
         QTextStream err(stderr);
         try {
-            result = RunLanguageTool(ToolArguments(argc, argv), {forms, workingFolder, out, err});
+            result =
+                RunLanguageTool(ToolArguments(argc, argv), {forms, workingFolder, out.Text(), err});
         } catch (const std::exception& error) {
             // Nothing the tool does may end in a crash, not even running out of memory.
             err << "kdlc-lng: " << QString::fromUtf8(error.what()) << '\n';
+        }
+        // Reports and written files are the tool's output alike: output that did not arrive
+        // is a write failure (exit 1), unless the run had already failed for another reason.
+        if (const QString reason = out.Finish(); !reason.isEmpty()) {
+            err << StandardOutputFailure("kdlc-lng", reason);
+            if (result == 0)
+                result = 1;
         }
     }
     return result;

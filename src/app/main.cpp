@@ -2,6 +2,7 @@
 // then the message loop until the main form closes.
 
 #include "app/CommandLine.h"
+#include "app/StandardOutput.h"
 #include "app/Unit2.h"
 #include "calculator/SettingsFile.h"
 #include "calculator/StartLanguage.h"
@@ -128,7 +129,17 @@ std::variant<TStartOptions, int> ReadStartOptions(int argc, char** argv) {
     });
     if (outcome.Start)
         return *outcome.Start;
-    std::fputs(outcome.Message.toLocal8Bit().constData(), outcome.IsError ? stderr : stdout);
+    if (outcome.IsError) {
+        std::fputs(outcome.Message.toLocal8Bit().constData(), stderr);
+        return outcome.ExitCode;
+    }
+    // The help and the version are the program's output, as checked as any file it writes.
+    TStandardOutput out;
+    out.Text() << outcome.Message;
+    if (const QString reason = out.Finish(); !reason.isEmpty()) {
+        std::fputs(StandardOutputFailure("kdlc", reason).toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     return outcome.ExitCode;
 }
 
