@@ -1,5 +1,6 @@
 #include "lngtool/PoReader.h"
 
+#include "lngtool/ExchangeTexts.h"
 #include "lngtool/PoString.h"
 
 #include <QStringDecoder>
@@ -23,6 +24,7 @@ private:
     void ReadLine(QStringView line);
     void ReadComment(QStringView line);
     void ReadKeyword(QStringView line);
+    void Extend(QString& text, const TPoString& string);
     void StartUnitIfDone();
     void Finish();
     void Fail(const QString& message);
@@ -91,11 +93,7 @@ void TPoReader::ReadLine(QStringView line) {
     if (line.startsWith(u'"')) {
         if (m_pending.Continued == nullptr)
             return Fail(QStringLiteral("a string stands where a keyword (msgid, msgstr) belongs"));
-        const TPoString string = ParsePoString(line);
-        if (!string.Error.isEmpty())
-            return Fail(string.Error);
-        *m_pending.Continued += string.Text;
-        return;
+        return Extend(*m_pending.Continued, ParsePoString(line));
     }
     ReadKeyword(line);
 }
@@ -118,7 +116,10 @@ void TPoReader::ReadComment(QStringView line) {
                 m_pending.ReferencedContext = decoded;
         }
     } else if (line.startsWith(u"#.")) {
-        m_pending.Unit.Notes += line.sliced(2).trimmed().toString();
+        const QStringView note = line.sliced(2).trimmed();
+        if (note.size() > kMaxExchangeTextLength)
+            return Fail(TextTooLongMessage());
+        m_pending.Unit.Notes += note.toString();
     }
 }
 
@@ -149,11 +150,25 @@ void TPoReader::ReadKeyword(QStringView line) {
     }
     if (quote < 0)
         return Fail(QStringLiteral("%1 has no string after it").arg(keyword.toString()));
-    const TPoString string = ParsePoString(line.sliced(quote));
+    field->clear();
+    Extend(*field, ParsePoString(line.sliced(quote)));
+    m_pending.Continued = field;
+}
+
+// Adds a string of the file to the text it starts or continues, unless the string is
+// malformed, holds what a language file cannot carry or makes the text too long.
+void TPoReader::Extend(QString& text, const TPoString& string) {
     if (!string.Error.isEmpty())
         return Fail(string.Error);
-    *field = string.Text;
-    m_pending.Continued = field;
+    // Only a "\x" escape gives a surrogate; one split over two strings is refused as well.
+    if (const qsizetype at = LoneSurrogateAt(string.Text); at >= 0) {
+        const char16_t unit = string.Text[at].unicode();
+        return Fail(UncarriableCharacterFault(
+            unit, QStringLiteral("\\x%1").arg(QString::number(unit, 16).toUpper())));
+    }
+    if (string.Text.size() > kMaxExchangeTextLength - text.size())
+        return Fail(TextTooLongMessage());
+    text += string.Text;
 }
 
 void TPoReader::StartUnitIfDone() {

@@ -1,8 +1,31 @@
 #include "lngtool/XliffReader.h"
 
+#include "lngtool/ExchangeTexts.h"
+
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
+
+// The code that hexadecimal digits such as "1F600" spell; codes beyond Unicode are all given
+// as 110000. Nullopt when `hex` is empty or holds anything but hexadecimal digits.
+std::optional<char32_t> HexCode(QStringView hex) {
+    if (hex.isEmpty())
+        return std::nullopt;
+    char32_t code = 0;
+    for (const QChar c : hex) {
+        const int digit = c >= u'0' && c <= u'9'   ? c.unicode() - u'0'
+                          : c >= u'a' && c <= u'f' ? c.unicode() - u'a' + 10
+                          : c >= u'A' && c <= u'F' ? c.unicode() - u'A' + 10
+                                                   : -1;
+        if (digit < 0)
+            return std::nullopt;
+        code = std::min<char32_t>(code * 16 + static_cast<char32_t>(digit), 0x110000);
+    }
+    return code;
+}
 
 class TXliffReader {
 public:
@@ -14,6 +37,9 @@ private:
     void ReadUnit();
     void ReadTextElement(TTranslationUnit& unit, bool& fuzzy, QString& referencedContext);
     QString ReadText();
+    void AppendCharacter(QString& text, QStringView hex, const QString& written);
+    void Append(QString& text, QStringView piece);
+    void ReadDtd();
     void Fail(const QString& message);
     void ReadLanguage(const QString& attribute);
     bool Is(QStringView name) const { return m_xml.name() == name; }
@@ -27,8 +53,11 @@ private:
 };
 
 TCatalogReadResult TXliffReader::Read() {
-    while (!m_xml.atEnd() && !m_result.Error) {
-        if (m_xml.readNext() != QXmlStreamReader::StartElement)
+    while (!m_xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        if (token == QXmlStreamReader::DTD)
+            ReadDtd();
+        if (token != QXmlStreamReader::StartElement)
             continue;
         if (Is(u"xliff")) {
             m_version2 = Attribute(QStringLiteral("version")).startsWith(u'2');
@@ -96,20 +125,27 @@ void TXliffReader::ReadTextElement(TTranslationUnit& unit, bool& fuzzy,
 
 // The text of the current element up to its end: characters as they are, inline codes of
 // characters XML cannot hold as those characters, the text inside other inline elements.
+// What cannot reach a language file unchanged is refused, never left out.
 QString TXliffReader::ReadText() {
     QString text;
     int depth = 1;
     while (depth > 0 && !m_xml.atEnd()) {
         const QXmlStreamReader::TokenType token = m_xml.readNext();
-        if (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference) {
-            text += m_xml.text();
+        if (token == QXmlStreamReader::Characters) {
+            Append(text, m_xml.text());
+        } else if (token == QXmlStreamReader::EntityReference) {
+            // The reader hands over only references it could not resolve, without their text.
+            Fail(QStringLiteral("the entity &%1; is not declared in the file, so its text is "
+                                "unknown")
+                     .arg(m_xml.name()));
         } else if (token == QXmlStreamReader::StartElement && Is(u"cp")) {
-            text +=
-                QChar(static_cast<char16_t>(Attribute(QStringLiteral("hex")).toUInt(nullptr, 16)));
+            const QString hex = Attribute(QStringLiteral("hex"));
+            AppendCharacter(text, hex, QStringLiteral("<cp hex=\"%1\"/>").arg(hex));
             m_xml.skipCurrentElement();
         } else if (token == QXmlStreamReader::StartElement && Is(u"ph") &&
                    Attribute(QStringLiteral("ctype")) == u"x-char") {
-            text += QChar(static_cast<char16_t>(m_xml.readElementText().toUInt(nullptr, 16)));
+            const QString hex = m_xml.readElementText();
+            AppendCharacter(text, hex, QStringLiteral("<ph ctype=\"x-char\">%1</ph>").arg(hex));
         } else if (token == QXmlStreamReader::StartElement) {
             ++depth;
         } else if (token == QXmlStreamReader::EndElement) {
@@ -119,15 +155,50 @@ QString TXliffReader::ReadText() {
     return text;
 }
 
+// Adds the character that an inline code (`written`, as the file has it) names by `hex`.
+void TXliffReader::AppendCharacter(QString& text, QStringView hex, const QString& written) {
+    const std::optional<char32_t> code = HexCode(hex);
+    if (!code)
+        return Fail(QStringLiteral("%1 names no character (its code is written in hexadecimal "
+                                   "digits)")
+                        .arg(written));
+    if (const QString fault = UncarriableCharacterFault(*code, written); !fault.isEmpty())
+        return Fail(fault);
+    Append(text, QString::fromUcs4(&*code, 1));
+}
+
+void TXliffReader::Append(QString& text, QStringView piece) {
+    if (piece.size() > kMaxExchangeTextLength - text.size())
+        return Fail(TextTooLongMessage());
+    text += piece;
+}
+
+// The reader never reads an entity from another file, and leaves its references out of the
+// text without a word; so a file that declares one is refused, as its texts would arrive
+// incomplete. Entities declared with their text in the file are read as that text.
+void TXliffReader::ReadDtd() {
+    for (const QXmlStreamEntityDeclaration& entity : m_xml.entityDeclarations()) {
+        if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
+            return Fail(QStringLiteral("the entity \"%1\" is declared to be read from another "
+                                       "file (\"%2\"), which is never done; write its text into "
+                                       "this file instead")
+                            .arg(entity.name(), entity.systemId().isEmpty() ? entity.publicId()
+                                                                            : entity.systemId()));
+    }
+}
+
 void TXliffReader::ReadLanguage(const QString& attribute) {
     const QString language = Attribute(attribute);
     if (language != u"und")
         m_result.Catalog.LanguageCode = language;
 }
 
+// Keeps the first fault with its line and ends the reading there.
 void TXliffReader::Fail(const QString& message) {
-    if (!m_result.Error)
-        m_result.Error = TProblem{static_cast<int>(m_xml.lineNumber()), message};
+    if (m_result.Error)
+        return;
+    m_result.Error = TProblem{static_cast<int>(m_xml.lineNumber()), message};
+    m_xml.raiseError(message);
 }
 
 } // namespace

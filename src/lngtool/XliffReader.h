@@ -10,6 +10,9 @@
 // the source, its translation the target; a 1.2 target whose state asks for review or whose
 // unit is not approved ("approved" absent counts as approved), or a 2.0 segment in the state
 // "initial", is fuzzy. Inline codes for characters XML cannot hold are read back; other
-// inline elements keep their text. Unit::Line is the line of the unit's start tag; an error
-// names the line the XML reader stopped at.
+// inline elements keep their text. What a language file cannot carry is refused with its line,
+// never dropped: an inline code of NUL, of a surrogate or beyond Unicode, a reference to an
+// undeclared entity, an entity declared to come from another file, a text longer than
+// kMaxExchangeTextLength (ExchangeTexts.h). Unit::Line is the line of the unit's start tag; an
+// error names the line the XML reader stopped at.
 TCatalogReadResult ReadXliff(QByteArrayView bytes);

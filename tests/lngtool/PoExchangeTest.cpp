@@ -2,6 +2,7 @@
 
 #include "lngtool/CatalogBuilder.h"
 #include "lngtool/CatalogImport.h"
+#include "lngtool/ExchangeTexts.h"
 #include "lngtool/PoReader.h"
 #include "lngtool/PoWriter.h"
 #include "lngtool/TranslatedTexts.h"
@@ -131,6 +132,17 @@ TEST(PoReader, ReadsWhatEditorsWrite) {
     EXPECT_EQ(unit.TranslationLine, 13);
 }
 
+// The longest text there may be, and a character beyond the basic plane as two "\x" escapes.
+TEST(PoReader, ReadsTheLongestTextAndASurrogatePair) {
+    const QByteArray longest(kMaxExchangeTextLength, 'a');
+    const TCatalogReadResult read =
+        ReadPo("msgctxt \"F|x\"\nmsgid \"" + longest + "\"\nmsgstr \"\\xD83D\\xDE00\"\n");
+    ASSERT_FALSE(read.Error) << read.Error->Message.toStdString();
+    ASSERT_EQ(read.Catalog.Units.size(), 1u);
+    EXPECT_EQ(read.Catalog.Units[0].Source, QString::fromLatin1(longest));
+    EXPECT_EQ(read.Catalog.Units[0].Translation, u"\U0001F600"_s);
+}
+
 struct FaultCase {
     const char* Name;
     QByteArray Po;
@@ -154,6 +166,16 @@ const FaultCase kFaults[] = {
      "msgstr \"b\"\n",
      1, "charset ISO-8859-1"},
     {"BytesThatAreNotUtf8", kHeader + "msgid \"a\"\nmsgstr \"\xE9t\xE9\"\n", 5, "not UTF-8"},
+    {"LoneSurrogate", kHeader + "msgid \"a\"\nmsgstr \"b\\xD800c\"\n", 5,
+     "\\xD800 is half of a UTF-16 pair"},
+    {"SurrogatePairSplitOverTwoStrings", kHeader + "msgid \"a\"\nmsgstr \"\\xD83D\"\n\"\\xDE00\"\n",
+     5, "\\xD83D is half"},
+    {"TextTooLong",
+     kHeader + "msgid \"a\"\nmsgstr \"" + QByteArray(kMaxExchangeTextLength, 'b') + "\"\n\"c\"\n",
+     6, "the text is longer than 4,194,304 characters"},
+    {"NoteTooLong",
+     kHeader + "#. " + QByteArray(kMaxExchangeTextLength + 1, 'n') + "\nmsgid \"a\"\n", 4,
+     "the text is longer than 4,194,304 characters"},
 };
 
 class PoReaderFault : public testing::TestWithParam<FaultCase> {};
