@@ -93,6 +93,40 @@ struct [[nodiscard]] TWriteResult {
 // returns, or the file is exactly as it was and no temporary file is left behind. Every step
 // is checked (write, flush, data sync, rename), because a full disk may only show at the
 // flush. The new file keeps the old one's mode and, where this process may set them, its
-// owner and group. An existing read-only file (IsReadOnlyFile) is not touched. A temporary
-// file that an earlier, interrupted write left beside the target is removed.
+// owner and group.
+//
+// Only regular files are written. Before anything is opened for writing, a target that is a
+// folder, a device, a FIFO or a socket (itself or where its symbolic links lead) is refused
+// with a reason that names it ("it is a device, not a file"), and so is an existing read-only
+// file (IsReadOnlyFile). A symbolic link is written through: the file it leads to is
+// replaced, in that file's folder, and the link stays.
+//
+// The new content goes first to a temporary file beside the target, named
+// ".<name>.kdlc-tmp.<process id>.<8 letters or digits>", which no user would choose; only
+// files of exactly that name are ever removed. Such a file that an earlier, interrupted
+// write left behind is removed by the next successful write of the same target.
 TWriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes);
+
+// The most a reader takes in: `Bytes`, and the kind of file it reads ("language"), which
+// names the limit in a refusal. The limits of the program's files are in FileLimits.h.
+struct TReadLimit {
+    qint64 Bytes = 0;
+    const char* Kind = "";
+};
+
+// What became of a bounded read: the whole file, or why not ("it is a FIFO, not a file",
+// "it is larger than 64 MB, more than any PO file holds") with no bytes.
+struct [[nodiscard]] TReadResult {
+    QByteArray Bytes;
+    QString Reason;
+
+    bool Ok() const { return Reason.isEmpty(); }
+    explicit operator bool() const { return Ok(); }
+};
+
+// The whole regular file at `path`, read through one descriptor so that what is checked is
+// what is read. Opening never blocks (a FIFO without a writer included); what is open is then
+// refused, before any byte is read, when it is no regular file (a folder, a device, a FIFO, a
+// socket) or larger than `limit`; and no more than one byte past the limit is ever read, so a
+// file that grows meanwhile is refused too.
+TReadResult ReadFileBounded(const QString& path, TReadLimit limit);

@@ -1,10 +1,12 @@
 #include "toolkit/TIniFile.h"
 #include "toolkit/TextFiles.h"
 
+#include "support/SpecialFiles.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
 #include "support/WriteFaults.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -29,6 +31,20 @@ protected:
 
     TTempFolder m_folder;
 };
+
+// Every entry of `folder` (files, links, FIFOs, folders...), each as "name type size", sorted:
+// what a refused write must leave exactly as it was. Never opens an entry.
+QStringList FolderState(const QString& folder) {
+    QStringList state;
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : QDir(folder).entryList(all)) {
+        struct stat info {};
+        lstat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &info);
+        state += QStringLiteral("%1 %2 %3").arg(name).arg(info.st_mode & S_IFMT).arg(info.st_size);
+    }
+    state.sort();
+    return state;
+}
 
 TEST_F(AtomicWrite, ReplacesTheWholeFile) {
     const QString path = PathOf("kdlc.ini");
@@ -88,21 +104,24 @@ TEST_F(AtomicWrite, SettingsWriteOnAShortWriteKeepsEveryLine) {
 
 struct ObstacleRow {
     const char* name;
-    void (*prepare)(const QString& path);
+    // Puts the obstacle at `path`; false where this process may not.
+    bool (*prepare)(const QString& path);
     const char* reason;
 };
 
 class AtomicWriteObstacle : public testing::TestWithParam<ObstacleRow> {};
 
+// Nothing but a regular file is ever replaced, whatever stands in its place (a system's
+// /dev/null once became a regular file this way), and nothing in the folder changes.
 TEST_P(AtomicWriteObstacle, IsRefusedWithItsReasonAndChangesNothing) {
     TTempFolder folder;
     const QString path = folder.FilePath("kdlc.ini");
-    GetParam().prepare(path);
-    const QStringList before = FileNames(folder.Path());
+    if (!GetParam().prepare(path))
+        GTEST_SKIP() << "this process may not make that";
+    const QStringList before = FolderState(folder.Path());
     const TWriteResult result = WriteFileAtomically(path, kNew);
     EXPECT_EQ(result.Reason.toStdString(), GetParam().reason);
-    EXPECT_EQ(FileNames(folder.Path()), before);
-    EXPECT_NE(ReadBytes(path), kNew);
+    EXPECT_EQ(FolderState(folder.Path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,16 +130,48 @@ INSTANTIATE_TEST_SUITE_P(
         {"read_only_file",
          [](const QString& path) {
              WriteBytes(path, kOld);
-             QFile::setPermissions(path, QFileDevice::ReadOwner);
+             return QFile::setPermissions(path, QFileDevice::ReadOwner);
          },
          "the file is read-only"},
-        {"folder_in_its_place", [](const QString& path) { QDir().mkdir(path); },
+        {"folder_in_its_place", [](const QString& path) { return QDir().mkdir(path); },
          "a folder has its name"},
         {"missing_folder",
-         [](const QString& path) { QDir(QFileInfo(path).path()).removeRecursively(); },
+         [](const QString& path) { return QDir(QFileInfo(path).path()).removeRecursively(); },
          "its folder does not exist"},
+        {"fifo", MakeFifo, "it is a FIFO, not a file"},
+        {"socket", MakeSocketFile, "it is a socket, not a file"},
+        {"character_device", MakeCharDevice, "it is a device, not a file"},
+        {"link_to_a_fifo",
+         [](const QString& path) {
+             return MakeFifo(path + ".fifo") && QFile::link(path + ".fifo", path);
+         },
+         "it is a FIFO, not a file"},
+        {"link_to_a_folder",
+         [](const QString& path) {
+             return QDir().mkdir(path + ".d") && QFile::link(path + ".d", path);
+         },
+         "a folder has its name"},
     }),
     RowName());
+
+// A write through a symbolic link replaces the file at the end of its chain, in that file's
+// folder, and every link stays a link; a link to a file not there yet creates that file.
+TEST_F(AtomicWrite, WritesThroughSymbolicLinksToWhereTheyLead) {
+    const QString real = PathOf("store/kdlc.ini");
+    WriteBytes(real, kOld);
+    ASSERT_EQ(symlink("store/kdlc.ini", QFile::encodeName(PathOf("middle.ini")).constData()), 0);
+    ASSERT_TRUE(QFile::link(PathOf("middle.ini"), PathOf("kdlc.ini")));
+    ASSERT_TRUE(WriteFileAtomically(PathOf("kdlc.ini"), kNew).Ok());
+    EXPECT_EQ(ReadBytes(real), kNew);
+    EXPECT_TRUE(QFileInfo(PathOf("kdlc.ini")).isSymLink());
+    EXPECT_TRUE(QFileInfo(PathOf("middle.ini")).isSymLink());
+    EXPECT_EQ(FileNames(PathOf("store")), QStringList{"kdlc.ini"});
+
+    ASSERT_TRUE(QFile::link(PathOf("store/new.ini"), PathOf("new.ini")));
+    ASSERT_TRUE(WriteFileAtomically(PathOf("new.ini"), kNew).Ok());
+    EXPECT_EQ(ReadBytes(PathOf("store/new.ini")), kNew);
+    EXPECT_TRUE(QFileInfo(PathOf("new.ini")).isSymLink());
+}
 
 TEST_F(AtomicWrite, KeepsModeAndWhereAllowedOwnerAndGroup) {
     const QString path = PathOf("kdlc.ini");
@@ -141,22 +192,32 @@ TEST_F(AtomicWrite, KeepsModeAndWhereAllowedOwnerAndGroup) {
     }
 }
 
-// A write killed between naming its temporary file and renaming it leaves the file behind;
-// the next write clears it, but a fresh one may belong to a write still in progress.
-TEST_F(AtomicWrite, RemovesOldLeftoversOfInterruptedWrites) {
+// A write killed before its rename leaves its temporary file behind, which the next write
+// removes once it is old. Nothing else goes: no copy a user keeps beside the file, however
+// old and whatever its name, no file of another target, nor a fresh temporary file, which
+// may belong to a write still in progress.
+TEST_F(AtomicWrite, RemovesOnlyItsOwnOldLeftovers) {
     const QString path = PathOf("kdlc.ini");
     WriteBytes(path, kOld);
-    for (const char* name : {"kdlc.ini.Ab12Cd", "kdlc.ini.fresh1", "kdlc.ini.note", "other.Ab12Cd"})
-        WriteBytes(PathOf(name), "x");
-    for (const char* name : {"kdlc.ini.Ab12Cd", "kdlc.ini.note", "other.Ab12Cd"}) {
+    PlaceUserCopies(path);
+    const auto place = [&](const QString& name, int age) {
         QFile file(PathOf(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age),
                                      QFileDevice::FileModificationTime));
-    }
+    };
+    place(".kdlc.ini.kdlc-tmp.4242.Ab12Cd9z", 3600); // an interrupted write's: goes
+    const QStringList kept{".kdlc.ini.kdlc-tmp.4242.fresh123", ".kdlc.ini.kdlc-tmp.4242.Ab12Cd",
+                           ".kdlc.ini.kdlc-tmp.x42.Ab12Cd9z",  ".kdlc.ini.kdlc-tmp..Ab12Cd9z",
+                           "kdlc.ini.kdlc-tmp.4242.Ab12Cd9z",  ".other.kdlc-tmp.4242.Ab12Cd9z"};
+    for (const QString& name : kept)
+        place(name, name.contains(u"fresh") ? 0 : 3600);
     ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok());
-    EXPECT_EQ(FileNames(m_folder.Path()),
-              (QStringList{"kdlc.ini", "kdlc.ini.fresh1", "kdlc.ini.note", "other.Ab12Cd"}));
+    QStringList expected = UserCopyNames("kdlc.ini") + kept + QStringList{"kdlc.ini"};
+    expected.sort();
+    QStringList names = FileNames(m_folder.Path());
+    names.sort();
+    EXPECT_EQ(names, expected);
 }
 
 } // namespace
