@@ -60,30 +60,33 @@ inline bool MakeSparseFile(const QString& path, qint64 bytes) {
     return ::close(fd) == 0 && sized;
 }
 
-// Runs `read`, which reads the FIFO at `fifo` that nothing writes. Should it block, waiting
-// for a writer or for data, a writer comes after `seconds` and goes again at once, so that it
-// ends and the test fails instead of hanging. True when `read` returned without that help.
-template <class Read> bool ReturnsWithoutAWriter(const QString& fifo, Read read, int seconds = 10) {
+// Runs `use`, which opens the FIFO at `fifo` that nothing else has open. Should it block,
+// waiting for the other end or for data, the other end comes after `seconds` and goes again
+// at once, so that `use` ends and the test fails instead of hanging. True when `use`
+// returned before that.
+template <class Use> bool ReturnsAlone(const QString& fifo, Use use, int seconds = 10) {
     std::atomic<bool> finished = false;
-    std::atomic<bool> rescued = false;
+    std::atomic<bool> late = false;
     std::thread watchdog([&] {
+        const QByteArray native = QFile::encodeName(fifo);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (!finished) {
             if (std::chrono::steady_clock::now() >= deadline) {
-                // Succeeds only while a reader has the FIFO open, and then wakes it.
-                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {
-                    rescued = true;
-                    ::close(fd);
+                late = true;
+                // Neither open blocks; each wakes one that waits for this end.
+                for (const int mode : {O_WRONLY, O_RDONLY}) {
+                    const int fd = ::open(native.constData(), mode | O_NONBLOCK);
+                    if (fd >= 0)
+                        ::close(fd);
                 }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
-    read();
+    use();
     finished = true;
     watchdog.join();
-    return !rescued;
+    return !late;
 }
 
 // Names a user gives copies kept beside the file `target` names ("kdlc.ini.backup",

@@ -64,11 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
         {"device_that_never_ends",
          [](const QString& path) { return QFile::link("/dev/zero", path); },
          "it is a device, not a file"},
-        {"link_to_a_fifo",
-         [](const QString& path) {
-             return MakeFifo(path + ".fifo") && QFile::link(path + ".fifo", path);
-         },
-         "it is a FIFO, not a file"},
         {"no_permission",
          [](const QString& path) {
              return Write(path, 10) && QFile::setPermissions(path, {}) && geteuid() != 0;
@@ -85,11 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Opening a FIFO that nothing writes would wait for a writer for ever.
 TEST(BoundedReadOfAFifo, ReturnsAtOnceRefusingIt) {
     TTempFolder folder;
-    const QString path = folder.FilePath("fifo");
-    ASSERT_TRUE(MakeFifo(path));
-    TReadResult read;
-    EXPECT_TRUE(ReturnsWithoutAWriter(path, [&] { read = ReadFileBounded(path, kSmallLimit); }));
-    EXPECT_EQ(read.Reason.toStdString(), "it is a FIFO, not a file");
+    const QString fifo = folder.FilePath("fifo");
+    ASSERT_TRUE(MakeFifo(fifo));
+    ASSERT_TRUE(QFile::link(fifo, folder.FilePath("link")));
+    for (const char* name : {"fifo", "link"}) {
+        SCOPED_TRACE(name);
+        TReadResult read;
+        EXPECT_TRUE(ReturnsAlone(
+            fifo, [&] { read = ReadFileBounded(folder.FilePath(name), kSmallLimit); }));
+        EXPECT_EQ(read.Reason.toStdString(), "it is a FIFO, not a file");
+    }
 }
 
 TEST(BoundedReadLimits, NameTheirSizeAndKind) {
