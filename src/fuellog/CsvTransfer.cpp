@@ -1,8 +1,7 @@
 #include "fuellog/CsvTransfer.h"
 
 #include "fuellog/TFuelLog.h"
-
-#include <QFile>
+#include "toolkit/FileLimits.h"
 
 TWriteResult ExportCsvFile(const TFuelLog& log, const QString& path, const TCsvOptions& options) {
     return WriteFileAtomically(path, FormatFillUpsCsv(log.FillUps(), options));
@@ -10,18 +9,13 @@ TWriteResult ExportCsvFile(const TFuelLog& log, const QString& path, const TCsvO
 
 TCsvImport ImportCsvFile(TFuelLog& log, const QString& path, QChar decimalSeparator) {
     TCsvImport result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const TReadResult file = ReadFileBounded(path, kCsvFileLimit);
+    if (!file) {
         result.Problems.append(
-            {0, QStringLiteral("the file cannot be read (%1)").arg(file.errorString())});
+            {0, QStringLiteral("the file cannot be read (%1)").arg(file.Reason)});
         return result;
     }
-    const TCsvReading reading = ReadFillUpsCsv(file.readAll(), decimalSeparator);
-    if (file.error() != QFileDevice::NoError) {
-        result.Problems.append(
-            {0, QStringLiteral("the file cannot be read (%1)").arg(file.errorString())});
-        return result;
-    }
+    const TCsvReading reading = ReadFillUpsCsv(file.Bytes, decimalSeparator);
     result.Problems = reading.Problems;
     if (!result.Problems.isEmpty())
         return result;

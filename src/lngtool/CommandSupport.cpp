@@ -1,36 +1,39 @@
 #include "lngtool/CommandSupport.h"
 
 #include "runtime/Exceptions.h"
+#include "toolkit/FileLimits.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TextFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 QString PathOf(const TToolContext& context, const QString& fileName) {
     return QDir(context.WorkingFolder).absoluteFilePath(fileName);
 }
 
-QString UnreadableReason(const TToolContext& context, const QString& fileName) {
-    const QFileInfo info(PathOf(context, fileName));
-    if (!info.exists())
-        return QStringLiteral("it does not exist");
-    if (info.isDir())
-        return QStringLiteral("it is a folder, not a file");
-    if (!info.isReadable())
-        return QStringLiteral("this user may not read it (no permission)");
-    return {};
+namespace {
+
+// The whole file, or nullopt after saying on Err why it cannot be read.
+std::optional<QByteArray> ReadBoundedFile(const TToolContext& context, const QString& fileName,
+                                          TReadLimit limit) {
+    TReadResult read = ReadFileBounded(PathOf(context, fileName), limit);
+    if (!read) {
+        context.Err << "kdlc-lng: cannot open " << fileName << ": " << read.Reason << '\n';
+        return std::nullopt;
+    }
+    return std::move(read.Bytes);
 }
+
+} // namespace
 
 std::optional<TLanguageFileText> ReadLanguageFile(const TToolContext& context,
                                                   const QString& fileName) {
-    if (const QString reason = UnreadableReason(context, fileName); !reason.isEmpty()) {
-        context.Err << "kdlc-lng: cannot open " << fileName << ": " << reason << '\n';
+    const std::optional<QByteArray> bytes = ReadBoundedFile(context, fileName, kLanguageFileLimit);
+    if (!bytes)
         return std::nullopt;
-    }
     try {
-        return TLanguageFileText::Read(PathOf(context, fileName));
+        return TLanguageFileText::FromBytes(PathOf(context, fileName), *bytes);
     } catch (const Exception& error) {
         context.Err << "kdlc-lng: " << ToQString(error.Message()) << '\n';
         return std::nullopt;
@@ -38,15 +41,7 @@ std::optional<TLanguageFileText> ReadLanguageFile(const TToolContext& context,
 }
 
 std::optional<QByteArray> ReadWholeFile(const TToolContext& context, const QString& fileName) {
-    QString reason = UnreadableReason(context, fileName);
-    QFile file(PathOf(context, fileName));
-    if (reason.isEmpty() && !file.open(QIODevice::ReadOnly))
-        reason = file.errorString();
-    if (!reason.isEmpty()) {
-        context.Err << "kdlc-lng: cannot open " << fileName << ": " << reason << '\n';
-        return std::nullopt;
-    }
-    return file.readAll();
+    return ReadBoundedFile(context, fileName, kExchangeFileLimit);
 }
 
 int WriteOutputFile(const TToolContext& context, const QString& fileName, const QByteArray& bytes,

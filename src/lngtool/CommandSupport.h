@@ -17,15 +17,16 @@ inline constexpr int kBadUsage = 2;
 
 QString PathOf(const TToolContext& context, const QString& fileName);
 
-// Why `fileName` cannot be read as a file ("it does not exist", "it is a folder", "this user
-// may not read it"), or empty when nothing stands in the way.
-QString UnreadableReason(const TToolContext& context, const QString& fileName);
+// Both readers say on Err "kdlc-lng: cannot open NAME: REASON" when a file cannot be read,
+// with a reason a translator can act on ("it does not exist", "it is a folder, not a file",
+// "this user may not read it", "it is a FIFO, not a file", "it is larger than ..."); they
+// never block on a FIFO and read no more than their limit (toolkit/FileLimits.h).
 
-// The language file, or nullopt after saying on Err why it cannot be read.
+// The language file (at most kLanguageFileLimit), or nullopt after saying why not.
 std::optional<TLanguageFileText> ReadLanguageFile(const TToolContext& context,
                                                   const QString& fileName);
 
-// The whole file, or nullopt after saying on Err why it cannot be read.
+// The whole PO or XLIFF file (at most kExchangeFileLimit), or nullopt after saying why not.
 std::optional<QByteArray> ReadWholeFile(const TToolContext& context, const QString& fileName);
 
 // Writes `bytes` atomically as `fileName`; an existing file only with `overwrite`. Says on

@@ -3,9 +3,8 @@
 #include "localisation/bsINIFile.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/FileLimits.h"
 #include "toolkit/QtText.h"
-
-#include <QFile>
 
 namespace {
 
@@ -14,10 +13,10 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 } // namespace
 
 TLanguageFileText TLanguageFileText::Read(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const TReadResult read = ReadFileBounded(fileName, kLanguageFileLimit);
+    if (!read)
         throw EFOpenError(ResStr::SFOpenError, {AsU16(fileName)});
-    return FromBytes(fileName, file.readAll());
+    return FromBytes(fileName, read.Bytes);
 }
 
 TLanguageFileText TLanguageFileText::FromBytes(const QString& fileName, QByteArrayView bytes) {

@@ -39,7 +39,8 @@ struct TFileSection {
 
 class TLanguageFileText {
 public:
-    // Reads the file; throws EFOpenError ("Cannot open file %s") when it cannot be read.
+    // Reads the file; throws EFOpenError ("Cannot open file %s") when it cannot be read, is no
+    // regular file or is larger than kLanguageFileLimit (toolkit/FileLimits.h).
     static TLanguageFileText Read(const QString& fileName);
     // The same from bytes already at hand (`fileName` only names them).
     static TLanguageFileText FromBytes(const QString& fileName, QByteArrayView bytes);

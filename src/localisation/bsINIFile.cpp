@@ -3,6 +3,7 @@
 #include "localisation/bsINILines.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/FileLimits.h"
 #include "toolkit/QtText.h"
 
 #include <QFile>
@@ -18,27 +19,27 @@ constexpr QStringView kSectionEnd = u"]\r\n";
 // Below this much unused text a rebuild would cost more than it frees.
 constexpr qsizetype kUnusedTextWorthCompacting = 4096;
 
+// A path that leads to no regular file gives no bytes, as a missing file does; a file that
+// cannot be read whole (kLanguageFileLimit included) is an error.
 QByteArray ReadFileBytes(const QString& fileName) {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return {};
-    QFile file(fileName);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+    TReadResult read = ReadFileBounded(fileName, kLanguageFileLimit);
+    if (!read)
         throw EFOpenError(ResStr::SFOpenError, {AsU16(fileName)});
-    return bytes;
+    return std::move(read.Bytes);
 }
 
 [[noreturn]] void RaiseCreateError(const QString& fileName) {
     throw EFCreateError(ResStr::SFCreateError, {AsU16(fileName)});
 }
 
-// Creates an empty file; false when it cannot be created. Throws EInOutError when the file
-// was created but cannot be closed.
+// Creates an empty file where none is; false when it cannot be created, or when something
+// other than a file (a FIFO, a device, a folder) stands in its place, which is never opened
+// for writing. Throws EInOutError when the file was created but cannot be closed.
 bool CreateEmptyFile(const QString& fileName) {
     QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
+    if (fileName.isEmpty() || QFileInfo::exists(fileName) || !file.open(QIODevice::WriteOnly))
         return false;
     file.close();
     if (file.error() != QFileDevice::NoError)

@@ -46,8 +46,9 @@ public:
     using TEncoding = TTextEncoding;
 
     // Reads the regular file at `fileName` when there is one; otherwise (no such file, a
-    // folder, an empty name) the store starts with no sections. Throws EFOpenError ("Cannot
-    // open file %s") when the file exists but cannot be read.
+    // folder, a FIFO or a device, an empty name) the store starts with no sections. Throws
+    // EFOpenError ("Cannot open file %s") when the file exists but cannot be read, or is
+    // larger than kLanguageFileLimit (toolkit/FileLimits.h).
     explicit TbsINIFile(QString fileName);
     // A store holding `content` as if it had been read from `fileName`; reads no file. The
     // core of the constructor above, for callers that hold the bytes already.
@@ -121,8 +122,8 @@ public:
     //    ReadOnlyUnsaved, and telling the user is the owner's business;
     //  - the file exists and may be written: UpdateFile when Modified;
     //  - the file has gone and the store holds at least one section: the file is created
-    //    again and written, whether or not Modified; when it cannot be created, nothing
-    //    happens and nothing is reported.
+    //    again and written, whether or not Modified; when it cannot be created (a FIFO, a
+    //    device or a folder in its place included), nothing happens and nothing is reported.
     // Errors of the write propagate (EFCreateError, or EInOutError when the re-created file
     // cannot be closed). The store still answers lookups afterwards.
     enum class TCloseResult {

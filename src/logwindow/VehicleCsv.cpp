@@ -3,8 +3,7 @@
 #include "calculator/LogWindowTexts.h"
 #include "common/DecimalSeparator.h"
 #include "fuellog/TFuelLog.h"
-
-#include <QFile>
+#include "toolkit/FileLimits.h"
 
 TWriteResult ExportVehicleCsv(const TFuelLog& log, const QString& vehicle, const QString& path,
                               const TCsvOptions& options) {
@@ -26,14 +25,12 @@ TCsvReading ReadWithEitherSeparator(const QByteArray& bytes) {
 
 TCsvImport ImportVehicleCsv(TFuelLog& log, const QString& vehicle, const QString& path) {
     TCsvImport result;
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        result.Problems.append({0, FillLogText(LogTexts().CsvUnreadable, {file.errorString()})});
+    const TReadResult file = ReadFileBounded(path, kCsvFileLimit);
+    if (!file) {
+        result.Problems.append({0, FillLogText(LogTexts().CsvUnreadable, {file.Reason})});
         return result;
     }
-    TCsvReading reading = ReadWithEitherSeparator(bytes);
+    TCsvReading reading = ReadWithEitherSeparator(file.Bytes);
     result.Problems = reading.Problems;
     if (!result.Problems.isEmpty())
         return result;

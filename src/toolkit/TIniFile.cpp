@@ -2,10 +2,10 @@
 
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/FileLimits.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TextFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <vector>
@@ -326,24 +326,12 @@ void TIniFile::DeleteKey(const QString& section, const QString& key) {
 
 void TIniFile::UpdateFile() {}
 
-namespace {
-
-bool ReadBytes(const QString& fileName, QByteArray& bytes) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
-} // namespace
-
 QString TIniFile::ReadText() const {
-    QByteArray bytes;
-    if (!QFileInfo(FileName()).isFile() || !ReadBytes(FileName(), bytes))
+    const TReadResult read = ReadFileBounded(FileName(), kSettingsFileLimit);
+    if (!read)
         return {};
     TTextEncoding encoding;
-    return DecodeText(bytes, encoding);
+    return DecodeText(read.Bytes, encoding);
 }
 
 TIniFile::TFileText TIniFile::ReadTextForWrite() const {
@@ -352,11 +340,11 @@ TIniFile::TFileText TIniFile::ReadTextForWrite() const {
         return {};
     if (info.isDir())
         RaiseWriteError(QStringLiteral("a folder has its name"));
-    QByteArray bytes;
-    if (!info.isFile() || !ReadBytes(FileName(), bytes))
-        RaiseWriteError(QStringLiteral("the file cannot be read"));
+    const TReadResult read = ReadFileBounded(FileName(), kSettingsFileLimit);
+    if (!read)
+        RaiseWriteError(QStringLiteral("the file cannot be read: ") + read.Reason);
     TFileText file;
-    file.Text = DecodeText(bytes, file.Encoding);
+    file.Text = DecodeText(read.Bytes, file.Encoding);
     return file;
 }
 

@@ -66,7 +66,9 @@ private:
 //
 // A value is written so that reading it gives it back: one with blanks at either end, or
 // enclosed in a pair of equal quotes, is written inside double quotes.
-// Reads never fail: a file that is missing or cannot be read has no sections.
+// Reads never fail: a file that is missing or cannot be read has no sections, and so has one
+// that is no regular file or is larger than kSettingsFileLimit (FileLimits.h); a write then
+// fails, leaving it alone.
 //
 // The text-level functions below hold the whole logic; the file functions only read the
 // bytes, call them and write the bytes back.

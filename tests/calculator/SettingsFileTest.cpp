@@ -4,9 +4,11 @@
 #include "runtime/Exceptions.h"
 #include "support/ErrorOf.h"
 #include "support/QtPrinters.h"
+#include "support/SpecialFiles.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
 #include "support/WriteFaults.h"
+#include "toolkit/FileLimits.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -88,6 +90,55 @@ TEST_F(SettingsFileTest, AFailedCloseLeavesTheOldPlaceWhole) {
         EXPECT_THROW(WriteWindowBounds(&ini, {2, 2, 3330, 3870}), EIniFileWriteError);
     }
     EXPECT_EQ(Bytes(), before);
+}
+
+// A write replaces kdlc.ini and nothing beside it.
+TEST_F(SettingsFileTest, WritesLeaveTheUsersCopiesBesideTheFile) {
+    Fixture("[Position]\nTop=1\n");
+    PlaceUserCopies(Path());
+    TIniFile ini(Path());
+    WriteWindowBounds(&ini, {1, 2, 333, 387});
+    EXPECT_EQ(ReadWindowBounds(&ini), (TWindowBounds{1, 2, 333, 387}));
+    QStringList expected = UserCopyNames("kdlc.ini") << "kdlc.ini";
+    expected.sort();
+    QStringList names = FileNames(m_folder.Path());
+    names.sort();
+    EXPECT_EQ(names, expected);
+}
+
+// A kdlc.ini that is no file, or far larger than any settings file, reads as no file at all
+// (without waiting on a FIFO), and a write fails saying why, leaving it as it is.
+TEST_F(SettingsFileTest, WhatCannotBeAFileOfSettingsReadsAsDefaultsAndIsNotWritten) {
+    const struct {
+        const char* name;
+        bool (*make)(const QString& path);
+        const char* reason;
+    } rows[] = {
+        {"fifo", MakeFifo, "the file cannot be read: it is a FIFO, not a file"},
+        {"larger_than_the_limit",
+         [](const QString& path) { return MakeSparseFile(path, kSettingsFileLimit.Bytes + 1); },
+         "the file cannot be read: it is larger than 16 MB, more than any settings file holds"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(Path());
+        ASSERT_TRUE(row.make(Path()));
+        const bool wasFile = QFileInfo(Path()).isFile();
+        const qint64 size = QFileInfo(Path()).size();
+        std::string reason;
+        EXPECT_TRUE(ReturnsAlone(Path(), [&] {
+            TIniFile ini(Path());
+            EXPECT_EQ(ReadWindowBounds(&ini), TWindowBounds{});
+            try {
+                WriteWindowBounds(&ini, {1, 2, 333, 387});
+            } catch (const EIniFileWriteError& error) {
+                reason = error.Reason().toStdString();
+            }
+        }));
+        EXPECT_EQ(reason, row.reason);
+        EXPECT_EQ(QFileInfo(Path()).isFile(), wasFile);
+        EXPECT_EQ(QFileInfo(Path()).size(), size);
+    }
 }
 
 // Records the keys written and fails at one of them.

@@ -1,6 +1,7 @@
 #include "ToolFixture.h"
 
 #include "lngtool/ToolCommands.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 #include "support/WriteFaults.h"
 
@@ -130,6 +131,76 @@ TEST_F(ToolCommandsTest, UpdateSaysHowManyInSingularOrPlural) {
     WriteBytes(TempPath("One.lng"), m_out.remove(QStringLiteral("okbtn.Caption='OK'\n")).toUtf8());
     ASSERT_EQ(Run({"update", "One.lng"}), 0) << m_err.toStdString();
     EXPECT_TRUE(m_out.contains(QStringLiteral("added 1 commented entry\n"))) << m_out.toStdString();
+}
+
+// Every command that writes replaces its own file and nothing beside it.
+TEST_F(ToolCommandsTest, EveryWriterLeavesTheUsersCopiesBesideItsFile) {
+    WriteBytes(TempPath("German.lng"), "[Tfixturefrm]\nokbtn.Caption='Los'\n");
+    WriteBytes(TempPath("Old.po"), "old");
+    const struct {
+        const char* File;
+        QStringList Arguments;
+    } rows[] = {
+        {"German.po", {"export", "German.lng", "-o", "German.po"}},
+        {"Old.po", {"export", "German.lng", "-o", "Old.po", "--force"}},
+        {"Back.lng", {"import", "German.po", "-o", "Back.lng"}},
+        {"German.lng", {"import", "German.po", "--into", "German.lng"}},
+        {"German.lng", {"update", "German.lng"}},
+        {"Klingon.lng", {"template", "Klingon"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Arguments.join(u' ').toStdString());
+        PlaceUserCopies(TempPath(row.File));
+        EXPECT_EQ(Run(row.Arguments), 0) << m_err.toStdString();
+        for (const QString& name : UserCopyNames(row.File))
+            EXPECT_TRUE(QFile::exists(TempPath(name))) << name.toStdString();
+    }
+}
+
+// Nothing but a regular file is read or written: a FIFO or a device in a file's place is
+// refused by name before it is opened to write (or waited on), and stays what it is.
+TEST_F(ToolCommandsTest, WhatIsNoFileIsRefusedAndStaysWhatItIs) {
+    WriteBytes(TempPath("German.lng"), "[Tfixturefrm]\nokbtn.Caption='Los'\n");
+    ASSERT_EQ(Run({"export", "German.lng", "-o", "German.po"}), 0) << m_err.toStdString();
+    ASSERT_TRUE(MakeFifo(TempPath("Pipe")));
+    const bool device = MakeCharDevice(TempPath("Null"));
+    const struct {
+        QStringList Arguments;
+        int Code;
+        const char* Error;
+    } rows[] = {
+        {{"update", "Pipe"}, 2, "kdlc-lng: cannot open Pipe: it is a FIFO, not a file\n"},
+        {{"import", "Pipe"}, 2, "kdlc-lng: cannot open Pipe: it is a FIFO, not a file\n"},
+        {{"export", "German.lng", "-o", "Pipe", "--force"},
+         1,
+         "kdlc-lng: cannot write Pipe: it is a FIFO, not a file\n"},
+        {{"import", "German.po", "-o", "Pipe", "--force"},
+         1,
+         "kdlc-lng: cannot write Pipe: it is a FIFO, not a file\n"},
+        {{"update", "Null"}, 2, "kdlc-lng: cannot open Null: it is a device, not a file\n"},
+        {{"export", "German.lng", "-o", "Null", "--force"},
+         1,
+         "kdlc-lng: cannot write Null: it is a device, not a file\n"},
+        {{"import", "German.po", "-o", "Null", "--force"},
+         1,
+         "kdlc-lng: cannot write Null: it is a device, not a file\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Arguments.join(u' ').toStdString());
+        if (row.Arguments.contains("Null") && !device)
+            continue; // this process may not make a device
+        int code = 0;
+        EXPECT_TRUE(ReturnsAlone(TempPath("Pipe"), [&] { code = Run(row.Arguments); }));
+        EXPECT_EQ(code, row.Code);
+        EXPECT_TRUE(m_err.contains(QString::fromUtf8(row.Error))) << m_err.toStdString();
+    }
+    struct stat info {};
+    ASSERT_EQ(lstat(QFile::encodeName(TempPath("Pipe")).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    if (device) {
+        ASSERT_EQ(lstat(QFile::encodeName(TempPath("Null")).constData(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+    }
 }
 
 // A file that cannot be read is named with the reason a translator can act on.

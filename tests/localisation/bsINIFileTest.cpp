@@ -1,8 +1,11 @@
 #include "localisation/bsINIFile.h"
 
 #include "common/DecimalSeparator.h"
+#include "runtime/Exceptions.h"
+#include "toolkit/FileLimits.h"
 
 #include "support/QtPrinters.h"
+#include "support/SpecialFiles.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
 
@@ -192,6 +195,43 @@ TEST_F(LanguageStoreFile, MissingFileGivesAnEmptyStore) {
         EXPECT_TRUE(store.ReadSections().isEmpty());
         EXPECT_FALSE(store.Modified());
     }
+}
+
+// The write-back replaces the store's own file and nothing beside it.
+TEST_F(LanguageStoreFile, WriteBackLeavesTheUsersCopiesBesideTheFile) {
+    const QString path = m_folder.Write(u"French.lng"_s, "[S]\r\nk=1\r\n\r\n");
+    PlaceUserCopies(path);
+    TbsINIFile store(path);
+    store.WriteString(u"S"_s, u"k"_s, u"2"_s);
+    store.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nk=2\r\n\r\n");
+    QStringList expected = UserCopyNames(u"French.lng"_s) << u"French.lng"_s;
+    expected.sort();
+    QStringList names = FileNames(m_folder.Path());
+    names.sort();
+    EXPECT_EQ(names, expected);
+}
+
+// A FIFO in the file's place is no language file: the store reads it as none without waiting
+// for a writer, never writes it, and leaves it a FIFO.
+TEST_F(LanguageStoreFile, FifoIsReadAsNoFileAndNeverWritten) {
+    const QString path = m_folder.FilePath(u"Pipe.lng"_s);
+    ASSERT_TRUE(MakeFifo(path));
+    EXPECT_TRUE(ReturnsAlone(path, [&] {
+        TbsINIFile store(path);
+        EXPECT_TRUE(store.ReadSections().isEmpty());
+        store.WriteString(u"S"_s, u"k"_s, u"1"_s);
+        EXPECT_THROW(store.UpdateFile(), EFCreateError);
+        EXPECT_EQ(store.Close(), TbsINIFile::TCloseResult::Done);
+    }));
+    EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+}
+
+// A file past the limit is not read into memory at all: it cannot be opened as a language file.
+TEST_F(LanguageStoreFile, FileLargerThanTheLimitCannotBeOpened) {
+    const QString path = m_folder.FilePath(u"Huge.lng"_s);
+    ASSERT_TRUE(MakeSparseFile(path, kLanguageFileLimit.Bytes + 1));
+    EXPECT_THROW(TbsINIFile store(path), EFOpenError);
 }
 
 } // namespace
