@@ -11,8 +11,11 @@
 #include "runtime/Exceptions.h"
 #include "toolkit/QtText.h"
 #include "toolkit/TForm.h"
+#include "toolkit/TypInfo.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -135,6 +138,21 @@ TUpdateResult UpdateLanguageFile(const TLanguageFileText& file, const TFormSet& 
         throw Exception(std::u16string(AsU16(message)));
     }
     return TUpdater(file, forms).Run();
+}
+
+QStringList TranslatedSections(const TFormSet& forms) {
+    QStringList sections;
+    for (int i = 0; i < forms.Count(); ++i) {
+        if (TFormSet::IsTranslated(forms.BuiltIn(i)))
+            sections += ClassNameOf(&forms.BuiltIn(i));
+    }
+    return sections << ResourceStringsSection();
+}
+
+bool HoldsTranslatedSection(const TLanguageFileText& file, const TFormSet& forms) {
+    const QStringList sections = TranslatedSections(forms);
+    return std::any_of(sections.cbegin(), sections.cend(),
+                       [&](const QString& section) { return file.FindSection(section) >= 0; });
 }
 
 QByteArray EncodeForFile(const QString& text, TTextEncoding encoding) {

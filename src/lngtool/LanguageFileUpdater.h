@@ -31,6 +31,15 @@ struct TUpdateResult {
 // follow: the program never reads those bytes, but a rewrite from the text would drop them.
 TUpdateResult UpdateLanguageFile(const TLanguageFileText& file, const TFormSet& forms);
 
+// The sections the program translates, for the forms of `forms`: that of each translated
+// form (named after its class) in the set's order, then the resource strings.
+QStringList TranslatedSections(const TFormSet& forms);
+
+// Whether `file` holds at least one of TranslatedSections. A file that holds none is not a
+// language file of this program (a settings file, say), and an update would only fill it
+// with commented texts.
+bool HoldsTranslatedSection(const TLanguageFileText& file, const TFormSet& forms);
+
 // The bytes of `text` in the file's encoding, by the rule the program's own store writes with
 // (EncodeText of toolkit/TextFiles.h).
 QByteArray EncodeForFile(const QString& text, TTextEncoding encoding);

@@ -23,7 +23,9 @@ const char* const kUsage =
     "       kdlc-lng pseudo [LANGUAGE]     the same, pseudo-translated, to test the layout\n"
     "       kdlc-lng check FILE...         report what the program would get wrong\n"
     "       kdlc-lng stats FILE...         show which texts a file covers and misses\n"
-    "       kdlc-lng update FILE           add missing texts as commented lines\n"
+    "       kdlc-lng update FILE [--force] add missing texts as commented lines (to a file\n"
+    "                                      without a section the program translates only\n"
+    "                                      with --force)\n"
     "       kdlc-lng export FILE.lng [-o FILE.po] [--previous OLD.pot]\n"
     "                                      the file's texts for a PO editor\n"
     "       kdlc-lng export --template [-o FILE.pot]\n"
@@ -116,13 +118,66 @@ int Stats(const QStringList& files, const TToolContext& context) {
     return result;
 }
 
-int Update(const QStringList& files, const TToolContext& context) {
+struct TUpdateOptions {
+    QString File;
+    bool Force = false; // update a file that holds no section the program translates
+    QString Error;      // what is wrong with the arguments, if anything
+};
+
+TUpdateOptions ParseUpdateOptions(const QStringList& arguments) {
+    TUpdateOptions options;
+    QStringList files;
+    for (const QString& argument : arguments) {
+        if (argument == u"--force")
+            options.Force = true;
+        else if (argument.startsWith(u'-') && argument != u"-")
+            return {{}, false, QStringLiteral("unknown option \"%1\"").arg(argument)};
+        else
+            files += argument;
+    }
     if (files.size() != 1)
-        return Usage(context, QStringLiteral("update takes exactly one file"));
-    const QString& name = files.front();
+        options.Error = QStringLiteral("update takes exactly one file");
+    options.File = files.value(0);
+    return options;
+}
+
+// Says why a file that holds no section the program translates is left alone.
+void RefuseForeignFile(const QString& name, const TToolContext& context) {
+    QStringList sections = TranslatedSections(context.Forms);
+    for (QString& section : sections)
+        section = u'[' + section + u']';
+    context.Err << "kdlc-lng: " << name << " holds no section the program translates ("
+                << sections.join(QStringLiteral(", "))
+                << "); it seems to be no language file and is left as it is (--force updates it "
+                   "all the same)\n";
+}
+
+int WriteUpdate(const QString& name, const TLanguageFileText& file, const TUpdateResult& update,
+                const TToolContext& context) {
+    const TWriteResult result =
+        WriteFileAtomically(PathOf(context, name), EncodeForFile(update.Text, file.Encoding()));
+    if (!result) {
+        context.Err << "kdlc-lng: cannot write " << name << ": " << result.Reason
+                    << "; it is left as it was\n";
+        return kProblems;
+    }
+    context.Out << name << ": added " << update.Added
+                << (update.Added == 1 ? " commented entry\n" : " commented entries\n");
+    return kDone;
+}
+
+int Update(const QStringList& arguments, const TToolContext& context) {
+    const TUpdateOptions options = ParseUpdateOptions(arguments);
+    if (!options.Error.isEmpty())
+        return Usage(context, options.Error);
+    const QString& name = options.File;
     const std::optional<TLanguageFileText> file = ReadLanguageFile(context, name);
     if (!file)
         return kBadUsage;
+    if (!options.Force && !HoldsTranslatedSection(*file, context.Forms)) {
+        RefuseForeignFile(name, context);
+        return kProblems;
+    }
     TUpdateResult update;
     try {
         update = UpdateLanguageFile(*file, context.Forms);
@@ -136,16 +191,7 @@ int Update(const QStringList& files, const TToolContext& context) {
         context.Out << name << ": nothing to add\n";
         return kDone;
     }
-    const TWriteResult result =
-        WriteFileAtomically(PathOf(context, name), EncodeForFile(update.Text, file->Encoding()));
-    if (!result) {
-        context.Err << "kdlc-lng: cannot write " << name << ": " << result.Reason
-                    << "; it is left as it was\n";
-        return kProblems;
-    }
-    context.Out << name << ": added " << update.Added
-                << (update.Added == 1 ? " commented entry\n" : " commented entries\n");
-    return kDone;
+    return WriteUpdate(name, *file, update, context);
 }
 
 QString Identity(const QString& text) {

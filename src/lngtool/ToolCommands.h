@@ -11,7 +11,8 @@ class TFormSet;
 //   pseudo [LANGUAGE]     the same, every text pseudo-translated, for layout tests
 //   check FILE...         every problem the program would silently swallow
 //   stats FILE...         per form and for resource strings, what is covered and missing
-//   update FILE           adds what is missing as commented lines; lists dead keys
+//   update FILE [--force] adds what is missing as commented lines; lists dead keys; a file
+//                         without a section the program translates only with --force
 //   export, import        exchange with PO editors (ExchangeCommands.h)
 // With LANGUAGE, template and pseudo write "<LANGUAGE>.lng" in `workingFolder` (never over an
 // existing file); without it, to `out`. Relative FILE names are taken from `workingFolder`.

@@ -244,4 +244,24 @@ TEST(EncodeText, KeepsTheEncodingUnlessLatin1WouldLoseACharacter) {
     }
 }
 
+// What `update` answers for: the sections of translated forms and the resource strings,
+// named in any letter case; a form without a translator, or any other section, is not one.
+TEST_F(UpdaterTest, KnowsWhichSectionsTheProgramTranslates) {
+    EXPECT_EQ(TranslatedSections(Forms()), (QStringList{"Tfixturefrm", "ResourceStrings"}));
+    const struct {
+        const char* Text;
+        bool Holds;
+    } rows[] = {
+        {"[Tfixturefrm]\n", true},
+        {"; notes\n[Position]\nTop=1\n[RESOURCESTRINGS]\n", true},
+        {"[Tplainfrm]\ntitle.Caption='x'\n", false},
+        {";[Tfixturefrm]\nTfixturefrm=1\n[Settings]\nDecimal=2\n", false},
+        {"", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Text);
+        EXPECT_EQ(HoldsTranslatedSection(File(row.Text), Forms()), row.Holds);
+    }
+}
+
 } // namespace

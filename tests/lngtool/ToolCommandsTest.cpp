@@ -54,6 +54,7 @@ TEST_F(ToolCommandsTest, ExitCodesSayCleanProblemsOrBadUsage) {
         {{"stats", "clean.lng"}, 0},
         {{"update"}, 2},
         {{"update", "clean.lng", "keys.lng"}, 2},
+        {{"update", "clean.lng", "--bogus"}, 2},
         {{"template", "English", "extra"}, 2},
         {{"template", "../elsewhere"}, 2},
         {{"pseudo", ""}, 2},
@@ -131,6 +132,24 @@ TEST_F(ToolCommandsTest, UpdateSaysHowManyInSingularOrPlural) {
     WriteBytes(TempPath("One.lng"), m_out.remove(QStringLiteral("okbtn.Caption='OK'\n")).toUtf8());
     ASSERT_EQ(Run({"update", "One.lng"}), 0) << m_err.toStdString();
     EXPECT_TRUE(m_out.contains(QStringLiteral("added 1 commented entry\n"))) << m_out.toStdString();
+}
+
+// A file with no section the program translates, such as the settings file given by
+// mistake, is no language file of the program: update leaves it alone unless told.
+TEST_F(ToolCommandsTest, UpdateLeavesAFileWithoutATranslatedSectionUnlessForced) {
+    const QByteArray settings = "; mine\n[Position]\nTop=1\n[Settings]\nDecimal=2\n";
+    WriteBytes(TempPath("kdlc.ini"), settings);
+    EXPECT_EQ(Run({"update", "kdlc.ini"}), 1);
+    EXPECT_EQ(m_err.toStdString(),
+              "kdlc-lng: kdlc.ini holds no section the program translates ([Tfixturefrm], "
+              "[ResourceStrings]); it seems to be no language file and is left as it is "
+              "(--force updates it all the same)\n");
+    EXPECT_EQ(ReadBytes(TempPath("kdlc.ini")), settings);
+
+    ASSERT_EQ(Run({"update", "--force", "kdlc.ini"}), 0) << m_err.toStdString();
+    const QByteArray updated = ReadBytes(TempPath("kdlc.ini"));
+    EXPECT_TRUE(updated.startsWith(settings)) << updated.toStdString();
+    EXPECT_TRUE(updated.contains(";okbtn.Caption='OK'")) << updated.toStdString();
 }
 
 // Every command that writes replaces its own file and nothing beside it.
