@@ -44,10 +44,9 @@ QString ReasonOf(int error) {
     }
 }
 
-// Where a write of `path` lands: the file its symbolic links lead to, followed through as
-// many links as QSaveFile follows, so that a link stays a link and the file it names gets
-// the new content. A chain that never ends (a loop) leaves `path` itself, which is then
-// replaced, again as QSaveFile did.
+// Where a write of `path` lands: the file at the end of its chain of symbolic links (up to
+// 127 of them), so that a link stays a link and the file it names gets the new content. A
+// chain that never ends (a loop) leaves `path` itself, which is then replaced.
 QString FinalPathOf(const QString& path) {
     QFileInfo file(path);
     int depth = 128;
@@ -238,7 +237,7 @@ TWriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes) {
     const QFileInfo target(FinalPathOf(path));
     if (QString obstacle = ObstacleTo(target); !obstacle.isEmpty())
         return {obstacle};
-    // An existing file's content stays private until its mode is copied, as QSaveFile did.
+    // The new content of an existing file stays private until the file's mode is copied.
     const bool replacing = target.exists();
     TTemporaryFile temporary;
     if (const int error = temporary.Create(target, replacing ? 0600 : 0666); error != 0)
