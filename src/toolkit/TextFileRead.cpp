@@ -107,6 +107,8 @@ TReadResult ReadFileBounded(const QString& path, TReadLimit limit) {
         return {{}, reason};
     if (info.st_size > limit.Bytes)
         return {{}, TooLargeReason(limit)};
+    // A regular file is read as any other, so that no read can end early for want of data.
+    ::fcntl(file.Fd(), F_SETFL, ::fcntl(file.Fd(), F_GETFL) & ~O_NONBLOCK);
     TReadResult result;
     if (const int error = ReadAtMost(file.Fd(), info.st_size, limit.Bytes + 1, result.Bytes))
         return {{}, QString::fromLocal8Bit(std::strerror(error))};
