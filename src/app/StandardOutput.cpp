@@ -1,10 +1,11 @@
 #include "app/StandardOutput.h"
 
+#include "toolkit/TextFiles.h"
+
 #include <QIODevice>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <unistd.h>
 
@@ -64,16 +65,11 @@ QString StandardOutputFailure(const char* program, const QString& reason) {
 
 QString WriteFailureReason(int error) {
     switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("the disk is full");
-    case EFBIG:
-        return QStringLiteral("the file would grow past the size this process may write");
     case EPIPE:
         return QStringLiteral("the program reading it closed the pipe");
     case EBADF:
         return QStringLiteral("it is closed");
     default:
-        return QString::fromLocal8Bit(std::strerror(error));
+        return WriteErrorReason(error);
     }
 }

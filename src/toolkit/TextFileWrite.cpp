@@ -25,9 +25,7 @@ bool IsReadOnlyFile(const QString& path) {
     return ::access(native.constData(), W_OK) != 0;
 }
 
-namespace {
-
-QString ReasonOf(int error) {
+QString WriteErrorReason(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -43,6 +41,8 @@ QString ReasonOf(int error) {
         return QString::fromLocal8Bit(std::strerror(error));
     }
 }
+
+namespace {
 
 // Where a write of `path` lands: the file at the end of its chain of symbolic links (up to
 // 127 of them), so that a link stays a link and the file it names gets the new content. A
@@ -241,17 +241,17 @@ TWriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes) {
     const bool replacing = target.exists();
     TTemporaryFile temporary;
     if (const int error = temporary.Create(target, replacing ? 0600 : 0666); error != 0)
-        return {ReasonOf(error)};
+        return {WriteErrorReason(error)};
     if (replacing)
         KeepOwnership(temporary.Descriptor(), target.filePath());
     if (const int error = WriteAll(temporary.Descriptor(), bytes); error != 0)
-        return {ReasonOf(error)};
+        return {WriteErrorReason(error)};
     if (::fsync(temporary.Descriptor()) != 0)
-        return {ReasonOf(errno)};
+        return {WriteErrorReason(errno)};
     if (const int error = temporary.Close(); error != 0)
-        return {ReasonOf(error)};
+        return {WriteErrorReason(error)};
     if (const int error = temporary.RenameOver(target.absoluteFilePath()); error != 0)
-        return {ReasonOf(error)};
+        return {WriteErrorReason(error)};
     SyncFolder(target.absolutePath());
     RemoveLeftovers(target);
     return {};

@@ -80,6 +80,10 @@ private:
 // this process.
 bool IsReadOnlyFile(const QString& path);
 
+// Why a write failed with `error` (an errno value), in words a user can act on: "the disk is
+// full", "the file system is read-only", "the folder may not be written"; else the system's.
+QString WriteErrorReason(int error);
+
 // What became of a file replacement. On failure `Reason` says why in words a user can act
 // on ("the disk is full", "the folder may not be written"); it is empty on success.
 struct [[nodiscard]] TWriteResult {
