@@ -6,16 +6,6 @@
 
 #include <QDir>
 
-namespace {
-
-bool AskToRetry(const EFuelLogError& error, const QString& caption) {
-    const QString text = FillLogText(LogTexts().LogInUse, {QDir::toNativeSeparators(error.Path())});
-    return ShowMessageBox(text, caption, TMsgDlgType::mtWarning,
-                          {TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbCancel}) == TMsgDlgBtn::mbRetry;
-}
-
-} // namespace
-
 bool RetryWhileLogInUse(const std::function<void()>& change, const QString& caption) {
     for (;;) {
         try {
@@ -24,8 +14,14 @@ bool RetryWhileLogInUse(const std::function<void()>& change, const QString& capt
         } catch (const EFuelLogError& error) {
             if (error.Fault() != TLogFault::InUse)
                 throw;
-            if (!AskToRetry(error, caption))
+            if (!AskToRetryLogInUse(error.Path(), caption))
                 return false;
         }
     }
+}
+
+bool AskToRetryLogInUse(const QString& logPath, const QString& caption) {
+    const QString text = FillLogText(LogTexts().LogInUse, {QDir::toNativeSeparators(logPath)});
+    return ShowMessageBox(text, caption, TMsgDlgType::mtWarning,
+                          {TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbCancel}) == TMsgDlgBtn::mbRetry;
 }

@@ -10,3 +10,7 @@
 // has run; false when the user cancelled, the step having changed nothing. Any other
 // EFuelLogError passes on.
 bool RetryWhileLogInUse(const std::function<void()>& change, const QString& caption);
+
+// Asks "The fuel log <logPath> is in use by another program." with Retry and Cancel under
+// `caption`; true for Retry.
+bool AskToRetryLogInUse(const QString& logPath, const QString& caption);

@@ -201,7 +201,7 @@ bool TLogTableModel::SetDate(int row, const QVariant& value) {
     }
     if (date == fillUp.Date)
         return true;
-    if (!Write([&] { m_log.SetDate(fillUp.Id, date); }))
+    if (!Write([&] { m_log.SetDate(fillUp.Id, date); }, index(row, DateColumn), value))
         return false;
     fillUp.Date = date;
     ConsumptionChanged(row, DateColumn);
@@ -213,7 +213,7 @@ bool TLogTableModel::SetNote(int row, const QVariant& value) {
     TFillUp& fillUp = m_fillUps[row];
     if (note == fillUp.Note)
         return true;
-    if (!Write([&] { m_log.SetNote(fillUp.Id, note); }))
+    if (!Write([&] { m_log.SetNote(fillUp.Id, note); }, index(row, NoteColumn), value))
         return false;
     fillUp.Note = note;
     emit dataChanged(index(row, NoteColumn), index(row, NoteColumn));
@@ -226,7 +226,8 @@ bool TLogTableModel::SetPartial(int row, const QVariant& checkState) {
     TFillUp& fillUp = m_fillUps[row];
     if (partial == fillUp.Partial)
         return true;
-    if (!Write([&] { m_log.SetPartial(fillUp.Id, partial); }))
+    if (!Write([&] { m_log.SetPartial(fillUp.Id, partial); }, index(row, PartialColumn), checkState,
+               Qt::CheckStateRole))
         return false;
     fillUp.Partial = partial;
     ConsumptionChanged(row, PartialColumn);
@@ -242,13 +243,18 @@ void TLogTableModel::ConsumptionChanged(int row, int column) {
     emit LogChanged();
 }
 
-// Runs a change of the log; one it refuses is reported instead of leaving through Qt.
-bool TLogTableModel::Write(const std::function<void()>& change) {
+// Runs a change of the log; one it refuses is reported instead of leaving through Qt. One that
+// another program's hold on the log refused hands on the edit, so that it can be made again.
+bool TLogTableModel::Write(const std::function<void()>& change, const QModelIndex& index,
+                           const QVariant& value, int role) {
     try {
         change();
         return true;
     } catch (const EFuelLogError& error) {
-        emit EditRefused(error.MessageText());
+        if (error.Fault() == TLogFault::InUse)
+            emit EditInUse(error.Path(), QPersistentModelIndex(index), value, role);
+        else
+            emit EditRefused(error.MessageText());
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QString>
 
 #include <functional>
@@ -59,6 +60,10 @@ signals:
     void LogChanged();
     // An edit was refused (a date that is not one) or the log could not save it.
     void EditRefused(const QString& message);
+    // An edit was not saved because another program holds the log at `logPath`; setData with
+    // the same `index`, `value` and `role` makes it again.
+    void EditInUse(const QString& logPath, const QPersistentModelIndex& index,
+                   const QVariant& value, int role);
 
 private:
     void SetFillUps(QList<TFillUp> fillUps);
@@ -68,7 +73,8 @@ private:
     bool SetPartial(int row, const QVariant& checkState);
     // After the cell at `row`, `column` changed what the consumption follows from.
     void ConsumptionChanged(int row, int column);
-    bool Write(const std::function<void()>& change);
+    bool Write(const std::function<void()>& change, const QModelIndex& index, const QVariant& value,
+               int role = Qt::EditRole);
     QVariant Shown(const TFillUp& fillUp, int column) const;
     QVariant SortValue(const TFillUp& fillUp, int column) const;
 

@@ -117,6 +117,15 @@ void TLogWindow::CreateTable() {
     connect(
         m_model, &TLogTableModel::EditRefused, this,
         [this](const QString& message) { Report(message); }, Qt::QueuedConnection);
+    // Queued for the same reason; asked again for as long as the other program holds the log.
+    connect(
+        m_model, &TLogTableModel::EditInUse, this,
+        [this](const QString& logPath, const QPersistentModelIndex& index, const QVariant& value,
+               int role) {
+            if (index.isValid() && AskToRetryLogInUse(logPath, windowTitle()))
+                m_model->setData(index, value, role);
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget* TLogWindow::CreateButtons() {

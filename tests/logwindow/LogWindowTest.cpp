@@ -535,6 +535,32 @@ INSTANTIATE_TEST_SUITE_P(Changes, LogWindowInUse,
                          }),
                          RowName());
 
+// An edit in the table that the log could not take while another program held it is asked
+// about once the editor is done: Cancel leaves log and cell as they were, Retry saves it.
+TEST_F(LogWindowTest, AnEditOfALogInUseIsAskedAboutAndMadeOnRetry) {
+    Open();
+    THeldLog other(LogPath());
+    ASSERT_TRUE(other.Held());
+    const QString question = "The fuel log " + LogPath() + " is in use by another program.";
+
+    answers = {TMsgDlgBtn::mbCancel};
+    EXPECT_FALSE(Edit(3, TLogTableModel::NoteColumn, QStringLiteral("winter tyres")));
+    EXPECT_EQ(messages, std::vector<QString>{question});
+    EXPECT_EQ(log->FillUps(kCar)[3].Note, "");
+    EXPECT_EQ(Cell(3, TLogTableModel::NoteColumn).data().toString(), "");
+    EXPECT_EQ(changes, 0);
+
+    messages.clear();
+    answers = {TMsgDlgBtn::mbRetry};
+    beforeAnswer = [&] { other.Release(); };
+    EXPECT_FALSE(Edit(3, TLogTableModel::NoteColumn, QStringLiteral("winter tyres")));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(messages, std::vector<QString>{question});
+    EXPECT_EQ(TFuelLog(LogPath()).FillUps(kCar)[3].Note, "winter tyres");
+    EXPECT_EQ(Cell(3, TLogTableModel::NoteColumn).data().toString(), "winter tyres");
+    EXPECT_EQ(changes, 1);
+}
+
 // --- The chart ----------------------------------------------------------------------------
 
 TEST_F(LogWindowTest, TheChartHasAPointPerSettledFullFill) {
