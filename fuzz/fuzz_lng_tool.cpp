@@ -40,11 +40,12 @@ struct ToolRun {
     QString Err;
 };
 
-ToolRun RunTool(const QString& command) {
+ToolRun RunTool(const QString& command, const QStringList& options = {}) {
     ToolRun run;
     QTextStream out(&run.Out);
     QTextStream err(&run.Err);
-    run.Code = RunLanguageTool({command, kFile}, {*g_forms, g_folder, out, err});
+    run.Code =
+        RunLanguageTool(QStringList{command, kFile} + options, {*g_forms, g_folder, out, err});
     out.flush();
     err.flush();
     return run;
@@ -145,8 +146,10 @@ void CheckStats() {
     FUZZ_CHECK(!run.Out.isEmpty());
 }
 
+// With --force, so that an input without a section the program translates still reaches the
+// merge instead of being left alone.
 void CheckUpdate(const QByteArray& original) {
-    const ToolRun first = RunTool(QStringLiteral("update"));
+    const ToolRun first = RunTool(QStringLiteral("update"), {QStringLiteral("--force")});
     const QByteArray updated = ReadFile();
     FUZZ_CHECK(first.Code == 0 || first.Code == 1);
     if (first.Code == 1) {
@@ -157,7 +160,7 @@ void CheckUpdate(const QByteArray& original) {
     FUZZ_CHECK(first.Err.isEmpty());
     CheckLinesKept(Decode(original), Decode(updated));
 
-    const ToolRun second = RunTool(QStringLiteral("update"));
+    const ToolRun second = RunTool(QStringLiteral("update"), {QStringLiteral("--force")});
     FUZZ_CHECK(second.Code == 0);
     FUZZ_CHECK(second.Out.endsWith(kFile + QStringLiteral(": nothing to add\n")));
     FUZZ_CHECK(ReadFile() == updated);
