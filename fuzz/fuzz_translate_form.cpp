@@ -191,7 +191,12 @@ void WriteLanguageFile(const QString& language, QByteArrayView bytes) {
 }
 
 // The input's file as the current language, opened anew, whatever the last input selected.
+// The last input may have moved the core to a folder that differs from kFolder only in letter
+// case ("./language/"): the core takes that for the same folder and would not rescan, so the
+// list would stay that (here empty) folder's. The empty folder is rescanned every time, and
+// kFolder differs from it, so going through it makes the core list kFolder afresh.
 void SelectInputLanguage() {
+    g_core->SetLanguagesFolder(QString());
     g_core->SetLanguagesFolder(kFolder);
     g_core->SelectLanguage(kOther);
     g_core->SelectLanguage(kLanguage);
