@@ -33,6 +33,12 @@ int CheckedVersion(const TLogConnection& connection) {
                                            "(layout %1; this version reads up to %2)")
                                 .arg(version)
                                 .arg(kLogSchemaVersion));
+    // Layouts count up from 0, the empty file; a negative one names no step to migrate from.
+    if (version < 0)
+        throw EFuelLogError(TLogFault::Corrupt, connection.Path(),
+                            QStringLiteral("the file is damaged (layout %1 is none the program "
+                                           "has written)")
+                                .arg(version));
     if (version == 0 && HoldsForeignTables(connection))
         throw EFuelLogError(TLogFault::NotADatabase, connection.Path(),
                             QStringLiteral("the file is a database of another program"));

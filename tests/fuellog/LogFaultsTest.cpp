@@ -69,6 +69,12 @@ const FaultCase kFaultCases[] = {
          RunSql(path, {QStringLiteral("PRAGMA user_version = 3")});
      },
      TLogFault::NewerVersion, "newer version of the program (layout 3"},
+    {"a layout number no version writes",
+     [](const QString& path) {
+         TFuelLog(path).Add(NumberedFillUp(0));
+         RunSql(path, {QStringLiteral("PRAGMA user_version = -1")});
+     },
+     TLogFault::Corrupt, "damaged (layout -1 is none the program has written)"},
     {"damaged tables", MakeDamagedLog, TLogFault::Corrupt, "damaged"},
     {"a read-only file",
      [](const QString& path) {
