@@ -19,6 +19,7 @@
 #   fuzz_lng_import             kdlc-lng import and import --into, checked by export
 #   fuzz_fuel_log_open          the fuel log opened from any SQLite file
 #   fuzz_command_lines          the command lines of kdlc (read only) and kdlc-lng
+#   fuzz_window_placement       the window's place from the settings file on any screens
 # The build folder is build/fuzz (KDL_FUZZ_BUILD overrides it; KDL_FUZZ_CXX the compiler).
 # Each target starts from its checked-in corpus fuzz/corpus/<target> and grows a working
 # corpus in <build>/corpus/<target>; a failing input is saved there as crash-* (or leak-*,
@@ -28,7 +29,7 @@ set -eu
 targets="fuzz_language_store fuzz_decode_quoted_literal fuzz_split_comma_list fuzz_ini_text
 fuzz_parse_number fuzz_parse_integer fuzz_translate_form fuzz_lng_tool fuzz_resource_strings
 fuzz_fuel_log_csv fuzz_po_reader fuzz_xliff_reader fuzz_lng_import fuzz_fuel_log_open
-fuzz_command_lines"
+fuzz_command_lines fuzz_window_placement"
 if [ $# -lt 2 ]; then
     echo "usage: $0 TARGET|all SECONDS [LIBFUZZER-OPTION...]" >&2
     exit 2
