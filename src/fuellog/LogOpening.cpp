@@ -4,6 +4,7 @@
 #include "toolkit/TextFiles.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
 
 namespace {
 
@@ -45,6 +46,20 @@ int CheckedVersion(const TLogConnection& connection) {
     return version;
 }
 
+// A damaged page, a row that breaks its table's rules or an index that lost a row would
+// otherwise only show, if at all, as wrong totals or as a failure in the middle of a change.
+// SQLite's full check reads the whole file once: a few milliseconds for a person's log, about
+// a tenth of a second for a hundred thousand fill-ups. A file SQLite cannot even check is
+// damaged too (the connection reports that).
+void CheckIntact(const TLogConnection& connection) {
+    QSqlQuery check =
+        connection.Run(QStringLiteral("PRAGMA integrity_check(1)"), {}, TLogFault::Corrupt);
+    const QString verdict = check.next() ? check.value(0).toString() : QString();
+    if (verdict != u"ok")
+        throw EFuelLogError(TLogFault::Corrupt, connection.Path(),
+                            QStringLiteral("the file is damaged (%1)").arg(verdict));
+}
+
 // Write-ahead logging keeps readers and the writer apart and makes a commit one append;
 // a full sync at every commit keeps a recorded fill-up through a power cut, not only a crash.
 void SetUp(const TLogConnection& connection) {
@@ -69,6 +84,8 @@ std::unique_ptr<TLogConnection> OpenLogFile(const QString& path) {
     CheckPlace(path);
     auto connection = std::make_unique<TLogConnection>(path);
     const int version = CheckedVersion(*connection);
+    if (version > 0)
+        CheckIntact(*connection);
     SetUp(*connection);
     if (version < kLogSchemaVersion)
         BringUpToDate(*connection);

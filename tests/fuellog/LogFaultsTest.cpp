@@ -76,6 +76,13 @@ const FaultCase kFaultCases[] = {
      },
      TLogFault::Corrupt, "damaged (layout -1 is none the program has written)"},
     {"damaged tables", MakeDamagedLog, TLogFault::Corrupt, "damaged"},
+    {"a row that breaks its table's rules",
+     [](const QString& path) {
+         TFuelLog(path).Add(NumberedFillUp(0));
+         RunSql(path, {QStringLiteral("PRAGMA ignore_check_constraints = ON"),
+                       QStringLiteral("UPDATE fillups SET partial = 5")});
+     },
+     TLogFault::Corrupt, "the file is damaged (CHECK constraint failed in fillups)"},
     {"a read-only file",
      [](const QString& path) {
          TFuelLog(path).Add(NumberedFillUp(0));
