@@ -84,7 +84,8 @@ std::unique_ptr<TLogConnection> OpenLogFile(const QString& path) {
     CheckPlace(path);
     auto connection = std::make_unique<TLogConnection>(path);
     const int version = CheckedVersion(*connection);
-    if (version > 0)
+    // A file not made yet has nothing to check, and looking must not make it.
+    if (QFileInfo(path).size() > 0)
         CheckIntact(*connection);
     SetUp(*connection);
     if (version < kLogSchemaVersion)
