@@ -27,3 +27,30 @@ QString UncarriableCharacterFault(char32_t code, const QString& written) {
         return QStringLiteral("%1 names no character (the highest is 10FFFF)").arg(written);
     return {};
 }
+
+namespace {
+
+QString ControlCharacterName(QChar c) {
+    if (c == u'\n' || c == u'\r')
+        return QStringLiteral("a line break");
+    if (c == u'\t')
+        return QStringLiteral("a tab");
+    return QStringLiteral("the control character U+%1")
+        .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+}
+
+} // namespace
+
+QString ContextFault(QStringView context) {
+    for (qsizetype at = 0; at < context.size(); ++at) {
+        const QChar c = context[at];
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+            continue;
+        return QStringLiteral("the context holds %1 after \"%2\"; a context names the section "
+                              "and key of a text in a language file, such as "
+                              "\"Tmainfrm|grp.calcbtn.Caption\", and those never hold a line "
+                              "break, a tab or another control character")
+            .arg(ControlCharacterName(c), context.first(at).toString());
+    }
+    return {};
+}

@@ -22,3 +22,8 @@ qsizetype LoneSurrogateAt(QStringView text);
 // file; empty when it can. A NUL would end the text, a surrogate is half of a UTF-16 pair and
 // no character, and codes beyond 10FFFF name none.
 QString UncarriableCharacterFault(char32_t code, const QString& written);
+
+// Why `context` cannot name the place of a text in a language file; empty when it can. A
+// context is "<section>|<key>", and neither ever holds a line break, a tab or another control
+// character (below U+0020, and U+007F); the PO writer could not even keep one on its line.
+QString ContextFault(QStringView context);

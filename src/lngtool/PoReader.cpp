@@ -73,6 +73,8 @@ TCatalogReadResult TPoReader::Read(QByteArrayView bytes) {
         const QString line = utf8.decode(raw);
         if (utf8.hasError())
             Fail(QStringLiteral("the line is not UTF-8; save the file as UTF-8"));
+        else if (line.contains(QChar(0)))
+            Fail(UncarriableCharacterFault(0, QStringLiteral("a zero byte")));
         else
             ReadLine(QStringView(line).trimmed());
         start = end + 1;
@@ -189,6 +191,10 @@ void TPoReader::Finish() {
         return ReadHeader(m_pending.Unit);
     if (m_pending.Unit.Context.isEmpty())
         m_pending.Unit.Context = m_pending.ReferencedContext;
+    if (const QString fault = ContextFault(m_pending.Unit.Context); !fault.isEmpty()) {
+        m_line = m_pending.Unit.Line;
+        return Fail(fault);
+    }
     m_result.Catalog.Units.push_back(m_pending.Unit);
 }
 

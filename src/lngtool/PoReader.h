@@ -11,8 +11,8 @@
 // without a context) gives the language and the charset, which must be UTF-8 (or ASCII).
 // An entry without msgctxt takes its context from a "#:" reference that holds one ("|", or
 // "%7C" as converters from XLIFF write it). Unit::Line is the line of a unit's first keyword.
-// A string that a language file cannot carry (a NUL, half of a UTF-16 pair from a "\x"
-// escape) and a text longer than kMaxExchangeTextLength (ExchangeTexts.h) are refused with
-// their line.
+// A string that a language file cannot carry (a NUL, raw or escaped, half of a UTF-16 pair
+// from a "\x" escape), a text longer than kMaxExchangeTextLength and a context that holds a
+// control character (ExchangeTexts.h) are refused with their line.
 
 TCatalogReadResult ReadPo(QByteArrayView bytes);

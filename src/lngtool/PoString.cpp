@@ -1,5 +1,7 @@
 #include "lngtool/PoString.h"
 
+#include "lngtool/ExchangeTexts.h"
+
 namespace {
 
 // The value of `c` as a digit of `base` (8 or 16), or -1.
@@ -52,7 +54,7 @@ QString ReadEscape(QStringView text, qsizetype& at, QString& error) {
         return {};
     }
     if (code == 0)
-        error = QStringLiteral("a NUL character (\\0) cannot be written to a language file");
+        error = UncarriableCharacterFault(0, QStringLiteral("\\0"));
     return QChar(static_cast<char16_t>(code));
 }
 
