@@ -27,6 +27,12 @@ std::optional<char32_t> HexCode(QStringView hex) {
     return code;
 }
 
+// A context that a "sourcefile" context element gives, and the line it stands on.
+struct TReferencedContext {
+    QString Context;
+    int Line = 0;
+};
+
 class TXliffReader {
 public:
     explicit TXliffReader(QByteArrayView bytes) : m_xml(bytes.toByteArray()) {}
@@ -35,12 +41,13 @@ public:
 
 private:
     void ReadUnit();
-    void ReadTextElement(TTranslationUnit& unit, bool& fuzzy, QString& referencedContext);
+    void ReadTextElement(TTranslationUnit& unit, bool& fuzzy, TReferencedContext& reference);
     QString ReadText();
     void AppendCharacter(QString& text, QStringView hex, const QString& written);
     void Append(QString& text, QStringView piece);
     void ReadDtd();
     void Fail(const QString& message);
+    void Fail(const QString& message, int line);
     void ReadLanguage(const QString& attribute);
     bool Is(QStringView name) const { return m_xml.name() == name; }
     QString Attribute(const QString& name) const {
@@ -81,7 +88,7 @@ void TXliffReader::ReadUnit() {
     unit.Line = static_cast<int>(m_xml.lineNumber());
     unit.Context = Attribute(m_version2 ? QStringLiteral("name") : QStringLiteral("resname"));
     const QString id = Attribute(QStringLiteral("id"));
-    QString referencedContext;
+    TReferencedContext reference;
     bool fuzzy = !m_version2 && Attribute(QStringLiteral("approved")) == u"no";
     const QString element = m_xml.name().toString();
     while (!m_xml.atEnd()) {
@@ -93,20 +100,27 @@ void TXliffReader::ReadUnit() {
         if (Is(u"segment"))
             fuzzy = fuzzy || Attribute(QStringLiteral("state")) == u"initial";
         else
-            ReadTextElement(unit, fuzzy, referencedContext);
+            ReadTextElement(unit, fuzzy, reference);
     }
     // A converter from PO keeps the context as a reference and numbers the units.
-    if (unit.Context.isEmpty())
-        unit.Context = referencedContext.isEmpty() && !m_version2 ? id : referencedContext;
+    int contextLine = unit.Line;
+    if (unit.Context.isEmpty() && !reference.Context.isEmpty()) {
+        unit.Context = reference.Context;
+        contextLine = reference.Line;
+    } else if (unit.Context.isEmpty() && !m_version2) {
+        unit.Context = id;
+    }
     unit.Fuzzy = fuzzy && !unit.Translation.isEmpty();
     if (unit.Context.isEmpty())
         return Fail(QStringLiteral("the unit has no name, so its text has no place in the "
                                    "program"));
+    if (const QString fault = ContextFault(unit.Context); !fault.isEmpty())
+        return Fail(fault, contextLine);
     m_result.Catalog.Units.push_back(std::move(unit));
 }
 
 void TXliffReader::ReadTextElement(TTranslationUnit& unit, bool& fuzzy,
-                                   QString& referencedContext) {
+                                   TReferencedContext& reference) {
     if (Is(u"source")) {
         unit.Source = ReadText();
     } else if (Is(u"target")) {
@@ -117,9 +131,10 @@ void TXliffReader::ReadTextElement(TTranslationUnit& unit, bool& fuzzy,
     } else if (Is(u"note")) {
         unit.Notes += ReadText();
     } else if (Is(u"context") && Attribute(QStringLiteral("context-type")) == u"sourcefile") {
-        const QString reference = ReadText();
-        if (reference.contains(kContextSeparator))
-            referencedContext = reference;
+        const int line = static_cast<int>(m_xml.lineNumber());
+        const QString context = ReadText();
+        if (context.contains(kContextSeparator))
+            reference = {context, line};
     }
 }
 
@@ -195,9 +210,13 @@ void TXliffReader::ReadLanguage(const QString& attribute) {
 
 // Keeps the first fault with its line and ends the reading there.
 void TXliffReader::Fail(const QString& message) {
+    Fail(message, static_cast<int>(m_xml.lineNumber()));
+}
+
+void TXliffReader::Fail(const QString& message, int line) {
     if (m_result.Error)
         return;
-    m_result.Error = TProblem{static_cast<int>(m_xml.lineNumber()), message};
+    m_result.Error = TProblem{line, message};
     m_xml.raiseError(message);
 }
 

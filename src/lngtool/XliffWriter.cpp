@@ -4,8 +4,17 @@
 
 namespace {
 
-bool IsXmlCharacter(QChar c) {
-    return c.unicode() >= 32 || c == u'\t' || c == u'\n' || c == u'\r';
+// How many UTF-16 units of the character at `at` XML holds as they are: 2 for a character
+// beyond the basic plane, 1 for another character XML allows, 0 for one it forbids (controls
+// other than tab and line breaks, half of a UTF-16 pair alone, U+FFFE and U+FFFF), which the
+// XML writer would drop without a word.
+qsizetype XmlCharacterLength(QStringView text, qsizetype at) {
+    const char16_t c = text[at].unicode();
+    if (QChar::isHighSurrogate(c))
+        return at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 0;
+    if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+        return 0;
+    return c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r' ? 1 : 0;
 }
 
 QString Hex(QChar c) {
@@ -169,9 +178,11 @@ void TXliffWriter::WriteText(const QString& text) {
             m_xml.writeCharacters(run);
         run.clear();
     };
-    for (const QChar c : text) {
-        if (IsXmlCharacter(c) && c != u'\r') {
-            run += c;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (const qsizetype length = XmlCharacterLength(text, at); length > 0 && c != u'\r') {
+            run += text.sliced(at, length);
+            at += length - 1;
             continue;
         }
         flush();

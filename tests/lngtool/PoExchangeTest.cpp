@@ -42,6 +42,7 @@ const TextCase kTexts[] = {
     {"ControlCharacters", u"a\x01"
                           u"7b\x1f\x7f"_s},
     {"BeyondAscii", u"Relevé € \U0001F600"_s},
+    {"NonCharacters", u"a\uFFFE\uFFFFb"_s},
     {"Placeholders", u"'%s' 100%% %d"_s},
 };
 

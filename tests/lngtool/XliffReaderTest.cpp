@@ -131,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
          {},
          kTargetLine,
          "entity expansion limit"},
+        {"ControlCharacterInAContext",
+         "<xliff version=\"1.2\"><file><body><trans-unit id=\"1\"><source>a</source>\n"
+         "<context context-type=\"sourcefile\">F|<ph ctype=\"x-char\">0001</ph></context>\n"
+         "</trans-unit></body></file></xliff>\n",
+         {},
+         2,
+         "the context holds the control character U+0001 after \"F|\""},
         {"LongestText", XliffWithTarget(QByteArray(kMaxExchangeTextLength, 'a')),
          QString(kMaxExchangeTextLength, u'a'), 0, ""},
         {"TextTooLong",
