@@ -30,27 +30,32 @@ QString UncarriableCharacterFault(char32_t code, const QString& written) {
 
 namespace {
 
-QString ControlCharacterName(QChar c) {
+// What `c` is, for a translator; empty when a context may hold it.
+QString ForbiddenInContext(QChar c) {
+    const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
     if (c == u'\n' || c == u'\r')
         return QStringLiteral("a line break");
     if (c == u'\t')
         return QStringLiteral("a tab");
-    return QStringLiteral("the control character U+%1")
-        .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        return QStringLiteral("the control character U+%1").arg(code);
+    if (c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
+        return QStringLiteral("the noncharacter U+%1").arg(code);
+    return {};
 }
 
 } // namespace
 
 QString ContextFault(QStringView context) {
     for (qsizetype at = 0; at < context.size(); ++at) {
-        const QChar c = context[at];
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+        const QString forbidden = ForbiddenInContext(context[at]);
+        if (forbidden.isEmpty())
             continue;
         return QStringLiteral("the context holds %1 after \"%2\"; a context names the section "
                               "and key of a text in a language file, such as "
                               "\"Tmainfrm|grp.calcbtn.Caption\", and those never hold a line "
-                              "break, a tab or another control character")
-            .arg(ControlCharacterName(c), context.first(at).toString());
+                              "break, a tab, another control character or a noncharacter")
+            .arg(forbidden, context.first(at).toString());
     }
     return {};
 }

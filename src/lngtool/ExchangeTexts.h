@@ -25,5 +25,6 @@ QString UncarriableCharacterFault(char32_t code, const QString& written);
 
 // Why `context` cannot name the place of a text in a language file; empty when it can. A
 // context is "<section>|<key>", and neither ever holds a line break, a tab or another control
-// character (below U+0020, and U+007F); the PO writer could not even keep one on its line.
+// character (below U+0020, and U+007F), nor U+FFFE or U+FFFF: the PO writer could not keep a
+// control character on its line, and no XML attribute (where XLIFF keeps it) holds either.
 QString ContextFault(QStringView context);

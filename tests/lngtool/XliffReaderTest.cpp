@@ -138,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
          {},
          2,
          "the context holds the control character U+0001 after \"F|\""},
+        {"NonCharacterInAContext",
+         "<xliff version=\"1.2\"><file><body><trans-unit id=\"1\"><source>a</source>\n"
+         "<context context-type=\"sourcefile\">F|<ph ctype=\"x-char\">FFFF</ph></context>\n"
+         "</trans-unit></body></file></xliff>\n",
+         {},
+         2,
+         "the context holds the noncharacter U+FFFF after \"F|\""},
         {"LongestText", XliffWithTarget(QByteArray(kMaxExchangeTextLength, 'a')),
          QString(kMaxExchangeTextLength, u'a'), 0, ""},
         {"TextTooLong",
