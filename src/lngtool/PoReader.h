@@ -13,6 +13,6 @@
 // "%7C" as converters from XLIFF write it). Unit::Line is the line of a unit's first keyword.
 // A string that a language file cannot carry (a NUL, raw or escaped, half of a UTF-16 pair
 // from a "\x" escape), a text longer than kMaxExchangeTextLength and a context that holds a
-// control character (ExchangeTexts.h) are refused with their line.
+// control character or U+FFFE/U+FFFF (ExchangeTexts.h) are refused with their line.
 
 TCatalogReadResult ReadPo(QByteArrayView bytes);

@@ -13,7 +13,8 @@
 // inline elements keep their text. What a language file cannot carry is refused with its line,
 // never dropped: an inline code of NUL, of a surrogate or beyond Unicode, a reference to an
 // undeclared entity, an entity declared to come from another file, a text longer than
-// kMaxExchangeTextLength, a context that holds a control character (ExchangeTexts.h).
+// kMaxExchangeTextLength, a context that holds a control character or U+FFFE/U+FFFF
+// (ExchangeTexts.h).
 // Unit::Line is the line of the unit's start tag; an error names the line the XML reader
 // stopped at, or for a context the line it stands on.
 TCatalogReadResult ReadXliff(QByteArrayView bytes);
