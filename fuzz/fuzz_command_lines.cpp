@@ -10,18 +10,13 @@
 //    error, wherever it stands before "--" and unless it is the value of an option;
 //  - kdlc-lng ends with 0, 1 or 2 and never lets an exception out, and with 2 says why.
 #include "app/CommandLine.h"
-#include "app/Unit2.h"
-#include "calculator/Unit1.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/ToolCommands.h"
-#include "localisation/TbsCorePolyglot.h"
-#include "toolkit/Dialogs.h"
 
 #include "FuzzCheck.h"
+#include "FuzzTool.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstddef>
@@ -113,23 +108,9 @@ void EmptyWorkingFolder() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt sees only the program's name: the other arguments are libFuzzer's.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
-    new QApplication(qtArgc, qtArgv);
-    SetDialogPresenter([](const TDialogRequest&) { return TMsgDlgBtn::mbOK; });
-    // As the tool starts: the forms are built from an empty folder, so they keep their
-    // built-in texts; the working folder is another.
-    static QTemporaryDir emptyFolder;
-    static QTemporaryDir workingFolder;
-    QDir::setCurrent(emptyFolder.path());
-    g_folder = workingFolder.path();
-    new TbsCorePolyglot;
-    g_forms = new TFormSet({
-        [] { return std::make_unique<Tmainfrm>(nullptr); },
-        [] { return std::make_unique<Tsplashfrm>(nullptr); },
-    });
+    const TFuzzedTool tool = StartFuzzedTool(argv);
+    g_forms = tool.Forms;
+    g_folder = tool.Folder;
     return 0;
 }
 

@@ -15,8 +15,6 @@
 //    other text what the export of the file gave before. (A file's own problems may keep a
 //    text from the window, such as a line that ends the form's translation; they stay the
 //    translator's business.)
-#include "app/Unit2.h"
-#include "calculator/Unit1.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/PoReader.h"
@@ -24,20 +22,17 @@
 #include "lngtool/ToolCommands.h"
 #include "lngtool/TranslatedTexts.h"
 #include "lngtool/XliffReader.h"
-#include "localisation/TbsCorePolyglot.h"
-#include "toolkit/Dialogs.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TypInfo.h"
 
 #include "FuzzCatalog.h"
+#include "FuzzTool.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstddef>
@@ -239,23 +234,9 @@ void CheckMerge(QByteArrayView exchange, bool xliff, QByteArrayView file) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt sees only the program's name: the other arguments are libFuzzer's.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
-    new QApplication(qtArgc, qtArgv);
-    SetDialogPresenter([](const TDialogRequest&) { return TMsgDlgBtn::mbOK; });
-    // As the tool starts: the forms are built from an empty folder, so they keep their
-    // built-in texts; the files lie in a folder of their own.
-    static QTemporaryDir emptyFolder;
-    static QTemporaryDir fileFolder;
-    QDir::setCurrent(emptyFolder.path());
-    g_folder = fileFolder.path();
-    new TbsCorePolyglot;
-    g_forms = new TFormSet({
-        [] { return std::make_unique<Tmainfrm>(nullptr); },
-        [] { return std::make_unique<Tsplashfrm>(nullptr); },
-    });
+    const TFuzzedTool tool = StartFuzzedTool(argv);
+    g_forms = tool.Forms;
+    g_folder = tool.Folder;
     CollectTemplate();
     return 0;
 }

@@ -7,20 +7,15 @@
 //    adds only blank, comment and section lines, each with a line break of its own (so
 //    none joins the text after it);
 //  - update run again on its own result adds nothing and leaves the bytes as they are.
-#include "app/Unit2.h"
-#include "calculator/Unit1.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/ToolCommands.h"
-#include "localisation/TbsCorePolyglot.h"
-#include "toolkit/Dialogs.h"
 
 #include "FuzzCheck.h"
+#include "FuzzTool.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstddef>
@@ -169,23 +164,9 @@ void CheckUpdate(const QByteArray& original) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt sees only the program's name: the other arguments are libFuzzer's.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
-    new QApplication(qtArgc, qtArgv);
-    SetDialogPresenter([](const TDialogRequest&) { return TMsgDlgBtn::mbOK; });
-    // As the tool starts: the forms are built from an empty folder, so they keep their
-    // built-in texts; the language file lies in a folder of its own.
-    static QTemporaryDir emptyFolder;
-    static QTemporaryDir fileFolder;
-    QDir::setCurrent(emptyFolder.path());
-    g_folder = fileFolder.path();
-    new TbsCorePolyglot;
-    g_forms = new TFormSet({
-        [] { return std::make_unique<Tmainfrm>(nullptr); },
-        [] { return std::make_unique<Tsplashfrm>(nullptr); },
-    });
+    const TFuzzedTool tool = StartFuzzedTool(argv);
+    g_forms = tool.Forms;
+    g_folder = tool.Folder;
     return 0;
 }
 

@@ -22,6 +22,7 @@
 #include "toolkit/TypInfo.h"
 
 #include "FuzzCheck.h"
+#include "FuzzTool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -206,11 +207,7 @@ void SelectInputLanguage() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt sees only the program's name: the other arguments are libFuzzer's.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
-    new QApplication(qtArgc, qtArgv);
+    StartOffscreenApplication(argv);
     static QTemporaryDir folder;
     QDir::setCurrent(folder.path());
     QDir().mkdir(kFolder);
