@@ -22,8 +22,15 @@ QByteArray EncodeText(QStringView text, TTextEncoding& encoding) {
     if (encoding == TTextEncoding::Latin1) {
         const bool fitsLatin1 =
             std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
-        if (fitsLatin1)
-            return text.toLatin1();
+        if (fitsLatin1) {
+            QByteArray bytes = text.toLatin1();
+            // A file read as Latin-1 because of a single byte that was no UTF-8, once that
+            // line is edited away, may be valid UTF-8 as a whole; it would then be read as
+            // UTF-8, and every other accented letter in it would change.
+            TTextEncoding readAs = TTextEncoding::Latin1;
+            if (DecodeText(bytes, readAs) == text)
+                return bytes;
+        }
         encoding = TTextEncoding::Utf8;
     }
     return text.toUtf8();

@@ -19,8 +19,10 @@ enum class TTextEncoding { Utf8, Latin1 };
 QString DecodeText(QByteArrayView bytes, TTextEncoding& encoding);
 
 // The bytes of `text` in `encoding`, which then says the encoding used: Latin-1 stays Latin-1
-// unless the text holds a character beyond U+00FF, which Latin-1 would lose; such a text is
-// written as UTF-8 instead. A byte-order mark at the start is a character and is kept.
+// unless the text holds a character beyond U+00FF, which Latin-1 would lose, or its Latin-1
+// bytes happen to be valid UTF-8, which DecodeText would read as another text; such a text
+// is written as UTF-8 instead. Either way DecodeText gives the text back. A byte-order mark at the
+// start is a character and is kept.
 QByteArray EncodeText(QStringView text, TTextEncoding& encoding);
 
 // One line of a text, as TTextLines finds it.

@@ -217,7 +217,7 @@ TEST_F(UpdaterTest, RefusesAFileWhoseTextEndsAtANul) {
 }
 
 // Updated files are written by the rule the program's store writes with.
-TEST(EncodeText, KeepsTheEncodingUnlessLatin1WouldLoseACharacter) {
+TEST(EncodeText, KeepsTheEncodingUnlessLatin1WouldLoseOrChangeACharacter) {
     struct Row {
         const char* Name;
         TTextEncoding Encoding;
@@ -230,6 +230,8 @@ TEST(EncodeText, KeepsTheEncodingUnlessLatin1WouldLoseACharacter) {
          TTextEncoding::Latin1},
         {"Latin1BecomesUtf8", TTextEncoding::Latin1, QStringLiteral("\u00EA\u20AC"),
          "\xC3\xAA\xE2\x82\xAC", TTextEncoding::Utf8},
+        {"Latin1ThatWouldReadAsUtf8BecomesUtf8", TTextEncoding::Latin1,
+         QStringLiteral("D\u00C3\u00A9part"), "D\xC3\x83\xC2\xA9part", TTextEncoding::Utf8},
         {"Utf8StaysUtf8", TTextEncoding::Utf8, QStringLiteral("\u00EA"), "\xC3\xAA",
          TTextEncoding::Utf8},
         {"ByteOrderMarkKept", TTextEncoding::Utf8, QStringLiteral("\uFEFF["), "\xEF\xBB\xBF[",
