@@ -13,7 +13,7 @@
 //  - so a window that fits its screen lies wholly on it or has its title bar on it.
 #include "calculator/SettingsFile.h"
 #include "calculator/WindowPlacement.h"
-#include "toolkit/TIniFile.h"
+#include "files/TIniFile.h"
 
 #include "FuzzCheck.h"
 

@@ -1,6 +1,6 @@
 #include "app/StandardOutput.h"
 
-#include "toolkit/TextFiles.h"
+#include "files/TextFiles.h"
 
 #include <QIODevice>
 

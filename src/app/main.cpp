@@ -7,6 +7,7 @@
 #include "calculator/SettingsFile.h"
 #include "calculator/StartLanguage.h"
 #include "calculator/Unit1.h"
+#include "files/QtText.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotModule.h"
 #include "runtime/Exceptions.h"
@@ -16,7 +17,6 @@
 #include "runtime/ResStrings.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Graphics.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>

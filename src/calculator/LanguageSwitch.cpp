@@ -1,10 +1,10 @@
 #include "calculator/LanguageSwitch.h"
 
+#include "files/QtText.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
-#include "toolkit/QtText.h"
 
 #include <QFileInfo>
 

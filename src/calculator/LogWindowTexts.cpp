@@ -1,7 +1,7 @@
 #include "calculator/LogWindowTexts.h"
 
+#include "files/QtText.h"
 #include "runtime/Format.h"
-#include "toolkit/QtText.h"
 
 #include <QList>
 

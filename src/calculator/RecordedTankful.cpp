@@ -2,7 +2,7 @@
 
 #include "common/DecimalSeparator.h"
 #include "common/ParseNumber.h"
-#include "toolkit/QtText.h"
+#include "files/QtText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "calculator/NumberFormat.h"
 #include "common/ParseInteger.h"
-#include "toolkit/QtText.h"
+#include "files/QtText.h"
 
 #include <QCoreApplication>
 

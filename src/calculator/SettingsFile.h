@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TIniFile.h"
+#include "files/TIniFile.h"
 
 #include <QString>
 

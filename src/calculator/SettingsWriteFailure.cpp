@@ -1,9 +1,9 @@
 #include "calculator/SettingsWriteFailure.h"
 
+#include "files/QtText.h"
+#include "files/TIniFile.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/TIniFile.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "lngtool/CommandSupport.h"
 
+#include "files/FileLimits.h"
+#include "files/QtText.h"
+#include "files/TextFiles.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/FileLimits.h"
-#include "toolkit/QtText.h"
-#include "toolkit/TextFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -20,7 +20,7 @@ QString PathOf(const TToolContext& context, const QString& fileName);
 // Both readers say on Err "kdlc-lng: cannot open NAME: REASON" when a file cannot be read,
 // with a reason a translator can act on ("it does not exist", "it is a folder, not a file",
 // "this user may not read it", "it is a FIFO, not a file", "it is larger than ..."); they
-// never block on a FIFO and read no more than their limit (toolkit/FileLimits.h).
+// never block on a FIFO and read no more than their limit (files/FileLimits.h).
 
 // The language file (at most kLanguageFileLimit), or nullopt after saying why not.
 std::optional<TLanguageFileText> ReadLanguageFile(const TToolContext& context,

@@ -1,10 +1,10 @@
 #include "lngtool/LanguageFileText.h"
 
+#include "files/FileLimits.h"
+#include "files/QtText.h"
 #include "localisation/bsINIFile.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
-#include "toolkit/FileLimits.h"
-#include "toolkit/QtText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "files/TextFiles.h"
 #include "localisation/bsINILines.h"
-#include "toolkit/TextFiles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -40,7 +40,7 @@ struct TFileSection {
 class TLanguageFileText {
 public:
     // Reads the file; throws EFOpenError ("Cannot open file %s") when it cannot be read, is no
-    // regular file or is larger than kLanguageFileLimit (toolkit/FileLimits.h).
+    // regular file or is larger than kLanguageFileLimit (files/FileLimits.h).
     static TLanguageFileText Read(const QString& fileName);
     // The same from bytes already at hand (`fileName` only names them).
     static TLanguageFileText FromBytes(const QString& fileName, QByteArrayView bytes);

@@ -1,5 +1,6 @@
 #include "lngtool/LanguageFileUpdater.h"
 
+#include "files/QtText.h"
 #include "lngtool/CoverageStats.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileEdit.h"
@@ -9,7 +10,6 @@
 #include "localisation/bsINILines.h"
 #include "localisation/bsPropertyPath.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TypInfo.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TextFiles.h"
+#include "files/TextFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,5 +41,5 @@ QStringList TranslatedSections(const TFormSet& forms);
 bool HoldsTranslatedSection(const TLanguageFileText& file, const TFormSet& forms);
 
 // The bytes of `text` in the file's encoding, by the rule the program's own store writes with
-// (EncodeText of toolkit/TextFiles.h).
+// (EncodeText of files/TextFiles.h).
 QByteArray EncodeForFile(const QString& text, TTextEncoding encoding);

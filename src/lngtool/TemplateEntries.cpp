@@ -1,10 +1,10 @@
 #include "lngtool/TemplateEntries.h"
 
+#include "files/QtText.h"
 #include "lngtool/ValueEncoding.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/bsPropertyPath.h"
 #include "runtime/StringTable.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TComponent.h"
 #include "toolkit/TControl.h"
 #include "toolkit/TStrings.h"

@@ -1,5 +1,7 @@
 #include "lngtool/ToolCommands.h"
 
+#include "files/QtText.h"
+#include "files/TextFiles.h"
 #include "lngtool/CommandSupport.h"
 #include "lngtool/CoverageStats.h"
 #include "lngtool/ExchangeCommands.h"
@@ -9,8 +11,6 @@
 #include "lngtool/PseudoTranslation.h"
 #include "lngtool/TemplateWriter.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/QtText.h"
-#include "toolkit/TextFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

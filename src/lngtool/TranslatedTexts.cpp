@@ -1,5 +1,6 @@
 #include "lngtool/TranslatedTexts.h"
 
+#include "files/TextFiles.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/SectionReplay.h"
@@ -7,7 +8,6 @@
 #include "localisation/bsStrUtils.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TStrings.h"
-#include "toolkit/TextFiles.h"
 #include "toolkit/TypInfo.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "localisation/TbsCorePolyglot.h"
 
+#include "files/QtText.h"
 #include "localisation/THook.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/TranslatedLoadResString.h"
@@ -13,7 +14,6 @@
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TStrings.h"
 

@@ -1,10 +1,10 @@
 #include "localisation/bsINIFile.h"
 
+#include "files/FileLimits.h"
+#include "files/QtText.h"
 #include "localisation/bsINILines.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
-#include "toolkit/FileLimits.h"
-#include "toolkit/QtText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "files/TCustomIniFile.h"
+#include "files/TextFiles.h"
 #include "localisation/bsINILines.h"
 #include "localisation/bsNameIndex.h"
 #include "localisation/bsResourceStrings.h"
-#include "toolkit/TCustomIniFile.h"
-#include "toolkit/TextFiles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -30,7 +30,7 @@
 //    lookup.
 //
 // Encoding: the bytes are decoded as UTF-8 when they are valid UTF-8, else as Latin-1, and
-// written back the same way (DecodeText and EncodeText of toolkit/TextFiles.h), so a file read
+// written back the same way (DecodeText and EncodeText of files/TextFiles.h), so a file read
 // and written back unchanged keeps its bytes apart from what the layout drops (comments, empty
 // lines, lines before the first section) and its line ends, which become CR LF. A Latin-1
 // store that comes to hold a character beyond U+00FF is written as UTF-8, so no character is
@@ -48,7 +48,7 @@ public:
     // Reads the regular file at `fileName` when there is one; otherwise (no such file, a
     // folder, a FIFO or a device, an empty name) the store starts with no sections. Throws
     // EFOpenError ("Cannot open file %s") when the file exists but cannot be read, or is
-    // larger than kLanguageFileLimit (toolkit/FileLimits.h).
+    // larger than kLanguageFileLimit (files/FileLimits.h).
     explicit TbsINIFile(QString fileName);
     // A store holding `content` as if it had been read from `fileName`; reads no file. The
     // core of the constructor above, for callers that hold the bytes already.
@@ -113,7 +113,7 @@ public:
     void EraseSection(const QString& section) override;
     // Writes the whole store to its file atomically (a crash or full disk never leaves half a
     // file) and clears Modified. Throws EFCreateError ("Cannot create file %s") when the file
-    // may not be written (IsReadOnlyFile of toolkit/TextFiles.h) or the write fails; Modified
+    // may not be written (IsReadOnlyFile of files/TextFiles.h) or the write fails; Modified
     // then stays set and the file is untouched.
     void UpdateFile() override;
 

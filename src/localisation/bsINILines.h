@@ -12,7 +12,7 @@
 // can never read a line or match a key differently from the program.
 //
 // The text ends at its first NUL (TextBytes) and is split into lines as every text file is
-// (TTextLines of toolkit/TextFiles.h). Nothing is trimmed: a blank belongs to the key or the
+// (TTextLines of files/TextFiles.h). Nothing is trimmed: a blank belongs to the key or the
 // value it stands in.
 
 // What a line is to the store, decided in this order.

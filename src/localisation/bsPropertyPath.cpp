@@ -2,10 +2,10 @@
 
 #include "common/ParseInteger.h"
 #include "common/TextSplit.h"
+#include "files/QtText.h"
 #include "localisation/bsCtrlUtils.h"
 #include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TCollection.h"
 #include "toolkit/TComponent.h"
 #include "toolkit/TControl.h"

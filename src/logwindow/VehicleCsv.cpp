@@ -2,8 +2,8 @@
 
 #include "calculator/LogWindowTexts.h"
 #include "common/DecimalSeparator.h"
+#include "files/FileLimits.h"
 #include "fuellog/TFuelLog.h"
-#include "toolkit/FileLimits.h"
 
 TWriteResult ExportVehicleCsv(const TFuelLog& log, const QString& vehicle, const QString& path,
                               const TCsvOptions& options) {

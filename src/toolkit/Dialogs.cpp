@@ -1,8 +1,8 @@
 #include "toolkit/Dialogs.h"
 
+#include "files/QtText.h"
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TApplication.h"
 
 #include <QAbstractButton>

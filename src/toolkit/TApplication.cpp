@@ -1,9 +1,9 @@
 #include "toolkit/TApplication.h"
 
 #include "common/DecimalSeparator.h"
+#include "files/QtText.h"
 #include "runtime/Exceptions.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/QtText.h"
 #include "toolkit/StylePictures.h"
 
 #include <QApplication>

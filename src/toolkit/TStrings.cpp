@@ -1,8 +1,8 @@
 #include "toolkit/TStrings.h"
 
+#include "files/TextFiles.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
-#include "toolkit/TextFiles.h"
 
 #include <algorithm>
 

@@ -32,7 +32,7 @@ public:
     // Every line followed by a line feed.
     QString Text() const;
     // Replaces the whole content in one assignment. The text is split into lines as every
-    // text file is (TTextLines of toolkit/TextFiles.h): at CR LF, a lone CR or a lone LF; a
+    // text file is (TTextLines of files/TextFiles.h): at CR LF, a lone CR or a lone LF; a
     // final line break adds no empty line, so "a\r\n" gives one line and the empty text none.
     void SetText(const QString& text);
 

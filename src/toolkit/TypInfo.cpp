@@ -1,9 +1,9 @@
 #include "toolkit/TypInfo.h"
 
+#include "files/QtText.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
 #include "toolkit/CaseInsensitiveHash.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TCollection.h"
 #include "toolkit/TComponent.h"
 #include "toolkit/TStrings.h"

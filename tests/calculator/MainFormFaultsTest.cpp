@@ -4,9 +4,9 @@
 
 #include "MainFormFixture.h"
 
+#include "files/TIniFile.h"
 #include "support/TableRows.h"
 #include "support/WriteFaults.h"
-#include "toolkit/TIniFile.h"
 #include "toolkit/TLbSpeedButton.h"
 
 #include <QClipboard>

@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "files/QtText.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/bsCtrlUtils.h"
@@ -7,7 +8,6 @@
 #include "localisation/bsStrUtils.h"
 #include "runtime/StringTable.h"
 #include "support/TableRows.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TLbSpeedButton.h"
 #include "toolkit/TMemo.h"
 

@@ -1,6 +1,7 @@
 #include "calculator/SettingsFile.h"
 
 #include "calculator/FuelCalculation.h"
+#include "files/FileLimits.h"
 #include "runtime/Exceptions.h"
 #include "support/ErrorOf.h"
 #include "support/QtPrinters.h"
@@ -8,7 +9,6 @@
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
 #include "support/WriteFaults.h"
-#include "toolkit/FileLimits.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "toolkit/FileLimits.h"
+#include "files/FileLimits.h"
 
 #include "support/SpecialFiles.h"
 #include "support/TableRows.h"

@@ -1,12 +1,12 @@
 #include "ToolFixture.h"
 
+#include "files/QtText.h"
 #include "lngtool/LanguageFileUpdater.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/TemplateWriter.h"
 #include "lngtool/ValueEncoding.h"
 #include "localisation/bsINIFile.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/QtText.h"
 
 namespace {
 

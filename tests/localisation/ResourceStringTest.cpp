@@ -1,3 +1,4 @@
+#include "files/QtText.h"
 #include "localisation/THook.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotManager.h"
@@ -5,7 +6,6 @@
 #include "runtime/Exceptions.h"
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
-#include "toolkit/QtText.h"
 
 #include "CoreFixture.h"
 #include "TestForms.h"

@@ -1,9 +1,9 @@
 #include "localisation/TbsPolyglotManager.h"
 
+#include "files/QtText.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotTranslator.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TComponentLoader.h"
 
 #include "CoreFixture.h"

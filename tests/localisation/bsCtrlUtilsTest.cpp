@@ -1,9 +1,9 @@
 #include "localisation/bsCtrlUtils.h"
 
 #include "common/DecimalSeparator.h"
+#include "files/QtText.h"
 #include "localisation/bsINIFile.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TypInfo.h"
 
 #include "TestForms.h"

@@ -2,9 +2,9 @@
 
 #include "localisation/TbsCorePolyglot.h"
 
+#include "files/QtText.h"
 #include "runtime/Exceptions.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/QtText.h"
 
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"

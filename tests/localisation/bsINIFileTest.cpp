@@ -1,8 +1,8 @@
 #include "localisation/bsINIFile.h"
 
 #include "common/DecimalSeparator.h"
+#include "files/FileLimits.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/FileLimits.h"
 
 #include "support/QtPrinters.h"
 #include "support/SpecialFiles.h"

@@ -1,7 +1,7 @@
 #include "logwindow/VehicleCsv.h"
 
+#include "files/FileLimits.h"
 #include "fuellog/TFuelLog.h"
-#include "toolkit/FileLimits.h"
 
 #include "support/QtPrinters.h"
 #include "support/SpecialFiles.h"

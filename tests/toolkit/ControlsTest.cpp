@@ -1,8 +1,8 @@
 #include "support/QtPrinters.h"
 
+#include "files/QtText.h"
 #include "runtime/Exceptions.h"
 #include "support/NewControl.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TComponentLoader.h"
 #include "toolkit/TEdit.h"

@@ -1,11 +1,11 @@
 #include "support/QtPrinters.h"
 
+#include "files/QtText.h"
+#include "files/TextFiles.h"
 #include "runtime/Exceptions.h"
 #include "support/TableRows.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TCollection.h"
 #include "toolkit/TStrings.h"
-#include "toolkit/TextFiles.h"
 
 #include <gtest/gtest.h>
 

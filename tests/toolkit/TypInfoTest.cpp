@@ -1,8 +1,8 @@
 #include "TestComponents.h"
 
+#include "files/QtText.h"
 #include "runtime/Exceptions.h"
 #include "support/TableRows.h"
-#include "toolkit/QtText.h"
 #include "toolkit/TypInfo.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TextFiles.h"
+#include "files/TextFiles.h"
 
 // The most each reader of the program takes in (ReadFileBounded). Every limit lies far above
 // what a real file of its kind holds, and far below what would exhaust the memory of the

@@ -1,4 +1,4 @@
-#include "toolkit/TIniFile.h"
+#include "files/TIniFile.h"
 #include "runtime/Exceptions.h"
 
 #include "support/ErrorOf.h"

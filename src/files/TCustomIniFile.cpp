@@ -1,9 +1,9 @@
-#include "toolkit/TCustomIniFile.h"
+#include "files/TCustomIniFile.h"
 
 #include "common/DecimalSeparator.h"
 #include "common/ParseInteger.h"
 #include "common/ParseNumber.h"
-#include "toolkit/QtText.h"
+#include "files/QtText.h"
 
 std::int32_t TCustomIniFile::ReadInteger(const QString& section, const QString& key,
                                          std::int32_t defaultValue) const {

@@ -1,4 +1,4 @@
-#include "toolkit/TextFiles.h"
+#include "files/TextFiles.h"
 
 #include <QStringDecoder>
 

@@ -1,5 +1,5 @@
-#include "toolkit/TIniFile.h"
-#include "toolkit/TextFiles.h"
+#include "files/TIniFile.h"
+#include "files/TextFiles.h"
 
 #include "support/SpecialFiles.h"
 #include "support/TableRows.h"

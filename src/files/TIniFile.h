@@ -1,8 +1,8 @@
 #pragma once
 
+#include "files/TCustomIniFile.h"
+#include "files/TextFiles.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/TCustomIniFile.h"
-#include "toolkit/TextFiles.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "toolkit/TIniFile.h"
+#include "files/TIniFile.h"
 
+#include "files/FileLimits.h"
+#include "files/QtText.h"
+#include "files/TextFiles.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
-#include "toolkit/FileLimits.h"
-#include "toolkit/QtText.h"
-#include "toolkit/TextFiles.h"
 
 #include <QFileInfo>
 

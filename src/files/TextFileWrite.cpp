@@ -1,5 +1,5 @@
-#include "toolkit/FileKind.h"
-#include "toolkit/TextFiles.h"
+#include "files/FileKind.h"
+#include "files/TextFiles.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "toolkit/FileLimits.h"
-#include "toolkit/TextFiles.h"
+#include "files/FileLimits.h"
+#include "files/TextFiles.h"
 
 #include "support/SpecialFiles.h"
 #include "support/TableRows.h"
