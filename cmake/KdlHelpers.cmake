@@ -18,16 +18,20 @@ function(kdl_add_layer name)
     kdl_strict_warnings(kdl_${name})
 endfunction()
 
-# kdl_add_test(<name> SOURCES ... LIBS ... [QT_MAIN])
+# kdl_add_test(<name> SOURCES ... LIBS ... [QT_MAIN | CORE_MAIN])
 # One GoogleTest executable registered with ctest. QT_MAIN links a main() that creates a
-# QApplication on the offscreen platform; otherwise GoogleTest's own main is used.
+# QApplication on the offscreen platform, CORE_MAIN one that creates a QCoreApplication
+# (for what keeps no window but needs Qt's event loop or Qt SQL); otherwise GoogleTest's own
+# main is used.
 function(kdl_add_test name)
-    cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT_MAIN;CORE_MAIN" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     if(ARG_QT_MAIN)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} kdl_test_qtmain GTest::gtest GTest::gmock)
+    elseif(ARG_CORE_MAIN)
+        target_link_libraries(${name} PRIVATE ${ARG_LIBS} kdl_test_coremain GTest::gtest GTest::gmock)
     else()
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
     endif()
