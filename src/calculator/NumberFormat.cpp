@@ -18,8 +18,6 @@ struct Decimal {
 constexpr int kFirstStepDigits = 18;
 constexpr int kGeneralDigits = 15;
 constexpr int kFixedDigitsLimit = 18; // beyond 10^18 the fixed format turns scientific
-constexpr int kMaxDecimals = 18;
-constexpr int kDefaultDecimals = 2;
 
 void DropTrailingZeros(Decimal& d) {
     while (!d.digits.empty() && d.digits.back() == '0')
@@ -128,7 +126,7 @@ bool WriteNonFinite(long double value, QString& out) {
 } // namespace
 
 std::int32_t DecimalsUsed(std::int32_t decimals) {
-    return decimals < 0 || decimals > kMaxDecimals ? kDefaultDecimals : decimals;
+    return decimals < kMinDecimals || decimals > kMaxDecimals ? kDefaultDecimals : decimals;
 }
 
 QString FormatFixed(long double value, std::int32_t decimals, char16_t separator) {

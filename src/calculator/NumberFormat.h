@@ -17,7 +17,13 @@
 // Input range: every finite long double, denormals included. NaN is written "NAN" and the
 // infinities "INF" and "-INF"; the calculator's checked arithmetic never produces them.
 
-// The decimals FormatFixed writes for `decimals`: itself from 0 to 18, else 2.
+// The number of decimals the results may be written with, and what any other value means.
+inline constexpr std::int32_t kMinDecimals = 0;
+inline constexpr std::int32_t kMaxDecimals = 18;
+inline constexpr std::int32_t kDefaultDecimals = 2;
+
+// The decimals FormatFixed writes for `decimals`: itself from kMinDecimals to kMaxDecimals,
+// else kDefaultDecimals.
 std::int32_t DecimalsUsed(std::int32_t decimals);
 
 // The fixed-point format of the calculated results ("%*.*f" with width 1).

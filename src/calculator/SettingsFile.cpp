@@ -15,7 +15,6 @@ const QString kHeight = QStringLiteral("Height");
 const QString kWidth = QStringLiteral("Width");
 const QString kSettings = QStringLiteral("Settings");
 const QString kDecimal = QStringLiteral("Decimal");
-const QString kDefaultDecimals = QStringLiteral("2");
 const QString kLanguage = QStringLiteral("Language");
 
 QString WithSeparator(const QString& folder) {
@@ -62,8 +61,8 @@ void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds) {
 }
 
 QString ReadDecimalsText(const TCustomIniFile* settings) {
-    return settings ? settings->ReadString(kSettings, kDecimal, kDefaultDecimals)
-                    : kDefaultDecimals;
+    const QString defaultDecimals = QString::number(kDefaultDecimals);
+    return settings ? settings->ReadString(kSettings, kDecimal, defaultDecimals) : defaultDecimals;
 }
 
 std::int32_t ReadDecimalsInUse(const TCustomIniFile* settings) {

@@ -2,6 +2,7 @@
 // apart from the calculator's own pages, whose layout and behaviour it never touches.
 
 #include "calculator/LanguageSwitch.h"
+#include "calculator/NumberFormat.h"
 #include "calculator/SettingsFile.h"
 #include "calculator/Unit1.h"
 #include "localisation/TbsPolyglotManager.h"
@@ -10,13 +11,6 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TPageControl.h"
 #include "toolkit/TSpinEdit.h"
-
-namespace {
-
-constexpr int kMinDecimals = 0;
-constexpr int kMaxDecimals = 18;
-
-} // namespace
 
 void Tmainfrm::CreateSettingsPage() {
     settab = CreatePage(QStringLiteral("settab"), QStringLiteral("Settings"));
