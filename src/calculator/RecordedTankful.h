@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculator/FuelCalculation.h"
+#include "calculator/arithmetic/FuelCalculation.h"
 #include "fuellog/FillUp.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "calculator/SettingsFile.h"
 
-#include "calculator/NumberFormat.h"
+#include "calculator/arithmetic/NumberFormat.h"
 #include "common/ParseInteger.h"
 #include "files/QtText.h"
 

@@ -2,9 +2,9 @@
 // apart from the calculator's own pages, whose layout and behaviour it never touches.
 
 #include "calculator/LanguageSwitch.h"
-#include "calculator/NumberFormat.h"
 #include "calculator/SettingsFile.h"
 #include "calculator/Unit1.h"
+#include "calculator/arithmetic/NumberFormat.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TGroupBox.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calculator/FuelCalculation.h"
 #include "calculator/LanguageFileFailure.h"
 #include "calculator/SettingsFile.h"
 #include "calculator/StartLanguage.h"
+#include "calculator/arithmetic/FuelCalculation.h"
 #include "fuellog/FillUp.h"
 #include "toolkit/TForm.h"
 

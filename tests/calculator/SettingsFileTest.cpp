@@ -1,6 +1,6 @@
 #include "calculator/SettingsFile.h"
 
-#include "calculator/FuelCalculation.h"
+#include "calculator/arithmetic/FuelCalculation.h"
 #include "files/FileLimits.h"
 #include "runtime/Exceptions.h"
 #include "support/ErrorOf.h"

@@ -1,4 +1,4 @@
-#include "calculator/NumberFormat.h"
+#include "calculator/arithmetic/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "calculator/FuelCalculation.h"
+#include "calculator/arithmetic/FuelCalculation.h"
 
-#include "calculator/NumberFormat.h"
+#include "calculator/arithmetic/NumberFormat.h"
 #include "common/DecimalSeparator.h"
 #include "common/ParseInteger.h"
 #include "common/ParseNumber.h"

@@ -1,4 +1,4 @@
-#include "calculator/FuelCalculation.h"
+#include "calculator/arithmetic/FuelCalculation.h"
 
 #include "common/DecimalSeparator.h"
 #include "runtime/Exceptions.h"
