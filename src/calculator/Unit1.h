@@ -37,6 +37,8 @@ class TTabSheet;
 // and shows the totals over every fill-up. The calculator page never depends on the log: the
 // log is opened only when its page is shown or a tankful recorded, and a log that cannot be
 // used is reported on its page.
+// The class is written in three files: Unit1.cpp (the form, the Calculator and How to calculate
+// pages), Unit1SettingsPage.cpp and Unit1LogPage.cpp.
 //
 // Construction follows the stored-form protocol: the components are created in their stored
 // order with their stored properties, the translator's Manager is resolved, every component
