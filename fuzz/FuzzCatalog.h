@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lngtool/TranslationCatalog.h"
+#include "lngtool/exchange/TranslationCatalog.h"
 
 #include "FuzzCheck.h"
 

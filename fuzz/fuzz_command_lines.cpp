@@ -11,7 +11,7 @@
 //  - kdlc-lng ends with 0, 1 or 2 and never lets an exception out, and with 2 says why.
 #include "app/CommandLine.h"
 #include "lngtool/FormSet.h"
-#include "lngtool/ToolCommands.h"
+#include "lngtool/commands/ToolCommands.h"
 
 #include "FuzzCheck.h"
 #include "FuzzTool.h"

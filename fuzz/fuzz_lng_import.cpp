@@ -17,11 +17,11 @@
 //    translator's business.)
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
-#include "lngtool/PoReader.h"
 #include "lngtool/TemplateEntries.h"
-#include "lngtool/ToolCommands.h"
 #include "lngtool/TranslatedTexts.h"
-#include "lngtool/XliffReader.h"
+#include "lngtool/commands/ToolCommands.h"
+#include "lngtool/exchange/PoReader.h"
+#include "lngtool/exchange/XliffReader.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TypInfo.h"
 

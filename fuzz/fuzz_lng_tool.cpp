@@ -8,7 +8,7 @@
 //    none joins the text after it);
 //  - update run again on its own result adds nothing and leaves the bytes as they are.
 #include "lngtool/FormSet.h"
-#include "lngtool/ToolCommands.h"
+#include "lngtool/commands/ToolCommands.h"
 
 #include "FuzzCheck.h"
 #include "FuzzTool.h"

@@ -6,8 +6,8 @@
 //    and the fuzzy and c-format flags;
 //  - written as a template, it reads back with the same contexts, English texts, notes and
 //    c-format flags, and no translation or fuzzy flag.
-#include "lngtool/PoReader.h"
-#include "lngtool/PoWriter.h"
+#include "lngtool/exchange/PoReader.h"
+#include "lngtool/exchange/PoWriter.h"
 
 #include "FuzzCatalog.h"
 

@@ -7,8 +7,8 @@
 //  - a catalog read, written as XLIFF 1.2 and as 2.0 and read again, has the same language
 //    code and units in the same order: contexts, English texts, translations, notes and
 //    the fuzzy flag; written as a template, the same without translations.
-#include "lngtool/XliffReader.h"
-#include "lngtool/XliffWriter.h"
+#include "lngtool/exchange/XliffReader.h"
+#include "lngtool/exchange/XliffWriter.h"
 
 #include "FuzzCatalog.h"
 

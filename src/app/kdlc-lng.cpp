@@ -5,7 +5,7 @@
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
 #include "lngtool/FormSet.h"
-#include "lngtool/ToolCommands.h"
+#include "lngtool/commands/ToolCommands.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "runtime/ProcessHardening.h"
 #include "toolkit/TApplication.h"

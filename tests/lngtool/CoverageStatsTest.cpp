@@ -1,8 +1,8 @@
 #include "ToolFixture.h"
 
-#include "lngtool/CoverageStats.h"
 #include "lngtool/TemplateEntries.h"
-#include "lngtool/TemplateWriter.h"
+#include "lngtool/checks/CoverageStats.h"
+#include "lngtool/template/TemplateWriter.h"
 #include "support/TableRows.h"
 
 namespace {

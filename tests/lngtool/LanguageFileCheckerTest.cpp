@@ -1,6 +1,6 @@
 #include "ToolFixture.h"
 
-#include "lngtool/LanguageFileChecker.h"
+#include "lngtool/checks/LanguageFileChecker.h"
 
 #include "localisation/bsINIFile.h"
 

@@ -1,10 +1,10 @@
 #include "ToolFixture.h"
 
 #include "files/QtText.h"
-#include "lngtool/LanguageFileUpdater.h"
 #include "lngtool/TemplateEntries.h"
-#include "lngtool/TemplateWriter.h"
 #include "lngtool/ValueEncoding.h"
+#include "lngtool/template/LanguageFileUpdater.h"
+#include "lngtool/template/TemplateWriter.h"
 #include "localisation/bsINIFile.h"
 #include "runtime/Exceptions.h"
 

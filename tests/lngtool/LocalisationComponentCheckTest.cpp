@@ -2,7 +2,7 @@
 
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
-#include "lngtool/ToolCommands.h"
+#include "lngtool/commands/ToolCommands.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,14 +2,14 @@
 
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
-#include "lngtool/CatalogBuilder.h"
-#include "lngtool/CatalogImport.h"
-#include "lngtool/CoverageStats.h"
-#include "lngtool/LanguageFileChecker.h"
-#include "lngtool/PoReader.h"
-#include "lngtool/PoWriter.h"
-#include "lngtool/TemplateWriter.h"
 #include "lngtool/TranslatedTexts.h"
+#include "lngtool/checks/CoverageStats.h"
+#include "lngtool/checks/LanguageFileChecker.h"
+#include "lngtool/exchange/CatalogBuilder.h"
+#include "lngtool/exchange/CatalogImport.h"
+#include "lngtool/exchange/PoReader.h"
+#include "lngtool/exchange/PoWriter.h"
+#include "lngtool/template/TemplateWriter.h"
 #include "toolkit/TForm.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "ToolFixture.h"
 
-#include "lngtool/Placeholders.h"
-#include "lngtool/PseudoTranslation.h"
 #include "lngtool/TemplateEntries.h"
-#include "lngtool/TemplateWriter.h"
+#include "lngtool/checks/Placeholders.h"
+#include "lngtool/template/PseudoTranslation.h"
+#include "lngtool/template/TemplateWriter.h"
 #include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"
 #include "support/TableRows.h"

@@ -1,7 +1,7 @@
 #include "ToolFixture.h"
 
 #include "lngtool/TemplateEntries.h"
-#include "lngtool/TemplateWriter.h"
+#include "lngtool/template/TemplateWriter.h"
 #include "localisation/bsCtrlUtils.h"
 #include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"

@@ -1,4 +1,4 @@
-#include "lngtool/TextFit.h"
+#include "lngtool/checks/TextFit.h"
 
 #include "calculator/Unit1.h"
 #include "localisation/TbsCorePolyglot.h"

@@ -1,6 +1,6 @@
 #include "ToolFixture.h"
 
-#include "lngtool/ToolCommands.h"
+#include "lngtool/commands/ToolCommands.h"
 #include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 #include "support/WriteFaults.h"

@@ -2,8 +2,8 @@
 // very long texts. What a language file can carry is read as that character or text; the rest
 // is refused with its line, never dropped or altered, as the PO reader refuses its faults.
 
-#include "lngtool/XliffReader.h"
-#include "lngtool/ExchangeTexts.h"
+#include "lngtool/exchange/XliffReader.h"
+#include "lngtool/exchange/ExchangeTexts.h"
 
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"
