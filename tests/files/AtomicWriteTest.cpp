@@ -1,9 +1,9 @@
 #include "files/TIniFile.h"
 #include "files/TextFiles.h"
 
-#include "support/SpecialFiles.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
+#include "support/UnusualFiles.h"
 #include "support/WriteFaults.h"
 
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "files/FileLimits.h"
 #include "files/TextFiles.h"
 
-#include "support/SpecialFiles.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
+#include "support/UnusualFiles.h"
 
 #include <QFile>
 

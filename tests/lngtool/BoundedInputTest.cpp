@@ -1,8 +1,8 @@
 #include "files/FileLimits.h"
 
-#include "support/SpecialFiles.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
+#include "support/UnusualFiles.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,8 +1,8 @@
 #include "ToolFixture.h"
 
 #include "lngtool/commands/ToolCommands.h"
-#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
+#include "support/UnusualFiles.h"
 #include "support/WriteFaults.h"
 
 #include <QDir>

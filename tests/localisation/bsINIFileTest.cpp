@@ -5,9 +5,9 @@
 #include "runtime/Exceptions.h"
 
 #include "support/QtPrinters.h"
-#include "support/SpecialFiles.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
+#include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
 

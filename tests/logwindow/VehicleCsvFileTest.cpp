@@ -4,8 +4,8 @@
 #include "fuellog/TFuelLog.h"
 
 #include "support/QtPrinters.h"
-#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
+#include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
 
