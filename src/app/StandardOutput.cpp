@@ -22,15 +22,8 @@ public:
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
-        for (qint64 left = size; left > 0 && m_error == 0;) {
-            const ssize_t written = ::write(m_descriptor, data, static_cast<size_t>(left));
-            if (written < 0 && errno != EINTR) {
-                m_error = errno;
-            } else if (written > 0) {
-                data += written;
-                left -= written;
-            }
-        }
+        if (m_error == 0)
+            m_error = WriteAll(m_descriptor, QByteArrayView(data, size));
         return m_error == 0 ? size : -1;
     }
 

@@ -25,6 +25,22 @@ bool IsReadOnlyFile(const QString& path) {
     return ::access(native.constData(), W_OK) != 0;
 }
 
+int WriteAll(int fd, QByteArrayView bytes) {
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        left -= written;
+    }
+    return 0;
+}
+
 QString WriteErrorReason(int error) {
     switch (error) {
     case ENOSPC:
@@ -72,23 +88,6 @@ QString ObstacleTo(const QFileInfo& target) {
     if (::access(QFile::encodeName(folder.filePath()).constData(), W_OK | X_OK) != 0)
         return QStringLiteral("the folder may not be written");
     return {};
-}
-
-// Writes every byte, resuming after short writes; the errno of the failing call, or 0.
-int WriteAll(int fd, QByteArrayView bytes) {
-    const char* data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        left -= written;
-    }
-    return 0;
 }
 
 // Gives the new file the old one's mode, owner and group. The owner can only be kept by a

@@ -82,6 +82,10 @@ private:
 // this process.
 bool IsReadOnlyFile(const QString& path);
 
+// Writes every byte of `bytes` to the descriptor `fd`, resuming after short and interrupted
+// writes; the errno of the call that failed, or 0.
+int WriteAll(int fd, QByteArrayView bytes);
+
 // Why a write failed with `error` (an errno value), in words a user can act on: "the disk is
 // full", "the file system is read-only", "the folder may not be written"; else the system's.
 QString WriteErrorReason(int error);
