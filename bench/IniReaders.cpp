@@ -1,6 +1,6 @@
 #include "IniReaders.h"
 
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 
 #include <INIReader.h>
 #include <QDateTime>

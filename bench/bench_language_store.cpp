@@ -6,7 +6,7 @@
 #include "MemoryProbe.h"
 #include "Rounds.h"
 
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

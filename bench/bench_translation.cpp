@@ -8,9 +8,9 @@
 #include "Rounds.h"
 
 #include "localisation/bsCtrlUtils.h"
-#include "localisation/bsINIFile.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TLabel.h"
+#include "localisation/store/bsINIFile.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TLabel.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

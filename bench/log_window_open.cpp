@@ -3,7 +3,7 @@
 // program's) as the Log page's button loads it, until the window is closed.
 //
 //   bench_log_window_open FOLDER LOG VEHICLE
-#include "calculator/LogWindowLoader.h"
+#include "calculator/logwindowhost/LogWindowLoader.h"
 #include "fuellog/TFuelLog.h"
 #include "runtime/Exceptions.h"
 

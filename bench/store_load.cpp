@@ -1,6 +1,6 @@
 // The peer of the translators' tool checking a file: a process that loads the same language
 // file into the store and ends, the least any reader of the file must pay.
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 
 #include <QFile>
 

@@ -18,8 +18,8 @@
 
 // The input's bytes taken as UTF-16 code units, so every code unit can occur: NULs, lone
 // surrogates, characters beyond Latin-1.
-inline QString Utf16FromBytes(const unsigned char* data, std::size_t size) {
+inline QString Utf16FromBytes(const unsigned char* bytes, std::size_t size) {
     QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
-    std::memcpy(text.data(), data, size / 2 * 2);
+    std::memcpy(text.begin(), bytes, size / 2 * 2);
     return text;
 }

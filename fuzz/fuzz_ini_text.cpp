@@ -10,7 +10,7 @@
 //  - removing a key or a section removes exactly the model's lines and nothing else.
 // Input: section, key and value (each ended by a backslash and another byte, as
 // FuzzedDataProvider reads them), then the text; all decoded as UTF-8.
-#include "files/TIniFile.h"
+#include "toolkit/files/TIniFile.h"
 
 #include "FuzzCheck.h"
 

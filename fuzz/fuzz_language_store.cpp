@@ -2,7 +2,7 @@
 //  - writing the store out and reading that back gives the same bytes again;
 //  - every lookup through the index gives what a scan of the lines with
 //    QString::compare(..., Qt::CaseInsensitive) gives, also after edits.
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 
 #include "FuzzCheck.h"
 

@@ -22,8 +22,8 @@
 #include "lngtool/commands/ToolCommands.h"
 #include "lngtool/exchange/PoReader.h"
 #include "lngtool/exchange/XliffReader.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TForm.h"
 
 #include "FuzzCatalog.h"
 #include "FuzzTool.h"

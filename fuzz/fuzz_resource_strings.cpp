@@ -8,8 +8,8 @@
 //    Format's comment does, with texts that hold placeholders themselves, and an error's
 //    message is exactly its translated template filled.
 #include "localisation/TbsCorePolyglot.h"
-#include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"
+#include "localisation/store/bsINIFile.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
 #include "runtime/LoadResString.h"

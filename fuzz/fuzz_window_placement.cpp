@@ -11,9 +11,9 @@
 //    keeps that size and moves to the nearest place wholly on the screen (along an axis in
 //    which it is larger, to the screen's edge); else it stays where it was wanted;
 //  - so a window that fits its screen lies wholly on it or has its title bar on it.
-#include "calculator/SettingsFile.h"
-#include "calculator/WindowPlacement.h"
-#include "files/TIniFile.h"
+#include "calculator/settings/SettingsFile.h"
+#include "calculator/settings/WindowPlacement.h"
+#include "toolkit/files/TIniFile.h"
 
 #include "FuzzCheck.h"
 

@@ -1,6 +1,6 @@
 #include "app/StandardOutput.h"
 
-#include "files/TextFiles.h"
+#include "toolkit/files/TextFiles.h"
 
 #include <QIODevice>
 

@@ -1,7 +1,7 @@
 #include "app/Unit2.h"
 
-#include "toolkit/TComponentLoader.h"
-#include "toolkit/TLabel.h"
+#include "toolkit/components/TComponentLoader.h"
+#include "toolkit/controls/TLabel.h"
 
 Tsplashfrm::Tsplashfrm(TComponent* owner) : TForm(owner) {
     TComponentLoader loader(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TForm.h"
+#include "toolkit/controls/TForm.h"
 
 class TLabel;
 

@@ -4,10 +4,9 @@
 #include "app/CommandLine.h"
 #include "app/StandardOutput.h"
 #include "app/Unit2.h"
-#include "calculator/SettingsFile.h"
-#include "calculator/StartLanguage.h"
 #include "calculator/Unit1.h"
-#include "files/QtText.h"
+#include "calculator/settings/SettingsFile.h"
+#include "calculator/settings/StartLanguage.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotModule.h"
 #include "runtime/Exceptions.h"
@@ -18,6 +17,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/files/QtText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

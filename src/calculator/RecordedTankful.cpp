@@ -2,7 +2,7 @@
 
 #include "common/DecimalSeparator.h"
 #include "common/ParseNumber.h"
-#include "files/QtText.h"
+#include "toolkit/files/QtText.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calculator/LanguageFileFailure.h"
-#include "calculator/SettingsFile.h"
-#include "calculator/StartLanguage.h"
 #include "calculator/arithmetic/FuelCalculation.h"
+#include "calculator/settings/LanguageFileFailure.h"
+#include "calculator/settings/SettingsFile.h"
+#include "calculator/settings/StartLanguage.h"
 #include "fuellog/FillUp.h"
-#include "toolkit/TForm.h"
+#include "toolkit/controls/TForm.h"
 
 #include <QPointer>
 

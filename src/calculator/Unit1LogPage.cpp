@@ -2,25 +2,25 @@
 // recording the tankful just calculated. Whatever happens to the log file, the calculator
 // keeps working: a log that cannot be used is shown here and nowhere else.
 
-#include "calculator/LogInUse.h"
-#include "calculator/LogWindowLoader.h"
-#include "calculator/LogWindowTexts.h"
-#include "calculator/SettingsFile.h"
 #include "calculator/Unit1.h"
 #include "calculator/arithmetic/NumberFormat.h"
+#include "calculator/logwindowhost/LogInUse.h"
+#include "calculator/logwindowhost/LogWindowLoader.h"
+#include "calculator/logwindowhost/LogWindowTexts.h"
+#include "calculator/settings/SettingsFile.h"
 #include "common/DecimalSeparator.h"
 #include "fuellog/FuelTotals.h"
 #include "fuellog/TFuelLog.h"
 #include "toolkit/InputQuery.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/TComboBox.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TGroupBox.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TLbSpeedButton.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPageControl.h"
-#include "toolkit/TStrings.h"
+#include "toolkit/components/TStrings.h"
+#include "toolkit/controls/TComboBox.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TGroupBox.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TPageControl.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,16 +1,16 @@
 // The main form's "Settings" page: building it, showing the settings, and its handlers. Kept
 // apart from the calculator's own pages, whose layout and behaviour it never touches.
 
-#include "calculator/LanguageSwitch.h"
-#include "calculator/SettingsFile.h"
 #include "calculator/Unit1.h"
 #include "calculator/arithmetic/NumberFormat.h"
+#include "calculator/settings/LanguageSwitch.h"
+#include "calculator/settings/SettingsFile.h"
 #include "localisation/TbsPolyglotManager.h"
-#include "toolkit/TComboBox.h"
-#include "toolkit/TGroupBox.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TPageControl.h"
-#include "toolkit/TSpinEdit.h"
+#include "toolkit/controls/TComboBox.h"
+#include "toolkit/controls/TGroupBox.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TPageControl.h"
+#include "toolkit/controls/TSpinEdit.h"
 
 void Tmainfrm::CreateSettingsPage() {
     settab = CreatePage(QStringLiteral("settab"), QStringLiteral("Settings"));

@@ -1,7 +1,7 @@
 #include "fuellog/CsvTransfer.h"
 
-#include "files/FileLimits.h"
 #include "fuellog/TFuelLog.h"
+#include "toolkit/files/FileLimits.h"
 
 TWriteResult ExportCsvFile(const TFuelLog& log, const QString& path, const TCsvOptions& options) {
     return WriteFileAtomically(path, FormatFillUpsCsv(log.FillUps(), options));

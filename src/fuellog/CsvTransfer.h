@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/TextFiles.h"
 #include "fuellog/LogCsv.h"
+#include "toolkit/files/TextFiles.h"
 
 class TFuelLog;
 

@@ -1,7 +1,7 @@
 #include "fuellog/LogOpening.h"
 
-#include "files/TextFiles.h"
 #include "fuellog/LogSchema.h"
+#include "toolkit/files/TextFiles.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>

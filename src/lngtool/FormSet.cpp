@@ -1,9 +1,9 @@
 #include "lngtool/FormSet.h"
 
 #include "localisation/TbsPolyglotTranslator.h"
-#include "localisation/bsINILines.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TypInfo.h"
+#include "localisation/store/bsINILines.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TForm.h"
 
 TFormSet::TFormSet(std::vector<TFormFactory> factories) : m_factories(std::move(factories)) {
     for (const TFormFactory& create : m_factories)

@@ -1,10 +1,10 @@
 #include "lngtool/LanguageFileText.h"
 
-#include "files/FileLimits.h"
-#include "files/QtText.h"
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/files/FileLimits.h"
+#include "toolkit/files/QtText.h"
 
 namespace {
 

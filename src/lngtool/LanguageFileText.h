@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/TextFiles.h"
-#include "localisation/bsINILines.h"
+#include "localisation/store/bsINILines.h"
+#include "toolkit/files/TextFiles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

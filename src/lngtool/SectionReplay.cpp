@@ -2,9 +2,9 @@
 
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
-#include "toolkit/TControl.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TTextHolder.h"
+#include "toolkit/components/TTextHolder.h"
+#include "toolkit/controls/TControl.h"
+#include "toolkit/controls/TForm.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "lngtool/TemplateEntries.h"
 
-#include "files/QtText.h"
 #include "lngtool/ValueEncoding.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/bsPropertyPath.h"
 #include "runtime/StringTable.h"
-#include "toolkit/TComponent.h"
-#include "toolkit/TControl.h"
-#include "toolkit/TStrings.h"
-#include "toolkit/TTextHolder.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TComponent.h"
+#include "toolkit/components/TStrings.h"
+#include "toolkit/components/TTextHolder.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TControl.h"
+#include "toolkit/files/QtText.h"
 
 #include <QMetaObject>
 

@@ -1,14 +1,14 @@
 #include "lngtool/TranslatedTexts.h"
 
-#include "files/TextFiles.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/SectionReplay.h"
 #include "lngtool/TemplateEntries.h"
 #include "localisation/bsStrUtils.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TStrings.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TStrings.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/files/TextFiles.h"
 
 namespace {
 

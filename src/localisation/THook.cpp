@@ -1,3 +1,4 @@
+// Part of module bsPolyglotUn: the core, manager, translator, hook and resource-string lookup.
 #include "localisation/THook.h"
 
 THook::THook(std::atomic<TLoadResStringFunc>& target, TLoadResStringFunc replacement)

@@ -1,21 +1,22 @@
+// Part of module bsPolyglotUn: the core, manager, translator, hook and resource-string lookup.
 #include "localisation/TbsCorePolyglot.h"
 
-#include "files/QtText.h"
 #include "localisation/THook.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/TranslatedLoadResString.h"
 #include "localisation/bsCtrlUtils.h"
-#include "localisation/bsINIFile.h"
 #include "localisation/bsPolyglotConst.h"
 #include "localisation/bsResourceStrings.h"
 #include "localisation/bsStrUtils.h"
+#include "localisation/store/bsINIFile.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TStrings.h"
+#include "toolkit/components/TStrings.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/files/QtText.h"
 
 #include <QDir>
 #include <QDirIterator>

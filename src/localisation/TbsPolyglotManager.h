@@ -1,7 +1,8 @@
+// Part of module bsPolyglotUn: the core, manager, translator, hook and resource-string lookup.
 #pragma once
 
-#include "toolkit/Events.h"
-#include "toolkit/TComponent.h"
+#include "toolkit/components/Events.h"
+#include "toolkit/components/TComponent.h"
 
 #include <QString>
 

@@ -1,7 +1,8 @@
+// Part of module bsPolyglotUn: the core, manager, translator, hook and resource-string lookup.
 #include "localisation/TbsPolyglotTranslator.h"
 
 #include "localisation/TbsCorePolyglot.h"
-#include "toolkit/TForm.h"
+#include "toolkit/controls/TForm.h"
 
 TbsPolyglotTranslator::TbsPolyglotTranslator(TComponent* owner) : TComponent(owner) {}
 

@@ -1,8 +1,9 @@
+// Part of module bsPolyglotUn: the core, manager, translator, hook and resource-string lookup.
 #pragma once
 
 #include "localisation/TbsPolyglotManager.h"
-#include "toolkit/Events.h"
-#include "toolkit/TComponent.h"
+#include "toolkit/components/Events.h"
+#include "toolkit/components/TComponent.h"
 
 // Placed on a form, data module or frame that is to be translated. Once its owner has been
 // loaded it has the owner translated, and again whenever its manager retranslates (the

@@ -1,3 +1,4 @@
+// Part of module bsPolyglotUn: the core, manager, translator, hook and resource-string lookup.
 #include "localisation/TranslatedLoadResString.h"
 
 #include "localisation/TbsCorePolyglot.h"

@@ -1,11 +1,12 @@
+// Module bsCtrlUtils: component translation, and FindChildControl.
 #include "localisation/bsCtrlUtils.h"
 
-#include "localisation/bsINIFile.h"
 #include "localisation/bsPropertyPath.h"
 #include "localisation/bsStrUtils.h"
-#include "toolkit/TComponent.h"
-#include "toolkit/TWinControl.h"
-#include "toolkit/TypInfo.h"
+#include "localisation/store/bsINIFile.h"
+#include "toolkit/components/TComponent.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TWinControl.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,4 @@
+// Module bsCtrlUtils: component translation, and FindChildControl.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Module bsPolyglotConst: the library's fixed texts.
 #pragma once
 
 #include <string_view>

@@ -1,16 +1,17 @@
+// Part of module bsPolyglotUn: the core, manager, translator, hook and resource-string lookup.
 #include "localisation/bsPropertyPath.h"
 
 #include "common/ParseInteger.h"
 #include "common/TextSplit.h"
-#include "files/QtText.h"
 #include "localisation/bsCtrlUtils.h"
-#include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"
-#include "toolkit/TCollection.h"
-#include "toolkit/TComponent.h"
-#include "toolkit/TControl.h"
-#include "toolkit/TStrings.h"
-#include "toolkit/TWinControl.h"
+#include "localisation/store/bsINIFile.h"
+#include "toolkit/components/TCollection.h"
+#include "toolkit/components/TComponent.h"
+#include "toolkit/components/TStrings.h"
+#include "toolkit/controls/TControl.h"
+#include "toolkit/controls/TWinControl.h"
+#include "toolkit/files/QtText.h"
 
 namespace {
 

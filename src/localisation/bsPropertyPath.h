@@ -1,6 +1,7 @@
+// Part of module bsPolyglotUn: the core, manager, translator, hook and resource-string lookup.
 #pragma once
 
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,3 +1,4 @@
+// Module bsStrUtils: text helpers and the value decoders.
 #include "localisation/bsStrUtils.h"
 
 #include <algorithm>

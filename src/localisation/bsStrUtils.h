@@ -1,3 +1,4 @@
+// Module bsStrUtils: text helpers and the value decoders.
 #pragma once
 
 #include <QString>

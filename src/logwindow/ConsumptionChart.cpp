@@ -1,6 +1,6 @@
 #include "logwindow/ConsumptionChart.h"
 
-#include "calculator/LogWindowTexts.h"
+#include "calculator/logwindowhost/LogWindowTexts.h"
 #include "fuellog/FuelTotals.h"
 
 #include <QDateTimeAxis>

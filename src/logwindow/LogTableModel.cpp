@@ -1,7 +1,7 @@
 #include "logwindow/LogTableModel.h"
 
-#include "calculator/LogWindowTexts.h"
 #include "calculator/arithmetic/NumberFormat.h"
+#include "calculator/logwindowhost/LogWindowTexts.h"
 #include "common/DecimalSeparator.h"
 #include "fuellog/FuelTotals.h"
 #include "fuellog/TFuelLog.h"

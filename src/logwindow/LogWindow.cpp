@@ -1,7 +1,7 @@
 #include "logwindow/LogWindow.h"
 
-#include "calculator/LogInUse.h"
-#include "calculator/LogWindowTexts.h"
+#include "calculator/logwindowhost/LogInUse.h"
+#include "calculator/logwindowhost/LogWindowTexts.h"
 #include "fuellog/TFuelLog.h"
 #include "logwindow/ConsumptionChart.h"
 #include "logwindow/LogTableModel.h"

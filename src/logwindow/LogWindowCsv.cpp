@@ -1,6 +1,6 @@
 // The log window's CSV export and import.
 
-#include "calculator/LogWindowTexts.h"
+#include "calculator/logwindowhost/LogWindowTexts.h"
 #include "common/DecimalSeparator.h"
 #include "logwindow/CsvFilePicker.h"
 #include "logwindow/LogWindow.h"

@@ -1,9 +1,9 @@
 #include "logwindow/VehicleCsv.h"
 
-#include "calculator/LogWindowTexts.h"
+#include "calculator/logwindowhost/LogWindowTexts.h"
 #include "common/DecimalSeparator.h"
-#include "files/FileLimits.h"
 #include "fuellog/TFuelLog.h"
+#include "toolkit/files/FileLimits.h"
 
 TWriteResult ExportVehicleCsv(const TFuelLog& log, const QString& vehicle, const QString& path,
                               const TCsvOptions& options) {

@@ -1,9 +1,9 @@
 #include "toolkit/Dialogs.h"
 
-#include "files/QtText.h"
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/files/QtText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

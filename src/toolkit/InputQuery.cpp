@@ -1,8 +1,8 @@
 #include "toolkit/InputQuery.h"
 
-#include "files/QtText.h"
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/files/QtText.h"
 
 #include <QApplication>
 #include <QInputDialog>

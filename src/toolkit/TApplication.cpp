@@ -1,10 +1,10 @@
 #include "toolkit/TApplication.h"
 
 #include "common/DecimalSeparator.h"
-#include "files/QtText.h"
 #include "runtime/Exceptions.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/StylePictures.h"
+#include "toolkit/files/QtText.h"
 
 #include <QApplication>
 #include <QFileInfo>

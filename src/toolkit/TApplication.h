@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/Events.h"
-#include "toolkit/TComponent.h"
-#include "toolkit/TForm.h"
+#include "toolkit/components/Events.h"
+#include "toolkit/components/TComponent.h"
+#include "toolkit/controls/TForm.h"
 
 #include <QIcon>
 #include <QStringList>

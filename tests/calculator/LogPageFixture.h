@@ -2,9 +2,9 @@
 
 #include "MainFormFixture.h"
 
-#include "toolkit/TEdit.h"
-#include "toolkit/TLbSpeedButton.h"
-#include "toolkit/TPageControl.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/controls/TPageControl.h"
 
 // The main form with its fuel log beside its settings file, in the test's folder.
 class LogPage : public MainForm {

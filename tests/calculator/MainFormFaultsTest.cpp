@@ -4,10 +4,10 @@
 
 #include "MainFormFixture.h"
 
-#include "files/TIniFile.h"
 #include "support/TableRows.h"
 #include "support/WriteFaults.h"
-#include "toolkit/TLbSpeedButton.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/files/TIniFile.h"
 
 #include <QClipboard>
 #include <QDir>

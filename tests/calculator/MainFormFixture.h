@@ -1,13 +1,13 @@
 #pragma once
 
-#include "calculator/SettingsFile.h"
 #include "calculator/Unit1.h"
+#include "calculator/settings/SettingsFile.h"
 #include "common/DecimalSeparator.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TMemo.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TMemo.h"
 
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"

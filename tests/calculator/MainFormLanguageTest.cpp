@@ -1,15 +1,15 @@
 #include "MainFormFixture.h"
 
-#include "files/QtText.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/bsCtrlUtils.h"
-#include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"
+#include "localisation/store/bsINIFile.h"
 #include "runtime/StringTable.h"
 #include "support/TableRows.h"
-#include "toolkit/TLbSpeedButton.h"
-#include "toolkit/TMemo.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/files/QtText.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,17 +1,17 @@
 #include "MainFormFixture.h"
 
-#include "calculator/SettingsFile.h"
+#include "calculator/settings/SettingsFile.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/TbsPolyglotTranslator.h"
 #include "support/TableRows.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TGroupBox.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TLbSpeedButton.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPageControl.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TGroupBox.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TPageControl.h"
 
 #include <QLineEdit>
 #include <QTabBar>

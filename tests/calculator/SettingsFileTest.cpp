@@ -1,7 +1,6 @@
-#include "calculator/SettingsFile.h"
+#include "calculator/settings/SettingsFile.h"
 
 #include "calculator/arithmetic/FuelCalculation.h"
-#include "files/FileLimits.h"
 #include "runtime/Exceptions.h"
 #include "support/ErrorOf.h"
 #include "support/QtPrinters.h"
@@ -9,6 +8,7 @@
 #include "support/TempFolder.h"
 #include "support/UnusualFiles.h"
 #include "support/WriteFaults.h"
+#include "toolkit/files/FileLimits.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "MainFormFixture.h"
 
 #include "localisation/TbsPolyglotManager.h"
-#include "toolkit/TComboBox.h"
-#include "toolkit/TLbSpeedButton.h"
-#include "toolkit/TPageControl.h"
-#include "toolkit/TSpinEdit.h"
+#include "toolkit/controls/TComboBox.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/controls/TPageControl.h"
+#include "toolkit/controls/TSpinEdit.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "calculator/StartLanguage.h"
+#include "calculator/settings/StartLanguage.h"
 
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"

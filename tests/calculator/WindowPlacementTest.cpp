@@ -1,4 +1,4 @@
-#include "calculator/WindowPlacement.h"
+#include "calculator/settings/WindowPlacement.h"
 #include "support/TableRows.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "NumberedFillUp.h"
-#include "files/FileLimits.h"
 #include "fuellog/CsvTransfer.h"
 #include "fuellog/TFuelLog.h"
+#include "toolkit/files/FileLimits.h"
 
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"

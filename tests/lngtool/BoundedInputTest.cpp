@@ -1,4 +1,4 @@
-#include "files/FileLimits.h"
+#include "toolkit/files/FileLimits.h"
 
 #include "support/TableRows.h"
 #include "support/TempFolder.h"

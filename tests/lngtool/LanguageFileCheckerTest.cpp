@@ -2,7 +2,7 @@
 
 #include "lngtool/checks/LanguageFileChecker.h"
 
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
 #include "lngtool/LanguageFileText.h"
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "ToolFixture.h"
 
-#include "files/QtText.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/ValueEncoding.h"
 #include "lngtool/template/LanguageFileUpdater.h"
 #include "lngtool/template/TemplateWriter.h"
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 #include "runtime/Exceptions.h"
+#include "toolkit/files/QtText.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "lngtool/exchange/PoReader.h"
 #include "lngtool/exchange/PoWriter.h"
 #include "lngtool/template/TemplateWriter.h"
-#include "toolkit/TForm.h"
+#include "toolkit/controls/TForm.h"
 
 #include <QDir>
 

@@ -4,8 +4,8 @@
 #include "lngtool/checks/Placeholders.h"
 #include "lngtool/template/PseudoTranslation.h"
 #include "lngtool/template/TemplateWriter.h"
-#include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"
+#include "localisation/store/bsINIFile.h"
 #include "support/TableRows.h"
 
 namespace {

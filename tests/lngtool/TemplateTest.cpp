@@ -3,14 +3,14 @@
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/template/TemplateWriter.h"
 #include "localisation/bsCtrlUtils.h"
-#include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TGroupBox.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TLbSpeedButton.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TStrings.h"
+#include "localisation/store/bsINIFile.h"
+#include "toolkit/components/TStrings.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TGroupBox.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/controls/TMemo.h"
 
 namespace {
 

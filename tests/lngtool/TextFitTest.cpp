@@ -5,13 +5,13 @@
 #include "support/NewControl.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TGroupBox.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TLbSpeedButton.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPageControl.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TGroupBox.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TPageControl.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/TbsPolyglotTranslator.h"
 #include "support/NewControl.h"
-#include "toolkit/TComponentLoader.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TGroupBox.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TLbSpeedButton.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TStrings.h"
+#include "toolkit/components/TComponentLoader.h"
+#include "toolkit/components/TStrings.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TGroupBox.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/controls/TMemo.h"
 
 Tfixturefrm::Tfixturefrm(TComponent* owner) : TForm(owner) {
     TComponentLoader loader(this);

@@ -4,8 +4,8 @@
 #include "lngtool/LanguageFileText.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "support/TempFolder.h"
-#include "toolkit/TComponent.h"
-#include "toolkit/TForm.h"
+#include "toolkit/components/TComponent.h"
+#include "toolkit/controls/TForm.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "localisation/TbsPolyglotTranslator.h"
 #include "runtime/Exceptions.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/TComponentLoader.h"
-#include "toolkit/TLabel.h"
+#include "toolkit/components/TComponentLoader.h"
+#include "toolkit/controls/TLabel.h"
 
 #include "CoreFixture.h"
 #include "TestForms.h"

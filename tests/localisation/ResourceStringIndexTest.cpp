@@ -1,6 +1,6 @@
 #include "localisation/TbsCorePolyglot.h"
-#include "localisation/bsINIFile.h"
 #include "localisation/bsStrUtils.h"
+#include "localisation/store/bsINIFile.h"
 
 #include "CoreFixture.h"
 #include "support/QtPrinters.h"

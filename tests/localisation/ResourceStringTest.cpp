@@ -1,4 +1,3 @@
-#include "files/QtText.h"
 #include "localisation/THook.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotManager.h"
@@ -6,6 +5,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/files/QtText.h"
 
 #include "CoreFixture.h"
 #include "TestForms.h"

@@ -1,8 +1,8 @@
 #include "localisation/TbsCorePolyglot.h"
 
-#include "files/QtText.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "runtime/Exceptions.h"
+#include "toolkit/files/QtText.h"
 
 #include "CoreFixture.h"
 #include "TestForms.h"

@@ -1,10 +1,10 @@
 #include "localisation/TbsPolyglotManager.h"
 
-#include "files/QtText.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotTranslator.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/TComponentLoader.h"
+#include "toolkit/components/TComponentLoader.h"
+#include "toolkit/files/QtText.h"
 
 #include "CoreFixture.h"
 #include "TestForms.h"

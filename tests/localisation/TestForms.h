@@ -1,14 +1,14 @@
 #pragma once
 
 #include "support/TestItem.h"
-#include "toolkit/TCollection.h"
-#include "toolkit/TComponent.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TGroupBox.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TStrings.h"
+#include "toolkit/components/TCollection.h"
+#include "toolkit/components/TComponent.h"
+#include "toolkit/components/TStrings.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TGroupBox.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TMemo.h"
 
 #include <QChar>
 #include <QString>

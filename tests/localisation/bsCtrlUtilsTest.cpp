@@ -1,10 +1,10 @@
 #include "localisation/bsCtrlUtils.h"
 
 #include "common/DecimalSeparator.h"
-#include "files/QtText.h"
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/files/QtText.h"
 
 #include "TestForms.h"
 #include "support/QtPrinters.h"

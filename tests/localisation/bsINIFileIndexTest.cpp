@@ -1,4 +1,4 @@
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,10 +1,10 @@
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 
 #include "localisation/TbsCorePolyglot.h"
 
-#include "files/QtText.h"
 #include "runtime/Exceptions.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/files/QtText.h"
 
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"

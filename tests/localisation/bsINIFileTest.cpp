@@ -1,8 +1,8 @@
-#include "localisation/bsINIFile.h"
+#include "localisation/store/bsINIFile.h"
 
 #include "common/DecimalSeparator.h"
-#include "files/FileLimits.h"
 #include "runtime/Exceptions.h"
+#include "toolkit/files/FileLimits.h"
 
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"

@@ -1,4 +1,4 @@
-#include "localisation/bsINILines.h"
+#include "localisation/store/bsINILines.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,7 +1,7 @@
 #include "localisation/bsPropertyPath.h"
 
 #include "localisation/bsCtrlUtils.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
 
 #include "TestForms.h"
 #include "support/QtPrinters.h"

@@ -8,7 +8,7 @@
 #include "logwindow/LogTableModel.h"
 #include "logwindow/LogWindow.h"
 #include "logwindow/LogWindowOpening.h"
-#include "toolkit/TComboBox.h"
+#include "toolkit/controls/TComboBox.h"
 
 #include <QCoreApplication>
 #include <QLineSeries>

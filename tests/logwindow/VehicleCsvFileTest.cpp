@@ -1,7 +1,7 @@
 #include "logwindow/VehicleCsv.h"
 
-#include "files/FileLimits.h"
 #include "fuellog/TFuelLog.h"
+#include "toolkit/files/FileLimits.h"
 
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TControl.h"
+#include "toolkit/controls/TControl.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TCollection.h"
+#include "toolkit/components/TCollection.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "toolkit/CaseInsensitiveHash.h"
+#include "toolkit/components/CaseInsensitiveHash.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support/QtPrinters.h"
 
-#include "toolkit/TComboBox.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TSpinEdit.h"
+#include "toolkit/controls/TComboBox.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TSpinEdit.h"
 
 #include <QComboBox>
 #include <QSpinBox>

@@ -1,6 +1,6 @@
 #include "TestComponents.h"
 
-#include "toolkit/TComponent.h"
+#include "toolkit/components/TComponent.h"
 
 #include <gtest/gtest.h>
 

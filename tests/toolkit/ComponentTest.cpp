@@ -1,7 +1,7 @@
 #include "TestComponents.h"
 
-#include "toolkit/TComponentLoader.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TComponentLoader.h"
+#include "toolkit/components/TypInfo.h"
 
 #include <gtest/gtest.h>
 

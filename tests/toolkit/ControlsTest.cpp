@@ -1,18 +1,18 @@
 #include "support/QtPrinters.h"
 
-#include "files/QtText.h"
 #include "runtime/Exceptions.h"
 #include "support/NewControl.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/TComponentLoader.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TGroupBox.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TLbSpeedButton.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPageControl.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TComponentLoader.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TGroupBox.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TPageControl.h"
+#include "toolkit/files/QtText.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

@@ -4,9 +4,9 @@
 #include "support/QtPrinters.h"
 
 #include "support/TableRows.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A label measures its text once per caption and font; every change of either must be seen,
 // or AutoSize and the translators' clipping check would work from a stale size.
-#include "toolkit/TForm.h"
-#include "toolkit/TLabel.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "toolkit/Graphics.h"
 #include "toolkit/StylePictures.h"
-#include "toolkit/TLbSpeedButton.h"
+#include "toolkit/controls/TLbSpeedButton.h"
 
 #include "support/TempFolder.h"
 

@@ -1,13 +1,13 @@
 #include "TestComponents.h"
 
-#include "toolkit/TEdit.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TGroupBox.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TLbSpeedButton.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPageControl.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TGroupBox.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TLbSpeedButton.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TPageControl.h"
 
 #include <gtest/gtest.h>
 

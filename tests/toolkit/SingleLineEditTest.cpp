@@ -1,7 +1,7 @@
 #include "support/QtPrinters.h"
 
 #include "support/TableRows.h"
-#include "toolkit/TEdit.h"
+#include "toolkit/controls/TEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 #include "support/QtPrinters.h"
 
-#include "files/QtText.h"
-#include "files/TextFiles.h"
 #include "runtime/Exceptions.h"
 #include "support/TableRows.h"
-#include "toolkit/TCollection.h"
-#include "toolkit/TStrings.h"
+#include "toolkit/components/TCollection.h"
+#include "toolkit/components/TStrings.h"
+#include "toolkit/files/QtText.h"
+#include "toolkit/files/TextFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "support/QtPrinters.h"
 #include "support/TestItem.h"
 
-#include "toolkit/TCollection.h"
-#include "toolkit/TComponent.h"
-#include "toolkit/TFont.h"
-#include "toolkit/TStrings.h"
+#include "toolkit/components/TCollection.h"
+#include "toolkit/components/TComponent.h"
+#include "toolkit/components/TStrings.h"
+#include "toolkit/controls/TFont.h"
 
 #include <QChar>
 #include <QString>

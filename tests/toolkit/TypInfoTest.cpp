@@ -1,9 +1,9 @@
 #include "TestComponents.h"
 
-#include "files/QtText.h"
 #include "runtime/Exceptions.h"
 #include "support/TableRows.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/files/QtText.h"
 
 #include <gtest/gtest.h>
 

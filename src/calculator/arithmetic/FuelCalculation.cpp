@@ -4,10 +4,10 @@
 #include "common/DecimalSeparator.h"
 #include "common/ParseInteger.h"
 #include "common/ParseNumber.h"
-#include "files/QtText.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FloatMath.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/files/QtText.h"
 
 #include <cstdint>
 

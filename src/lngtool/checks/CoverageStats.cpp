@@ -6,8 +6,8 @@
 #include "lngtool/TranslatedTexts.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/bsPropertyPath.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TForm.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "lngtool/checks/EntryValueCheck.h"
 
-#include "localisation/bsINIFile.h"
 #include "localisation/bsPropertyPath.h"
 #include "localisation/bsStrUtils.h"
+#include "localisation/store/bsINIFile.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TemplateEntries.h"
-#include "localisation/bsINILines.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TypInfo.h"
+#include "localisation/store/bsINILines.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TForm.h"
 
 namespace {
 

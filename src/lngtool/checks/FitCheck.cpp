@@ -4,8 +4,8 @@
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/SectionReplay.h"
 #include "lngtool/checks/TextFit.h"
-#include "toolkit/TComponent.h"
-#include "toolkit/TForm.h"
+#include "toolkit/components/TComponent.h"
+#include "toolkit/controls/TForm.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/checks/EntryValueCheck.h"
 #include "lngtool/checks/LocalisationComponentCheck.h"
-#include "localisation/bsINILines.h"
 #include "localisation/bsPropertyPath.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TypInfo.h"
+#include "localisation/store/bsINILines.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TForm.h"
 
 #include <QHash>
 

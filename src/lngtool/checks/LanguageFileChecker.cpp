@@ -7,8 +7,8 @@
 #include "lngtool/checks/FitCheck.h"
 #include "lngtool/checks/FormSectionCheck.h"
 #include "lngtool/checks/ResourceSectionCheck.h"
-#include "localisation/bsINILines.h"
-#include "toolkit/TForm.h"
+#include "localisation/store/bsINILines.h"
+#include "toolkit/controls/TForm.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "lngtool/commands/CommandSupport.h"
 
-#include "files/FileLimits.h"
-#include "files/QtText.h"
-#include "files/TextFiles.h"
 #include "runtime/Exceptions.h"
+#include "toolkit/files/FileLimits.h"
+#include "toolkit/files/QtText.h"
+#include "toolkit/files/TextFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,5 @@
 #include "lngtool/commands/ToolCommands.h"
 
-#include "files/QtText.h"
-#include "files/TextFiles.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/checks/CoverageStats.h"
 #include "lngtool/checks/LanguageFileChecker.h"
@@ -11,6 +9,8 @@
 #include "lngtool/template/PseudoTranslation.h"
 #include "lngtool/template/TemplateWriter.h"
 #include "runtime/Exceptions.h"
+#include "toolkit/files/QtText.h"
+#include "toolkit/files/TextFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

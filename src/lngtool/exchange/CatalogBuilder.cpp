@@ -8,10 +8,10 @@
 #include "lngtool/checks/Placeholders.h"
 #include "lngtool/checks/TextFit.h"
 #include "lngtool/exchange/LanguageCodes.h"
-#include "toolkit/TControl.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TPageControl.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TControl.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TPageControl.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 #include "lngtool/ValueEncoding.h"
 #include "lngtool/checks/LanguageFileChecker.h"
 #include "lngtool/checks/Placeholders.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TForm.h"
 
 #include <QHash>
 #include <QSet>

@@ -5,7 +5,7 @@
 #include "lngtool/checks/LanguageFileChecker.h"
 #include "lngtool/template/LanguageFileUpdater.h"
 #include "localisation/bsPropertyPath.h"
-#include "toolkit/TForm.h"
+#include "toolkit/controls/TForm.h"
 
 #include <QHash>
 

@@ -1,17 +1,17 @@
 #include "lngtool/template/LanguageFileUpdater.h"
 
-#include "files/QtText.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileEdit.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/ValueEncoding.h"
 #include "lngtool/checks/CoverageStats.h"
-#include "localisation/bsINILines.h"
 #include "localisation/bsPropertyPath.h"
+#include "localisation/store/bsINILines.h"
 #include "runtime/Exceptions.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/files/QtText.h"
 
 #include <QSet>
 

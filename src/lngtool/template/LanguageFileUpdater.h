@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/TextFiles.h"
+#include "toolkit/files/TextFiles.h"
 
 #include <QByteArray>
 #include <QString>

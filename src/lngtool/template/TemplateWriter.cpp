@@ -3,8 +3,8 @@
 #include "lngtool/FormSet.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/ValueEncoding.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TypInfo.h"
+#include "toolkit/components/TypInfo.h"
+#include "toolkit/controls/TForm.h"
 
 namespace {
 

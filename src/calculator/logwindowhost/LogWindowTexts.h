@@ -1,0 +1,128 @@
+#pragma once
+
+#include "toolkit/components/TTextHolder.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <variant>
+
+// Every text of the log window, its table, its chart and its CSV messages, the name of the
+// first vehicle, the question for a new one and the message for a log in use. The main form
+// owns one ("logtexts"), so a language file translates them as "logtexts.<name>" like any
+// caption; a message's "%s" and "%d" are filled in order, the way the translators' tool checks
+// them.
+class TLogWindowTexts : public TTextHolder {
+    Q_OBJECT
+    Q_PROPERTY(QString FirstVehicle MEMBER FirstVehicle NOTIFY Changed)
+    Q_PROPERTY(QString NewVehicleCaption MEMBER NewVehicleCaption NOTIFY Changed)
+    Q_PROPERTY(QString NewVehiclePrompt MEMBER NewVehiclePrompt NOTIFY Changed)
+    Q_PROPERTY(QString WindowTitle MEMBER WindowTitle NOTIFY Changed)
+    // The table's column headers, in the order of its columns.
+    Q_PROPERTY(QString Date MEMBER Date NOTIFY Changed)
+    Q_PROPERTY(QString BeginOdometer MEMBER BeginOdometer NOTIFY Changed)
+    Q_PROPERTY(QString EndOdometer MEMBER EndOdometer NOTIFY Changed)
+    Q_PROPERTY(QString Distance MEMBER Distance NOTIFY Changed)
+    Q_PROPERTY(QString Fuel MEMBER Fuel NOTIFY Changed)
+    Q_PROPERTY(QString PricePerUnit MEMBER PricePerUnit NOTIFY Changed)
+    Q_PROPERTY(QString Total MEMBER Total NOTIFY Changed)
+    Q_PROPERTY(QString Partial MEMBER Partial NOTIFY Changed)
+    Q_PROPERTY(QString Note MEMBER Note NOTIFY Changed)
+    Q_PROPERTY(QString FuelPer100 MEMBER FuelPer100 NOTIFY Changed)
+    Q_PROPERTY(QString Yes MEMBER Yes NOTIFY Changed)
+    // The buttons.
+    Q_PROPERTY(QString Delete MEMBER Delete NOTIFY Changed)
+    Q_PROPERTY(QString DeleteTip MEMBER DeleteTip NOTIFY Changed)
+    Q_PROPERTY(QString Undo MEMBER Undo NOTIFY Changed)
+    Q_PROPERTY(QString UndoTip MEMBER UndoTip NOTIFY Changed)
+    Q_PROPERTY(QString Export MEMBER Export NOTIFY Changed)
+    Q_PROPERTY(QString Import MEMBER Import NOTIFY Changed)
+    // The chart.
+    Q_PROPERTY(QString ChartFuelPer100 MEMBER ChartFuelPer100 NOTIFY Changed)
+    Q_PROPERTY(QString ChartCostPerDistance MEMBER ChartCostPerDistance NOTIFY Changed)
+    Q_PROPERTY(QString ChartAverage MEMBER ChartAverage NOTIFY Changed)
+    Q_PROPERTY(QString ChartCostAxis MEMBER ChartCostAxis NOTIFY Changed)
+    Q_PROPERTY(QString ChartEmpty MEMBER ChartEmpty NOTIFY Changed)
+    // Exchanging CSV files.
+    Q_PROPERTY(QString ExportCaption MEMBER ExportCaption NOTIFY Changed)
+    Q_PROPERTY(QString ImportCaption MEMBER ImportCaption NOTIFY Changed)
+    Q_PROPERTY(QString CommaFilter MEMBER CommaFilter NOTIFY Changed)
+    Q_PROPERTY(QString SemicolonFilter MEMBER SemicolonFilter NOTIFY Changed)
+    Q_PROPERTY(QString CsvFilter MEMBER CsvFilter NOTIFY Changed)
+    Q_PROPERTY(QString AnyFileFilter MEMBER AnyFileFilter NOTIFY Changed)
+    Q_PROPERTY(QString BadDate MEMBER BadDate NOTIFY Changed)
+    Q_PROPERTY(QString ExportFailed MEMBER ExportFailed NOTIFY Changed)
+    Q_PROPERTY(QString Imported MEMBER Imported NOTIFY Changed)
+    Q_PROPERTY(QString ImportRefused MEMBER ImportRefused NOTIFY Changed)
+    Q_PROPERTY(QString CsvUnreadable MEMBER CsvUnreadable NOTIFY Changed)
+    Q_PROPERTY(QString ImportFileProblem MEMBER ImportFileProblem NOTIFY Changed)
+    Q_PROPERTY(QString ImportLineProblem MEMBER ImportLineProblem NOTIFY Changed)
+    Q_PROPERTY(QString ImportMoreProblems MEMBER ImportMoreProblems NOTIFY Changed)
+    // Asked with Retry and Cancel, on the Log page as in the window.
+    Q_PROPERTY(QString LogInUse MEMBER LogInUse NOTIFY Changed)
+
+public:
+    // The texts in force from now on, until this holder is freed.
+    explicit TLogWindowTexts(TComponent* owner);
+    ~TLogWindowTexts() override;
+
+    QString FirstVehicle = QStringLiteral("My vehicle");
+    QString NewVehicleCaption = QStringLiteral("New vehicle");
+    QString NewVehiclePrompt = QStringLiteral("Name of the vehicle:");
+    QString WindowTitle = QStringLiteral("Fuel log: %s"); // the vehicle
+
+    QString Date = QStringLiteral("Date");
+    QString BeginOdometer = QStringLiteral("Beginning\nodometer");
+    QString EndOdometer = QStringLiteral("Ending\nodometer");
+    QString Distance = QStringLiteral("Distance");
+    QString Fuel = QStringLiteral("Fuel");
+    QString PricePerUnit = QStringLiteral("Price\nper unit");
+    QString Total = QStringLiteral("Total");
+    QString Partial = QStringLiteral("Partial");
+    QString Note = QStringLiteral("Note");
+    QString FuelPer100 = QStringLiteral("Fuel\nper 100");
+    QString Yes = QStringLiteral("yes");
+
+    QString Delete = QStringLiteral("&Delete");
+    QString DeleteTip = QStringLiteral("Delete the selected fill-ups (Del)");
+    QString Undo = QStringLiteral("&Undo");
+    QString UndoTip = QStringLiteral("Bring back the fill-ups deleted last (Ctrl+Z)");
+    QString Export = QStringLiteral("&Export CSV…");
+    QString Import = QStringLiteral("&Import CSV…");
+
+    // Each average follows its own figure in the legend.
+    QString ChartFuelPer100 = QStringLiteral("Fuel per 100");
+    QString ChartCostPerDistance = QStringLiteral("Cost per distance unit");
+    QString ChartAverage = QStringLiteral("average of %d"); // how many fills
+    // Short enough to fit beside the chart at its least height.
+    QString ChartCostAxis = QStringLiteral("Cost per distance");
+    QString ChartEmpty = QStringLiteral("No full fill to draw yet");
+
+    QString ExportCaption = QStringLiteral("Export fill-ups");
+    QString ImportCaption = QStringLiteral("Import fill-ups");
+    QString CommaFilter = QStringLiteral("Comma-separated, decimal point (*.csv)");
+    // The user's decimal separator.
+    QString SemicolonFilter = QStringLiteral("Semicolon-separated, decimal \"%s\" (*.csv)");
+    QString CsvFilter = QStringLiteral("CSV files (*.csv)");
+    QString AnyFileFilter = QStringLiteral("All files (*)");
+    QString BadDate =
+        QStringLiteral("\"%s\" is not a date. Write dates as year-month-day, such as 2026-12-16.");
+    QString ExportFailed = QStringLiteral("The file %s was not written: %s."); // file, reason
+    QString Imported = QStringLiteral("Fill-ups added from %s: %d.");          // file, count
+    QString ImportRefused = QStringLiteral("Nothing was added from %s:");
+    QString CsvUnreadable = QStringLiteral("the file cannot be read (%s)");
+    QString ImportFileProblem = QStringLiteral("The file: %s.");
+    QString ImportLineProblem = QStringLiteral("Line %d: %s.");
+    QString ImportMoreProblems = QStringLiteral("And %d more.");
+
+    QString LogInUse = QStringLiteral("The fuel log %s is in use by another program."); // file
+};
+
+// The texts in force: those of the holder created last and still alive, else the built-in
+// English ones.
+const TLogWindowTexts& LogTexts();
+
+// `pattern` with each "%s" or "%d" replaced by the next argument.
+using TLogTextArg = std::variant<QString, std::int64_t>;
+QString FillLogText(const QString& pattern, std::initializer_list<TLogTextArg> args);

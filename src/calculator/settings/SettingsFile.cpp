@@ -1,0 +1,85 @@
+#include "calculator/settings/SettingsFile.h"
+
+#include "calculator/arithmetic/NumberFormat.h"
+#include "common/ParseInteger.h"
+#include "toolkit/files/QtText.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString kPosition = QStringLiteral("Position");
+const QString kTop = QStringLiteral("Top");
+const QString kLeft = QStringLiteral("Left");
+const QString kHeight = QStringLiteral("Height");
+const QString kWidth = QStringLiteral("Width");
+const QString kSettings = QStringLiteral("Settings");
+const QString kDecimal = QStringLiteral("Decimal");
+const QString kLanguage = QStringLiteral("Language");
+
+QString WithSeparator(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace
+
+QString ExecutableFolder() {
+    return QCoreApplication::applicationDirPath() + u'/';
+}
+
+QString SettingsFilePath(const QString& folder) {
+    return WithSeparator(folder) + QStringLiteral("kdlc.ini");
+}
+
+QString FuelLogFilePath(const QString& folder) {
+    return WithSeparator(folder) + QStringLiteral("kdlc.sqlite");
+}
+
+QString LanguagesFolder(const QString& folder) {
+    return WithSeparator(folder) + QStringLiteral("language/");
+}
+
+TWindowBounds ReadWindowBounds(const TCustomIniFile* settings) {
+    TWindowBounds bounds;
+    if (!settings)
+        return bounds;
+    bounds.Top = settings->ReadInteger(kPosition, kTop, bounds.Top);
+    bounds.Left = settings->ReadInteger(kPosition, kLeft, bounds.Left);
+    bounds.Height = settings->ReadInteger(kPosition, kHeight, bounds.Height);
+    bounds.Width = settings->ReadInteger(kPosition, kWidth, bounds.Width);
+    return bounds;
+}
+
+void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds) {
+    if (!settings)
+        return;
+    // One change for all four, so a crash while writing never mixes two places.
+    settings->WriteStrings(kPosition, {{kTop, QString::number(bounds.Top)},
+                                       {kLeft, QString::number(bounds.Left)},
+                                       {kHeight, QString::number(bounds.Height)},
+                                       {kWidth, QString::number(bounds.Width)}});
+}
+
+QString ReadDecimalsText(const TCustomIniFile* settings) {
+    const QString defaultDecimals = QString::number(kDefaultDecimals);
+    return settings ? settings->ReadString(kSettings, kDecimal, defaultDecimals) : defaultDecimals;
+}
+
+std::int32_t ReadDecimalsInUse(const TCustomIniFile* settings) {
+    const auto decimals = ParseInteger(AsU16(ReadDecimalsText(settings)));
+    return DecimalsUsed(decimals.value_or(-1));
+}
+
+void WriteDecimals(TCustomIniFile* settings, std::int32_t decimals) {
+    if (settings)
+        settings->WriteString(kSettings, kDecimal, QString::number(decimals));
+}
+
+QString ReadRememberedLanguage(const TCustomIniFile* settings) {
+    return settings ? settings->ReadString(kSettings, kLanguage, QString()) : QString();
+}
+
+void WriteRememberedLanguage(TCustomIniFile* settings, const QString& language) {
+    if (settings)
+        settings->WriteString(kSettings, kLanguage, language);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "toolkit/files/TIniFile.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The calculator's settings file "kdlc.ini" and its languages folder "language/", which lie
+// in one folder, the executable's; and what the main form reads from and writes to the file.
+// The folder is handed to the main form, so a test hands it a folder of its own.
+
+// The folder of the running executable, with a trailing "/". Needs a QCoreApplication.
+QString ExecutableFolder();
+// "kdlc.ini" in `folder` (with or without a trailing "/").
+QString SettingsFilePath(const QString& folder = ExecutableFolder());
+// "kdlc.sqlite" in `folder`: the fuel log.
+QString FuelLogFilePath(const QString& folder = ExecutableFolder());
+// "language/" in `folder`: where the language files are looked for.
+QString LanguagesFolder(const QString& folder = ExecutableFolder());
+
+// The main window's outer bounds as the section "Position" keeps them.
+struct TWindowBounds {
+    std::int32_t Top = 0;
+    std::int32_t Left = 0;
+    std::int32_t Height = 333;
+    std::int32_t Width = 387;
+
+    bool operator==(const TWindowBounds&) const = default;
+};
+
+// Reads Top, Left, Height and Width of section "Position" in that order. A value that is
+// missing or not an integer (TCustomIniFile::ReadInteger) gives the default of
+// TWindowBounds, and so does every value when `settings` is null (the settings object could
+// not be created). Never fails.
+TWindowBounds ReadWindowBounds(const TCustomIniFile* settings);
+
+// Writes Top, Left, Height and Width of section "Position" in that order, as one change of
+// the file for a TIniFile. A failed write raises its error (EIniFileWriteError "Unable to
+// write to %s" for a TIniFile), the file then keeping its old values. Does nothing when
+// `settings` is null.
+void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds);
+
+// The text of key "Decimal" in section "Settings", "2" when it is missing (or when
+// `settings` is null); read anew at every call. Converting it is the caller's business.
+QString ReadDecimalsText(const TCustomIniFile* settings);
+
+// The decimals the next result would be written with: the whole number that "Decimal" holds
+// when it is 0 to 18, else 2; also 2 for a text that is not a whole number, which the next
+// Calculate reports instead of using.
+std::int32_t ReadDecimalsInUse(const TCustomIniFile* settings);
+// Writes "Decimal" as one change of the file; fails as WriteWindowBounds does.
+void WriteDecimals(TCustomIniFile* settings, std::int32_t decimals);
+
+// The language the user chose last (key "Language" of section "Settings"); empty when none
+// was chosen or `settings` is null.
+QString ReadRememberedLanguage(const TCustomIniFile* settings);
+// Writes "Language"; fails as WriteWindowBounds does.
+void WriteRememberedLanguage(TCustomIniFile* settings, const QString& language);
