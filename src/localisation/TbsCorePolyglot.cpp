@@ -45,17 +45,17 @@ QString WithSeparator(const QString& folder) {
 }
 
 // The languages of `folder` (empty: the current folder) by name, letter case ignored, each
-// with the entry it comes from.
-std::vector<std::pair<QString, QString>> ListLanguageFiles(const QString& folder) {
+// with the path of its file.
+std::vector<std::pair<QString, QString>> ListFolder(const QString& folder) {
     // A plain comparison of the ending, not a name filter: a filter is a regular expression,
     // whose compiler maps writable executable memory for the rest of the process.
     QDirIterator entries(folder.isEmpty() ? u"."_s : folder,
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    std::vector<std::pair<QString, QString>> listed; // language, entry
+    std::vector<std::pair<QString, QString>> listed; // language, path
     while (entries.hasNext()) {
         const QString entry = entries.nextFileInfo().fileName();
         if (entry.endsWith(kLanguageFileSuffix, Qt::CaseInsensitive))
-            listed.emplace_back(TbsCorePolyglot::FileBaseName(entry), entry);
+            listed.emplace_back(TbsCorePolyglot::FileBaseName(entry), folder + entry);
     }
     // A folder lists its entries in whatever order the file system keeps; by name, so "the
     // first language" is the same one on every machine.
@@ -63,6 +63,25 @@ std::vector<std::pair<QString, QString>> ListLanguageFiles(const QString& folder
         const int folded = a.first.compare(b.first, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a.first < b.first;
     });
+    return listed;
+}
+
+// The languages of `folder`, with those of `userFolder` added; a language in both keeps its
+// place in the list and takes the user's file.
+std::vector<std::pair<QString, QString>> ListLanguageFiles(const QString& folder,
+                                                           const QString& userFolder) {
+    std::vector<std::pair<QString, QString>> listed = ListFolder(folder);
+    if (userFolder.isEmpty())
+        return listed;
+    for (auto& [language, path] : ListFolder(userFolder)) {
+        const auto same = std::find_if(listed.begin(), listed.end(), [&](const auto& entry) {
+            return entry.first.compare(language, Qt::CaseInsensitive) == 0;
+        });
+        if (same != listed.end())
+            same->second = path;
+        else
+            listed.emplace_back(std::move(language), std::move(path));
+    }
     return listed;
 }
 
@@ -123,6 +142,11 @@ void TbsCorePolyglot::SelectLanguageOrFirst(const QString& name) {
 
 void TbsCorePolyglot::SetLanguagesFolder(const QString& folder) {
     Change({TLanguageChangeKind::Folder, folder});
+}
+
+void TbsCorePolyglot::SetUserLanguagesFolder(const QString& folder) {
+    std::lock_guard lock(m_dataLock);
+    m_userLanguagesFolder = folder.isEmpty() ? QString() : WithSeparator(folder);
 }
 
 void TbsCorePolyglot::Change(const TLanguageChange& change) {
@@ -264,15 +288,15 @@ void TbsCorePolyglot::RescanLanguages() {
     m_currentLanguage.clear();
     m_languages.clear();
     m_languageFiles.clear();
-    for (const auto& [language, entry] : ListLanguageFiles(FolderOnDisk())) {
+    for (const auto& [language, path] : ListLanguageFiles(FolderOnDisk(), m_userLanguagesFolder)) {
         m_languages.append(language);
-        m_languageFiles.append(entry);
+        m_languageFiles.append(path);
     }
 }
 
-QStringList TbsCorePolyglot::LanguagesIn(const QString& folder) {
+QStringList TbsCorePolyglot::LanguagesIn(const QString& folder, const QString& userFolder) {
     QStringList languages;
-    for (const auto& [language, entry] : ListLanguageFiles(folder))
+    for (const auto& [language, entry] : ListLanguageFiles(folder, WithSeparator(userFolder)))
         languages.append(language);
     return languages;
 }
@@ -290,8 +314,7 @@ QString TbsCorePolyglot::LanguageFilePath() const {
     // The listed entry's own name, so a language selected in another letter case still
     // finds its file where names are case-sensitive.
     const qsizetype listed = IndexOfName(m_languages, m_currentLanguage);
-    const QString fileName = listed >= 0 ? m_languageFiles[listed] : m_currentLanguage + u".lng"_s;
-    return FolderOnDisk() + fileName;
+    return listed >= 0 ? m_languageFiles[listed] : FolderOnDisk() + m_currentLanguage + u".lng"_s;
 }
 
 // The languages folder as the file system is asked for it: a relative folder lies in the base

@@ -91,7 +91,7 @@ public:
     QString LanguageAt(int index) const;
     // The languages the folder `folder` on disk holds, listed as the core lists its own; for
     // checking a name before any core looks there.
-    static QStringList LanguagesIn(const QString& folder);
+    static QStringList LanguagesIn(const QString& folder, const QString& userFolder = {});
     // The folder as it was set ("./Language/" at start), not resolved against the base folder.
     QString GetLanguagesFolder() const;
     // The path of the current language's file as the core opens it, with a relative folder
@@ -103,6 +103,11 @@ public:
     // current, else the first listed. A change that leaves no language selected closes the
     // language file. Queued while a change or translation runs, like SelectLanguage.
     void SetLanguagesFolder(const QString& folder);
+    // A second folder whose language files are listed with the languages folder's, for a
+    // user's own files beside those installed for everyone: a language in both opens the
+    // file of this folder. Empty (the default) lists the languages folder alone. Takes effect
+    // at the next scan, which the next change of the languages folder makes.
+    void SetUserLanguagesFolder(const QString& folder);
 
     // The manager list: no duplicates, registration order; the managers are not owned.
     void RegisterManager(TbsPolyglotManager* manager);
@@ -170,7 +175,7 @@ private:
 
     QString m_currentLanguage;
     QStringList m_languages;
-    QStringList m_languageFiles; // the entry name behind each language, same order
+    QStringList m_languageFiles; // the path of each language's file, same order
     // Shared so a translation walking the file keeps it alive when a setter it runs selects
     // another language.
     std::shared_ptr<TbsINIFile> m_languageFile;
@@ -178,7 +183,8 @@ private:
     mutable std::recursive_mutex m_managerLock;
     std::vector<TbsPolyglotManager*> m_managers;
     QString m_languagesFolder;
-    const QString m_baseFolder; // empty, or ends in "/"
+    QString m_userLanguagesFolder; // empty, or ends in "/"
+    const QString m_baseFolder;    // empty, or ends in "/"
     std::unique_ptr<THook> m_hook;
     TbsLanguageChangeQueue m_changes;
 };

@@ -210,6 +210,29 @@ TEST_F(CoreFolder, ListsEveryEntryNamedLikeALanguageFile) {
     EXPECT_EQ(Passes(), before + 1);
 }
 
+// A user's folder beside the installed one: its languages join the list, and a language in
+// both opens the user's file, whatever the letter case of its name there.
+TEST_F(CoreFolder, UserFolderAddsLanguagesAndItsFilesWin) {
+    WriteLanguage(u"shared/English.lng"_s, "shipped english");
+    WriteLanguage(u"shared/German.lng"_s, "shipped german");
+    WriteLanguage(u"mine/german.lng"_s, "my german");
+    WriteLanguage(u"mine/Basque.lng"_s, "my basque");
+    TbsCorePolyglot& core = Core();
+    core.SetUserLanguagesFolder(MakeFolder(u"mine"_s));
+    core.SetLanguagesFolder(MakeFolder(u"shared"_s));
+    EXPECT_EQ(Languages(), (QStringList{u"Basque"_s, u"English"_s, u"German"_s}));
+    QStringList listed =
+        TbsCorePolyglot::LanguagesIn(MakeFolder(u"shared"_s), MakeFolder(u"mine"_s));
+    listed.sort();
+    EXPECT_EQ(listed, Languages());
+    core.SelectLanguage(u"German"_s);
+    EXPECT_EQ(OpenFileTag(), u"my german"_s);
+    core.SelectLanguage(u"Basque"_s);
+    EXPECT_EQ(OpenFileTag(), u"my basque"_s);
+    core.SelectLanguage(u"English"_s);
+    EXPECT_EQ(OpenFileTag(), u"shipped english"_s);
+}
+
 // The listing compares name endings itself; it must list what the pattern "*.lng" of the
 // folder search lists, in the same order.
 TEST_F(CoreFolder, ListsWhatThePatternListsByNameIgnoringLetterCase) {
