@@ -1,6 +1,7 @@
 #include "fuellog/TFuelLog.h"
 
 #include "fuellog/LogOpening.h"
+#include "toolkit/files/PrivateFolders.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -61,6 +62,11 @@ void TFuelLog::Attach() {
 }
 
 const TLogConnection& TFuelLog::Writable() {
+    if (!m_connection && m_createsFolder) {
+        if (const TWriteResult made = CreatePrivateFolders(QFileInfo(m_path).absolutePath()); !made)
+            throw EFuelLogError(TLogFault::CannotOpen, m_path,
+                                QStringLiteral("its folder cannot be made: ") + made.Reason);
+    }
     if (!m_connection)
         Attach();
     return *m_connection;

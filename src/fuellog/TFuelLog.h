@@ -39,6 +39,10 @@ public:
     TFuelLog& operator=(const TFuelLog&) = delete;
 
     const QString& Path() const { return m_path; }
+    // From now on the change that makes the file first makes its folder when that is missing
+    // (CreatePrivateFolders), for a log kept in a folder of the user's that nothing has made
+    // yet. By default a missing folder fails that change.
+    void CreateFolderWhenMissing() { m_createsFolder = true; }
     // False until the file exists (made by the first change, or found at opening).
     bool Exists() const { return m_connection != nullptr; }
 
@@ -89,5 +93,6 @@ private:
 
     QString m_path;
     QString m_defaultVehicle = QStringLiteral("My vehicle");
+    bool m_createsFolder = false;
     std::unique_ptr<TLogConnection> m_connection;
 };

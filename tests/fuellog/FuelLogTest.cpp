@@ -5,8 +5,12 @@
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
 
+#include <QFile>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,6 +38,29 @@ TEST_F(FuelLogTest, LookingAtAMissingLogCreatesNothing) {
     EXPECT_THAT(log.Vehicles(), IsEmpty());
     EXPECT_THAT(log.FillUps(), IsEmpty());
     EXPECT_THAT(FileNames(folder.Path()), IsEmpty());
+}
+
+// A log kept in a folder of the user's that nothing has made yet: looking makes nothing, the
+// first change makes the folder, for its owner alone, and the file.
+TEST_F(FuelLogTest, AskedToTheFirstChangeMakesTheMissingFolder) {
+    const QString inside = folder.FilePath(QStringLiteral("share/kdlc/kdlc.sqlite"));
+    TFuelLog log(inside);
+    log.CreateFolderWhenMissing();
+    EXPECT_THAT(log.FillUps(), IsEmpty());
+    EXPECT_THAT(FileNames(folder.Path()), IsEmpty());
+    log.Add(NumberedFillUp(1));
+    struct stat made {};
+    ASSERT_EQ(
+        ::stat(QFile::encodeName(folder.FilePath(QStringLiteral("share/kdlc"))).constData(), &made),
+        0);
+    EXPECT_EQ(made.st_mode & 07777, 0700u);
+    EXPECT_THAT(Numbers(TFuelLog(inside).FillUps()), testing::ElementsAre(1));
+}
+
+TEST_F(FuelLogTest, UnaskedAMissingFolderFailsTheChange) {
+    TFuelLog log(folder.FilePath(QStringLiteral("missing/kdlc.sqlite")));
+    EXPECT_THAT(ErrorOf<EFuelLogError>([&] { log.Add(NumberedFillUp(1)); }),
+                HasSubstr("its folder does not exist"));
 }
 
 TEST_F(FuelLogTest, KeepsEveryFieldAsTypedAndAsNumber) {

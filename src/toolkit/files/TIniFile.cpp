@@ -3,6 +3,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
 #include "toolkit/files/FileLimits.h"
+#include "toolkit/files/PrivateFolders.h"
 #include "toolkit/files/QtText.h"
 #include "toolkit/files/TextFiles.h"
 
@@ -350,6 +351,11 @@ TIniFile::TFileText TIniFile::ReadTextForWrite() const {
 
 void TIniFile::WriteText(const QString& text, TTextEncoding encoding) const {
     const QByteArray bytes = encoding == TTextEncoding::Latin1 ? text.toLatin1() : text.toUtf8();
+    if (m_createsFolder) {
+        if (const TWriteResult made = CreatePrivateFolders(QFileInfo(FileName()).absolutePath());
+            !made)
+            RaiseWriteError(made.Reason);
+    }
     if (const TWriteResult result = WriteFileAtomically(FileName(), bytes); !result)
         RaiseWriteError(result.Reason);
 }

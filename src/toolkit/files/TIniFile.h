@@ -92,6 +92,10 @@ public:
     void DeleteKey(const QString& section, const QString& key) override;
     // Does nothing: every write is already on disk.
     void UpdateFile() override;
+    // From now on a write whose folder is missing first makes it (CreatePrivateFolders), for
+    // a settings file kept in a folder of the user's that nothing has made yet. By default a
+    // missing folder fails the write.
+    void CreateFolderWhenMissing() { m_createsFolder = true; }
 
     static constexpr qsizetype MaxValueLength = 2047;
 
@@ -125,4 +129,6 @@ private:
     TFileText ReadTextForWrite() const;
     void WriteText(const QString& text, TTextEncoding encoding) const;
     [[noreturn]] void RaiseWriteError(const QString& reason) const;
+
+    bool m_createsFolder = false;
 };
