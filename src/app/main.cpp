@@ -5,7 +5,7 @@
 #include "app/StandardOutput.h"
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
-#include "calculator/settings/SettingsFile.h"
+#include "calculator/settings/ProgramFolders.h"
 #include "calculator/settings/StartLanguage.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotModule.h"
@@ -97,7 +97,7 @@ void ShowSplash(Tsplashfrm& splash) {
 void CreateMainForm(const TStartOptions& options) {
     const auto splash = std::make_unique<Tsplashfrm>(nullptr);
     ShowSplash(*splash);
-    Application->CreateForm<Tmainfrm>(ExecutableFolder(),
+    Application->CreateForm<Tmainfrm>(ProgramFolders(),
                                       TStartLanguageWishes{.CommandLine = options.Language,
                                                            .Remembered = {},
                                                            .System = QLocale::system()});
@@ -125,7 +125,8 @@ std::variant<TStartOptions, int> ReadStartOptions(int argc, char** argv) {
     const QCoreApplication reading(readingArgc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(KDL_VERSION));
     const TCommandLineOutcome outcome = ReadCommandLine(QCoreApplication::arguments(), [] {
-        return TbsCorePolyglot::LanguagesIn(LanguagesFolder());
+        const TProgramFolders folders = ProgramFolders();
+        return TbsCorePolyglot::LanguagesIn(folders.Languages, folders.UserLanguages);
     });
     if (outcome.Start)
         return *outcome.Start;

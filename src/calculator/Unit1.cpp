@@ -6,6 +6,7 @@
 #include "calculator/settings/SettingsWriteFailure.h"
 #include "calculator/settings/WindowPlacement.h"
 #include "fuellog/TFuelLog.h"
+#include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/TbsPolyglotTranslator.h"
 #include "runtime/Exceptions.h"
@@ -70,8 +71,8 @@ QString ClassAndMessage(const std::exception& error) {
 
 } // namespace
 
-Tmainfrm::Tmainfrm(TComponent* owner, QString folder, TStartLanguageWishes wishes)
-    : TForm(owner), m_folder(std::move(folder)), m_startWishes(std::move(wishes)) {
+Tmainfrm::Tmainfrm(TComponent* owner, TProgramFolders folders, TStartLanguageWishes wishes)
+    : TForm(owner), m_folders(std::move(folders)), m_startWishes(std::move(wishes)) {
     {
         TComponentLoader loader(this);
         ApplyFormProperties();
@@ -309,8 +310,11 @@ void Tmainfrm::AttachHandlers() {
 }
 
 void Tmainfrm::OpenSettingsFile() {
-    if (!m_settings)
-        m_settings = std::make_unique<TIniFile>(SettingsFilePath(m_folder));
+    if (m_settings)
+        return;
+    m_settings = std::make_unique<TIniFile>(SettingsFilePath(m_folders.Settings));
+    if (m_folders.MakesFolders)
+        m_settings->CreateFolderWhenMissing();
 }
 
 void Tmainfrm::FormCreate(QObject* Sender) {
@@ -321,7 +325,9 @@ void Tmainfrm::FormCreate(QObject* Sender) {
     }
     std::optional<TLanguageFileFailure> languageFailure = std::exchange(m_loadingFailure, {});
     try {
-        lngmanager->SetLangsDir(LanguagesFolder(m_folder));
+        if (TbsCorePolyglot* core = TbsCorePolyglot::GetCorePolyglot())
+            core->SetUserLanguagesFolder(m_folders.UserLanguages);
+        lngmanager->SetLangsDir(m_folders.Languages);
     } catch (...) {
         languageFailure = CaptureLanguageFileFailure();
     }

@@ -2,6 +2,7 @@
 
 #include "calculator/arithmetic/FuelCalculation.h"
 #include "calculator/settings/LanguageFileFailure.h"
+#include "calculator/settings/ProgramFolders.h"
 #include "calculator/settings/SettingsFile.h"
 #include "calculator/settings/StartLanguage.h"
 #include "fuellog/FillUp.h"
@@ -49,9 +50,9 @@ class TTabSheet;
 // AfterConstruction() for a form made directly. A translation that fails while loading does
 // not fail the construction: FormCreate reports it.
 //
-// The form keeps its settings file "kdlc.ini" in the folder it is handed, and FormCreate
-// looks for language files in "language/" there; the program's window is handed the
-// executable's folder. FormCreate then selects the start language from `wishes` and the
+// The form keeps its settings file "kdlc.ini", its fuel log and its language files in the
+// folders it is handed (TProgramFolders); the program's window is handed those of the way it
+// was installed. FormCreate then selects the start language from `wishes` and the
 // language remembered in the settings file (ChooseStartLanguage).
 //
 // The button pictures are rendered from the resources :/kdlc/calculator.svg and
@@ -64,7 +65,7 @@ class Tmainfrm : public TForm, public IFuelFields {
     Q_OBJECT
 
 public:
-    explicit Tmainfrm(TComponent* owner, QString folder = ExecutableFolder(),
+    explicit Tmainfrm(TComponent* owner, TProgramFolders folders = ProgramFolders(),
                       TStartLanguageWishes wishes = {});
     ~Tmainfrm() override;
 
@@ -208,7 +209,7 @@ private:
     TEdit* Field(FuelField field) const;
 
     std::array<TEdit*, 9> m_fields{};
-    const QString m_folder;
+    const TProgramFolders m_folders;
     const TStartLanguageWishes m_startWishes;
     // Null until FormCreate has opened it (or when opening failed): reads then give the
     // defaults and writes do nothing.

@@ -95,7 +95,9 @@ void Tmainfrm::CreateTotal(TLabel*& label, TEdit*& edit, const QString& name,
 TFuelLog* Tmainfrm::OpenFuelLog() {
     if (!m_fuelLog) {
         try {
-            m_fuelLog = std::make_shared<TFuelLog>(FuelLogFilePath(m_folder));
+            m_fuelLog = std::make_shared<TFuelLog>(FuelLogFilePath(m_folders.Log));
+            if (m_folders.MakesFolders)
+                m_fuelLog->CreateFolderWhenMissing();
         } catch (const EFuelLogError& error) {
             ShowLogFailure(error.MessageText());
         }
@@ -215,7 +217,7 @@ void Tmainfrm::openlogbtnClick(QObject*) {
     if (log == nullptr)
         return;
     if (!m_logWindow) {
-        const TLogWindowFactory open = LogWindowFactory(m_folder);
+        const TLogWindowFactory open = LogWindowFactory(m_folders.Modules);
         const auto showLog = [this] { ShowLog(); };
         TOpenedLogWindow opened = open(
             {.Log = log, .Vehicle = CurrentVehicle(), .Parent = Widget(), .OnLogChanged = showLog});

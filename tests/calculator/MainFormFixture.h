@@ -36,7 +36,8 @@ inline std::map<QString, QString> FormTexts(const Tmainfrm& form) {
 // here, so that tests create the form through Application->CreateForm as the start-up does.
 class TTestedMainForm : public Tmainfrm {
 public:
-    explicit TTestedMainForm(TComponent* owner) : Tmainfrm(owner, s_folder, s_wishes) {}
+    explicit TTestedMainForm(TComponent* owner)
+        : Tmainfrm(owner, PortableFolders(s_folder), s_wishes) {}
 
     inline static QString s_folder;
     inline static TStartLanguageWishes s_wishes;
