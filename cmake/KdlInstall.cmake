@@ -1,12 +1,23 @@
-# Installation into one self-contained folder that may be moved anywhere, and the tarball of
-# that folder. The folder holds the executables at its top, beside them language/ with every
-# shipped language (read by the program) and the program's settings file (written there at
-# run time), a desktop entry, the icons and the script that registers the entry for the
-# current user. Nothing inside names an absolute path: the register script works out where
-# the folder lies when it runs.
+# Two ways to install the program, one behaviour each (the program tells them apart by the
+# shape of the tree it was started from: ProgramFolders.h).
+#
+# The portable folder, the default: one self-contained folder that may be moved anywhere, and
+# the tarball of it. The folder holds the executables at its top, beside them language/ with
+# every shipped language (read by the program) and the program's settings file and fuel log
+# (written there at run time), a desktop entry, the icons and the script that registers the
+# entry for the current user. Nothing inside names an absolute path: the register script
+# works out where the folder lies when it runs.
 #
 #   cmake --install build/release --prefix ~/KDL-Calculator
 #   cpack -G TGZ            (in the build folder)
+#
+# The system install, the component "system" that a plain install leaves out: executables in
+# bin/, the log window's module in lib/kdlc/ (lib/<multiarch>/kdlc/ for /usr on Debian), the languages in share/kdlc/language/, the
+# desktop entry, AppStream file, icons and man pages where the desktop looks for them. The
+# program then writes nothing under the prefix: settings and log go to the user's folders.
+#
+#   cmake --install build/release --prefix /usr/local --component system
+#   scripts/build-deb.sh    (the Debian package of that layout: KdlPackage.cmake)
 
 # The PNG sizes desktops look for in the hicolor theme; the SVG goes in as scalable.
 set(KDL_ICON_SIZES 16 22 24 32 48 64 128 256)
@@ -53,15 +64,22 @@ foreach(size IN LISTS KDL_ICON_SIZES)
 endforeach()
 install(FILES "${KDL_ICON_SVG}" DESTINATION icons/hicolor/scalable/apps)
 
-# The tarball: one top folder named after the package, holding the installed folder.
-set(CPACK_PACKAGE_NAME "KDL-Calculator")
-set(CPACK_PACKAGE_VENDOR "KDL-Calculator developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Works out a vehicle's fuel consumption from one tankful")
-# Kept apart: including CPack leaves the source package's name in CPACK_PACKAGE_FILE_NAME.
-set(KDL_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}")
-set(CPACK_PACKAGE_FILE_NAME "${KDL_PACKAGE_FILE_NAME}")
-set(CPACK_GENERATOR TGZ)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_VERBATIM_VARIABLES ON)
-include(CPack)
+# The same files in the system layout.
+set(KDL_SYSTEM_INSTALL COMPONENT system EXCLUDE_FROM_ALL)
+install(TARGETS kdlc RUNTIME DESTINATION bin ${KDL_SYSTEM_INSTALL})
+install(TARGETS kdlc_logwindow LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kdlc
+    ${KDL_SYSTEM_INSTALL})
+if(TARGET kdlc-lng)
+    install(TARGETS kdlc-lng RUNTIME DESTINATION bin ${KDL_SYSTEM_INSTALL})
+endif()
+install(FILES ${KDL_LANGUAGE_FILES} DESTINATION share/kdlc/language ${KDL_SYSTEM_INSTALL})
+foreach(size IN LISTS KDL_ICON_SIZES)
+    install(FILES "${KDL_ICON_FOLDER}/${size}x${size}/apps/kdlc.png"
+        DESTINATION "share/icons/hicolor/${size}x${size}/apps" ${KDL_SYSTEM_INSTALL})
+endforeach()
+install(FILES "${KDL_ICON_SVG}" DESTINATION share/icons/hicolor/scalable/apps
+    ${KDL_SYSTEM_INSTALL})
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/debian/copyright" DESTINATION share/doc/kdlc
+    ${KDL_SYSTEM_INSTALL})
+
+include(KdlPackage)
