@@ -16,7 +16,7 @@ class TbsINIFile;
 
 // A language file as lines with their numbers, for tools that tell a translator where a
 // problem is. It reads lines by the language file store's own rules
-// (localisation/bsINILines.h), and holds the store built from the same bytes, so every value
+// (localisation/store/bsINILines.h), and holds the store built from the same bytes, so every value
 // a tool reads is the value the program would read.
 
 struct TFileLine {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 // The section of a language file that translates the texts of the string table, and how its
-// keys name them. The store indexes the section by these rules (localisation/bsINIFile.h) and
+// keys name them. The store indexes the section by these rules (localisation/store/bsINIFile.h) and
 // the core answers resource-string loads from that index; the translators' tool reads keys by
 // the same rules.
 //

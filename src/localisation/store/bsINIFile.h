@@ -19,7 +19,7 @@
 // The language file store: one file of INI layout held in memory, read once when the store
 // is created and answered from memory afterwards.
 //
-// Layout of the text (the line rules of localisation/bsINILines.h, which tools share):
+// Layout of the text (the line rules of localisation/store/bsINILines.h, which tools share):
 //  - A line ends at CR LF, at a lone CR or at a lone LF; the text ends at its first NUL.
 //  - A line whose first character is "[" and last is "]" starts a section named by the text
 //    between them. Several sections may share a name; all are kept, lookups see the first.

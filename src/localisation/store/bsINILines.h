@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <optional>
 
-// How the language file store (localisation/bsINIFile.h) reads a file, line by line, and
+// How the language file store (localisation/store/bsINIFile.h) reads a file, line by line, and
 // matches names. The store and the translators' tool both go through these rules, so the tool
 // can never read a line or match a key differently from the program.
 //

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-// Positions filed by the folded key of the name each holds (localisation/bsINILines.h), the
+// Positions filed by the folded key of the name each holds (localisation/store/bsINILines.h), the
 // first position for a name winning: the store's index of section names and of the keys of
 // each section. The names are not kept here: the caller says what name a position holds, so
 // the index costs eight bytes a slot and a lookup allocates nothing.
