@@ -28,6 +28,14 @@ const QLocale kGerman(QLocale::German, QLocale::Germany);
 const QLocale kFrench(QLocale::French, QLocale::France);
 const QLocale kDutch(QLocale::Dutch, QLocale::Netherlands);
 
+// A desktop's list of languages written as LANGUAGE writes it ("it:fr"), most wanted first.
+TDesktopLanguages Desktop(const QString& languages) {
+    QList<QLocale> inOrder;
+    for (const QString& name : languages.split(u':'))
+        inOrder += QLocale(name);
+    return TDesktopLanguages(inOrder);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ChooseStartLanguage, StartLanguage,
     testing::ValuesIn(std::vector<StartLanguageRow>{
@@ -41,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
         {"DesktopLanguageNotShippedGivesEnglish", kShipped, {{}, {}, kDutch}, "English"},
         {"CLocaleGivesEnglish", {"Czech", "English"}, {{}, {}, QLocale::c()}, "English"},
         {"NoEnglishGivesTheFirst", {"French", "German"}, {{}, {}, kDutch}, "French"},
+        {"DesktopListPastAMissingFile", kShipped, {{}, {}, Desktop("it:fr")}, "French"},
+        {"DesktopListDropsTheRegion", kShipped, {{}, {}, Desktop("de_AT:fr")}, "German"},
+        {"DesktopOwnNameNoRegion", {"Deutsch", "English"}, {{}, {}, Desktop("de_AT")}, "Deutsch"},
+        {"DesktopListInItsOrder", kShipped, {{}, {}, Desktop("nl:fr:de")}, "French"},
+        {"DesktopListInTheOtherOrder", kShipped, {{}, {}, Desktop("nl:de:fr")}, "German"},
+        {"DesktopListSkipsTheCLocale", kShipped, {{}, {}, Desktop("C:de")}, "German"},
+        {"DesktopListOnlyUnknownGivesEnglish", kShipped, {{}, {}, Desktop("it:nl")}, "English"},
+        {"RememberedBeatsTheDesktopList", kShipped, {{}, "German", Desktop("fr")}, "German"},
+        {"CommandLineBeatsTheDesktopList", kShipped, {"German", {}, Desktop("it:fr")}, "German"},
         {"NoLanguageGivesNone", {}, {"German", "German", kGerman}, ""},
     }),
     RowName());
