@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 # gettext, translate-toolkit, libxml2-utils: the translators' tools the exchange files are
 # tested against (tests/lngtool/exchange_tools.sh).
-scripts/install-deps.sh clang-format gettext translate-toolkit libxml2-utils
+scripts/install-deps.sh clang-format gettext translate-toolkit libxml2-utils qt6-translations-l10n
 scripts/check-format.sh
 jobs=$(nproc)
 

@@ -62,4 +62,27 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     RowName());
 
+struct LanguageLocaleRow {
+    const char* name;
+    QString language;
+    QLocale::Language locale;
+};
+
+class LanguageLocale : public testing::TestWithParam<LanguageLocaleRow> {};
+
+TEST_P(LanguageLocale, IsTheLanguageTheFileIsNamedAfter) {
+    EXPECT_EQ(LocaleOfLanguage(GetParam().language).language(), GetParam().locale);
+}
+
+INSTANTIATE_TEST_SUITE_P(LocaleOfLanguage, LanguageLocale,
+                         testing::ValuesIn(std::vector<LanguageLocaleRow>{
+                             {"EnglishName", "French", QLocale::French},
+                             {"OwnName", "Français", QLocale::French},
+                             {"OtherLetterCase", "dEUTSCH", QLocale::German},
+                             {"English", "English", QLocale::English},
+                             {"NoLanguagesName", "Klingonish", QLocale::C},
+                             {"NoName", "", QLocale::C},
+                         }),
+                         RowName());
+
 } // namespace

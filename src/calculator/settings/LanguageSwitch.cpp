@@ -1,9 +1,11 @@
 #include "calculator/settings/LanguageSwitch.h"
 
+#include "calculator/settings/StartLanguage.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ResStrings.h"
+#include "toolkit/QtTranslations.h"
 #include "toolkit/files/QtText.h"
 
 #include <QFileInfo>
@@ -18,18 +20,7 @@ void RequireLanguageFile(const QString& language) {
         throw EFOpenError(ResStr::SFOpenError, {AsU16(file)});
 }
 
-} // namespace
-
-QStringList AvailableLanguages() {
-    QStringList languages;
-    if (const TbsCorePolyglot* core = TbsCorePolyglot::GetCorePolyglot()) {
-        for (int i = 0; i < core->LanguageCount(); ++i)
-            languages += core->LanguageAt(i);
-    }
-    return languages;
-}
-
-std::optional<TLanguageFileFailure> SwitchLanguage(TbsPolyglotManager& manager,
+std::optional<TLanguageFileFailure> SelectOrGoBack(TbsPolyglotManager& manager,
                                                    const QString& language) {
     const QString previous = manager.CurrentLang();
     try {
@@ -48,4 +39,23 @@ std::optional<TLanguageFileFailure> SwitchLanguage(TbsPolyglotManager& manager,
         }
         return failure;
     }
+}
+
+} // namespace
+
+QStringList AvailableLanguages() {
+    QStringList languages;
+    if (const TbsCorePolyglot* core = TbsCorePolyglot::GetCorePolyglot()) {
+        for (int i = 0; i < core->LanguageCount(); ++i)
+            languages += core->LanguageAt(i);
+    }
+    return languages;
+}
+
+std::optional<TLanguageFileFailure> SwitchLanguage(TbsPolyglotManager& manager,
+                                                   const QString& language) {
+    std::optional<TLanguageFileFailure> failure = SelectOrGoBack(manager, language);
+    // Qt's own texts follow whichever language is current now, the old one after a failure.
+    UseQtTranslations(LocaleOfLanguage(manager.CurrentLang()));
+    return failure;
 }

@@ -64,3 +64,15 @@ QString ChooseStartLanguage(const QStringList& available, const TStartLanguageWi
         return *language;
     return available.value(0);
 }
+
+QLocale LocaleOfLanguage(const QString& name) {
+    if (name.isEmpty())
+        return QLocale::c();
+    const QList<QLocale> all =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : all) {
+        if (IsLanguage(locale) && Listed(NamesOf(locale), name))
+            return QLocale(locale.language());
+    }
+    return QLocale::c();
+}

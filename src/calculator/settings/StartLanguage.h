@@ -39,3 +39,8 @@ struct TStartLanguageWishes {
 // empty when none is. Letter case is ignored throughout, and the name returned is spelt as
 // `available` spells it.
 QString ChooseStartLanguage(const QStringList& available, const TStartLanguageWishes& wishes);
+
+// The locale of the language a language file is named after, by the same names ("French",
+// "français", letter case ignored), its region left to Qt; the C locale for a name that is
+// no language's.
+QLocale LocaleOfLanguage(const QString& name);
