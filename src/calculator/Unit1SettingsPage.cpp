@@ -5,7 +5,9 @@
 #include "calculator/arithmetic/NumberFormat.h"
 #include "calculator/settings/LanguageSwitch.h"
 #include "calculator/settings/SettingsFile.h"
+#include "calculator/settings/StartLanguage.h"
 #include "localisation/TbsPolyglotManager.h"
+#include "toolkit/QtTranslations.h"
 #include "toolkit/controls/TComboBox.h"
 #include "toolkit/controls/TGroupBox.h"
 #include "toolkit/controls/TLabel.h"
@@ -47,9 +49,13 @@ void Tmainfrm::SelectStartLanguage(std::optional<TLanguageFileFailure>& failure)
     TStartLanguageWishes wishes = m_startWishes;
     wishes.Remembered = ReadRememberedLanguage(m_settings.get());
     const QString language = ChooseStartLanguage(AvailableLanguages(), wishes);
-    // The folder change has selected a language already; the same one needs no second pass.
-    if (language.isEmpty() || language.compare(lngmanager->CurrentLang(), Qt::CaseInsensitive) == 0)
+    // The folder change has selected a language already; the same one needs no second pass,
+    // only Qt's own texts in it, which the folder change does not set.
+    if (language.isEmpty() ||
+        language.compare(lngmanager->CurrentLang(), Qt::CaseInsensitive) == 0) {
+        UseQtTranslations(LocaleOfLanguage(lngmanager->CurrentLang()));
         return;
+    }
     if (auto switchFailure = SwitchLanguage(*lngmanager, language); switchFailure && !failure)
         failure = std::move(switchFailure);
 }
