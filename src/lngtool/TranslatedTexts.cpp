@@ -1,5 +1,6 @@
 #include "lngtool/TranslatedTexts.h"
 
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/SectionReplay.h"
@@ -67,6 +68,20 @@ QHash<QString, TTranslatedText> TranslatedResourceTexts(const TLanguageFileText&
             continue;
         // A later line of the same identifier is never read, even when this one is empty.
         texts.insert(entry->Key, {line.Number, DecodeQuotedLiteral(line.Value)});
+    }
+    texts.removeIf([](const auto& item) { return item.value().Text.isEmpty(); });
+    return texts;
+}
+
+QHash<QString, TTranslatedText> TranslatedDesktopEntryTexts(const TLanguageFileText& file) {
+    QHash<QString, TTranslatedText> texts;
+    const int section = file.FindSection(DesktopEntrySection());
+    for (const TFileLine& line : file.Lines()) {
+        if (section < 0 || line.Section != section || line.Kind != TLineKind::Entry)
+            continue;
+        const TDesktopEntryText* text = DesktopEntryTextOfKey(line.Key);
+        if (text != nullptr && !texts.contains(text->Key))
+            texts.insert(text->Key, {line.Number, DecodeQuotedLiteral(line.Value)});
     }
     texts.removeIf([](const auto& item) { return item.value().Text.isEmpty(); });
     return texts;

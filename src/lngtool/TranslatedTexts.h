@@ -29,6 +29,10 @@ QHash<QString, TTranslatedText> TranslatedFormTexts(const TLanguageFileText& fil
 // line of each identifier, as the program looks it up.
 QHash<QString, TTranslatedText> TranslatedResourceTexts(const TLanguageFileText& file);
 
+// By desktop-entry key (TDesktopEntryText::Key), from the first desktop-entry section: the
+// first line of each key, as the store looks it up.
+QHash<QString, TTranslatedText> TranslatedDesktopEntryTexts(const TLanguageFileText& file);
+
 // A list of lines as one text: the lines joined by "\n", so blank lines at either end survive.
 QString JoinedLines(const QStringList& lines);
 // The inverse: the lines of a text, split at CR LF, CR or LF.

@@ -1,5 +1,6 @@
 #include "ToolFixture.h"
 
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/checks/CoverageStats.h"
 #include "lngtool/template/TemplateWriter.h"
@@ -46,11 +47,12 @@ class FormCoverage : public ToolTest, public testing::WithParamInterface<FormCov
 
 TEST_P(FormCoverage, CountsWhatTheProgramWouldTranslate) {
     const std::vector<TSectionCoverage> coverage = MeasureCoverage(File(GetParam().File), Forms());
-    // Only translated forms have a section; the resource strings come last.
-    ASSERT_EQ(coverage.size(), 2u);
+    // Only translated forms have a section; the desktop entry and the resource strings follow.
+    ASSERT_EQ(coverage.size(), 3u);
     const TSectionCoverage& form = coverage[0];
     EXPECT_EQ(form.Section, QStringLiteral("Tfixturefrm"));
-    EXPECT_EQ(coverage[1].Section, ResourceStringsSection());
+    EXPECT_EQ(coverage[1].Section, DesktopEntrySection());
+    EXPECT_EQ(coverage[2].Section, ResourceStringsSection());
     QStringList missing = kFixtureKeys;
     for (const QString& key : GetParam().Covered)
         missing.removeOne(key);

@@ -1,5 +1,6 @@
 #include "ToolFixture.h"
 
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/ValueEncoding.h"
 #include "lngtool/template/LanguageFileUpdater.h"
@@ -16,9 +17,13 @@ QString Identity(const QString& text) {
     return text;
 }
 
-// A complete resource-strings section, each line ending in "\n".
+// A complete desktop-entry section, then a complete resource-strings section, each line
+// ending in "\n".
 QString ResourceSection() {
-    QString section = QStringLiteral("[ResourceStrings]\n");
+    QString section = u'[' + DesktopEntrySection() + QStringLiteral("]\n");
+    for (const TDesktopEntryText& text : DesktopEntryTexts())
+        section += text.Key + u'=' + EncodeQuotedLiteral(text.Text) + u'\n';
+    section += QStringLiteral("[ResourceStrings]\n");
     for (const TResourceEntry& entry : ResourceEntries())
         section += entry.Key + u'=' + EncodeQuotedLiteral(entry.Text) + u'\n';
     return section;
@@ -122,7 +127,8 @@ struct PlaceCase {
 };
 
 TEST_F(UpdaterTest, AddsCommentedEntriesWhereTheirSectionEnds) {
-    // "{R}" stands for a complete resource section, "{R-65363}" for one without 65363.
+    // "{R}" stands for complete desktop-entry and resource sections, "{R-65363}" for those
+    // without 65363.
     const QString all = QStringLiteral(";Caption='Fixture'\n;box.Caption='Details'\n"
                                        ";namelbl.Caption='Name'\n;okbtn.Caption='OK'\n"
                                        ";notes.Lines.Strings='First line','That''s the second'\n");

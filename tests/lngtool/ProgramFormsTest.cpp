@@ -88,13 +88,15 @@ TEST_F(ProgramFormsTest, ShippedLanguagesRoundTripThroughPo) {
             };
             EXPECT_EQ(texts(back), texts(original));
         }
-        const auto resources = [](const TLanguageFileText& file) {
+        const auto plain = [](const QHash<QString, TTranslatedText>& texts) {
             QHash<QString, QString> result;
-            for (const auto& [key, text] : TranslatedResourceTexts(file).asKeyValueRange())
+            for (const auto& [key, text] : texts.asKeyValueRange())
                 result.insert(key, text.Text);
             return result;
         };
-        EXPECT_EQ(resources(back), resources(original));
+        EXPECT_EQ(plain(TranslatedResourceTexts(back)), plain(TranslatedResourceTexts(original)));
+        EXPECT_EQ(plain(TranslatedDesktopEntryTexts(back)),
+                  plain(TranslatedDesktopEntryTexts(original)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "lngtool/checks/CoverageStats.h"
 
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TemplateEntries.h"
@@ -72,6 +73,19 @@ TSectionCoverage MeasureResourceCoverage(const TLanguageFileText& file) {
     return coverage;
 }
 
+TSectionCoverage MeasureDesktopEntryCoverage(const TLanguageFileText& file) {
+    TSectionCoverage coverage;
+    coverage.Section = DesktopEntrySection();
+    QStringList keys;
+    for (const TFileLine* line : EntryLines(file, file.FindSection(coverage.Section))) {
+        if (const TDesktopEntryText* text = DesktopEntryTextOfKey(line->Key))
+            keys += text->Key;
+    }
+    for (const TDesktopEntryText& text : DesktopEntryTexts())
+        Count(coverage, keys.contains(text.Key), text.Key);
+    return coverage;
+}
+
 std::vector<TSectionCoverage> MeasureCoverage(const TLanguageFileText& file,
                                               const TFormSet& forms) {
     std::vector<TSectionCoverage> coverage;
@@ -85,6 +99,11 @@ std::vector<TSectionCoverage> MeasureCoverage(const TLanguageFileText& file,
         for (const TTemplateEntry& entry : FormEntries(&form))
             Count(section, texts.contains(entry.Key), entry.Key);
     }
+    const QHash<QString, TTranslatedText> desktopTexts = TranslatedDesktopEntryTexts(file);
+    TSectionCoverage& desktop = coverage.emplace_back();
+    desktop.Section = DesktopEntrySection();
+    for (const TDesktopEntryText& text : DesktopEntryTexts())
+        Count(desktop, desktopTexts.contains(text.Key), text.Key);
     const QHash<QString, TTranslatedText> texts = TranslatedResourceTexts(file);
     TSectionCoverage& resources = coverage.emplace_back();
     resources.Section = ResourceStringsSection();

@@ -13,7 +13,7 @@ class TLanguageFileText;
 // template holds and those that the file covers, counted the way the program finds them.
 
 struct TSectionCoverage {
-    QString Section; // the form's class name, or the resource-strings section
+    QString Section; // the form's class name, the desktop-entry or resource-strings section
     int Total = 0;   // entries of the template
     int Covered = 0;
     QStringList Missing; // template keys of the entries not covered, in template order
@@ -30,9 +30,13 @@ TSectionCoverage MeasureFormCoverage(const TLanguageFileText& file, TForm& form)
 // number part (TbsCorePolyglot::ResourceKeyNumber) is its identifier.
 TSectionCoverage MeasureResourceCoverage(const TLanguageFileText& file);
 
+// A desktop entry's text is covered when the first desktop-entry section has its key.
+TSectionCoverage MeasureDesktopEntryCoverage(const TLanguageFileText& file);
+
 // What a translator has done: every translated form of `forms` in the set's order, then the
-// resource strings, each text covered only when its translation reaches the window
-// (TranslatedTexts.h), so a malformed text or a line the program stops before is missing.
+// desktop entry's texts, then the resource strings, each text covered only when its
+// translation reaches the window or the desktop entry (TranslatedTexts.h), so a malformed text
+// or a line the program stops before is missing.
 std::vector<TSectionCoverage> MeasureCoverage(const TLanguageFileText& file, const TFormSet& forms);
 
 // Plain text: the file name, one line per section ("Tmainfrm: 14 of 15 texts (93 %)") with

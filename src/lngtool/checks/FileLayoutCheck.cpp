@@ -1,5 +1,6 @@
 #include "lngtool/checks/FileLayoutCheck.h"
 
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TemplateEntries.h"
@@ -39,13 +40,15 @@ std::optional<QString> SectionProblem(const TLanguageFileText& file, const TFile
             .arg(section.Name)
             .arg(first);
     }
-    if (NamesMatch(section.Name, ResourceStringsSection()))
+    if (NamesMatch(section.Name, ResourceStringsSection()) ||
+        NamesMatch(section.Name, DesktopEntrySection()))
         return std::nullopt;
     const TForm* form = forms.FindBuiltIn(section.Name);
     if (form == nullptr)
-        return QStringLiteral("section [%1] names no form of the program (%2 and %3 are known)")
+        return QStringLiteral("section [%1] names no form of the program (%2, %3 and %4 are "
+                              "known)")
             .arg(section.Name, TranslatedFormNames(forms).join(QStringLiteral(", ")),
-                 ResourceStringsSection());
+                 DesktopEntrySection(), ResourceStringsSection());
     if (!TFormSet::IsTranslated(*form))
         return QStringLiteral("form %1 is never translated, so this section has no effect")
             .arg(ClassNameOf(form));

@@ -1,8 +1,10 @@
 #include "lngtool/checks/LanguageFileChecker.h"
 
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TemplateEntries.h"
+#include "lngtool/checks/DesktopEntryCheck.h"
 #include "lngtool/checks/FileLayoutCheck.h"
 #include "lngtool/checks/FitCheck.h"
 #include "lngtool/checks/FormSectionCheck.h"
@@ -25,6 +27,8 @@ TProblems CheckSection(const TLanguageFileText& file, int index, const TFormSet&
         return {};
     if (NamesMatch(section.Name, ResourceStringsSection()))
         return CheckResourceSection(file, index);
+    if (NamesMatch(section.Name, DesktopEntrySection()))
+        return CheckDesktopEntrySection(file, index);
     TForm* form = forms.FindBuiltIn(section.Name);
     if (form == nullptr || !TFormSet::IsTranslated(*form))
         return {};

@@ -8,8 +8,8 @@ class TFormSet;
 class TLanguageFileText;
 
 // Everything the program would silently get wrong with `file`: its layout, every entry of
-// each translated form's section and of the resource strings, and the texts the forms would
-// show clipped. Sorted by line; empty for a clean file.
+// each translated form's section, of the desktop entry's and of the resource strings, and the
+// texts the forms would show clipped. Sorted by line; empty for a clean file.
 TProblems CheckLanguageFile(const TLanguageFileText& file, const TFormSet& forms);
 
 // "<file>:<line>: <message>" (without the line for the file as a whole).

@@ -1,5 +1,6 @@
 #include "lngtool/exchange/CatalogBuilder.h"
 
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/SectionReplay.h"
@@ -84,6 +85,19 @@ void AddFormUnits(TForm& form, const TFormSet& forms, const TLanguageFileText* f
     }
 }
 
+void AddDesktopEntryUnits(const TLanguageFileText* file, TTranslationCatalog& catalog) {
+    const QHash<QString, TTranslatedText> texts =
+        file ? TranslatedDesktopEntryTexts(*file) : QHash<QString, TTranslatedText>();
+    for (const TDesktopEntryText& text : DesktopEntryTexts()) {
+        TTranslationUnit unit;
+        unit.Context = Context(DesktopEntrySection(), text.Key);
+        unit.Source = text.Text;
+        unit.Translation = texts.value(text.Key).Text;
+        unit.Notes += text.Note;
+        catalog.Units.push_back(std::move(unit));
+    }
+}
+
 void AddResourceUnits(const TLanguageFileText* file, TTranslationCatalog& catalog) {
     const QHash<QString, TTranslatedText> texts =
         file ? TranslatedResourceTexts(*file) : QHash<QString, TTranslatedText>();
@@ -116,6 +130,7 @@ TTranslationCatalog BuildCatalog(const TFormSet& forms, const TLanguageFileText*
         if (TFormSet::IsTranslated(forms.BuiltIn(i)))
             AddFormUnits(forms.BuiltIn(i), forms, file, catalog);
     }
+    AddDesktopEntryUnits(file, catalog);
     AddResourceUnits(file, catalog);
     return catalog;
 }

@@ -5,8 +5,8 @@
 class TFormSet;
 class TLanguageFileText;
 
-// The catalog of every text of the template (the translated forms' texts, then the string
-// table), with the translations `file` gives as the window would show them
+// The catalog of every text of the template (the translated forms' texts, the desktop
+// entry's, then the string table), with the translations `file` gives as the window would show them
 // (TranslatedTexts.h), or none for a template (`file` nullptr). The language comes from the
 // file's name ("French.lng"). Each unit notes which control shows the text and its size in
 // pixels, and, when the window would cut the file's translation off, by how much.

@@ -1,5 +1,6 @@
 #include "lngtool/exchange/CatalogImport.h"
 
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TranslatedTexts.h"
@@ -58,6 +59,10 @@ TImportedTexts TTextCollector::Run() {
                 section + kContextSeparator + entry.Key, SourceText(entry),
                 entry.Kind == TEntryKind::Lines);
     }
+    const QString desktop = DesktopEntrySection();
+    for (const TDesktopEntryText& text : DesktopEntryTexts())
+        Add({desktop, text.Key, {}, EncodeQuotedLiteral(text.Text), 0, nullptr, {}},
+            desktop + kContextSeparator + text.Key, text.Text, false);
     const QString resources = ResourceStringsSection();
     for (const TResourceEntry& entry : ResourceEntries())
         Add({resources, entry.Key, {}, EncodeQuotedLiteral(entry.Text), 0, nullptr, {}},

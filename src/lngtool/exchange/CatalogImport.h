@@ -37,11 +37,11 @@ TImportResult ImportCatalog(const TTranslationCatalog& catalog, const TFormSet& 
 // merge into an existing one.
 struct TImportedText {
     QString Section;
-    QString Key;           // the template's key, or a resource key ("65362_Yes")
+    QString Key;           // the template's key, a desktop-entry or resource key ("65362_Yes")
     QString Value;         // the translation, encoded; empty when it is left out
     QString EnglishValue;  // the English text, encoded
     int UnitLine = 0;      // the unit's line in the exchange file; 0 without a unit
-    TForm* Form = nullptr; // the built-in form a form text belongs to; nullptr for messages
+    TForm* Form = nullptr; // the built-in form a form text belongs to; nullptr for the others
     TTemplateEntry Entry;  // with Form: the text on it
 };
 

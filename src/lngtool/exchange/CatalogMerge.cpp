@@ -1,5 +1,6 @@
 #include "lngtool/exchange/CatalogMerge.h"
 
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/LanguageFileEdit.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/checks/LanguageFileChecker.h"
@@ -15,6 +16,10 @@ namespace {
 bool Reaches(const TImportedText& text, const TFileLine& line) {
     if (line.Kind != TLineKind::Entry)
         return false;
+    if (NamesMatch(text.Section, DesktopEntrySection())) {
+        const TDesktopEntryText* entry = DesktopEntryTextOfKey(line.Key);
+        return entry != nullptr && entry->Key == text.Key;
+    }
     if (text.Form == nullptr) {
         const TResourceEntry* entry = ResourceEntryOfKey(line.Key);
         return entry != nullptr && entry->Key == text.Key;

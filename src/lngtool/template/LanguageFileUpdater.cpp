@@ -1,5 +1,6 @@
 #include "lngtool/template/LanguageFileUpdater.h"
 
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileEdit.h"
 #include "lngtool/LanguageFileText.h"
@@ -37,6 +38,15 @@ QStringList MissingResourceLines(const TSectionCoverage& coverage) {
     for (const TResourceEntry& entry : ResourceEntries()) {
         if (coverage.Missing.contains(entry.Key))
             lines += Commented(entry.Key, EncodeQuotedLiteral(entry.Text));
+    }
+    return lines;
+}
+
+QStringList MissingDesktopEntryLines(const TSectionCoverage& coverage) {
+    QStringList lines;
+    for (const TDesktopEntryText& text : DesktopEntryTexts()) {
+        if (coverage.Missing.contains(text.Key))
+            lines += Commented(text.Key, EncodeQuotedLiteral(text.Text));
     }
     return lines;
 }
@@ -89,6 +99,8 @@ TUpdateResult TUpdater::Run() {
         const TSectionCoverage coverage = MeasureFormCoverage(m_file, form);
         AddMissing(coverage.Section, MissingFormLines(coverage, form));
     }
+    const TSectionCoverage desktop = MeasureDesktopEntryCoverage(m_file);
+    AddMissing(desktop.Section, MissingDesktopEntryLines(desktop));
     const TSectionCoverage resources = MeasureResourceCoverage(m_file);
     AddMissing(resources.Section, MissingResourceLines(resources));
     m_result.Text = m_edit.Text();
@@ -110,6 +122,8 @@ bool TUpdater::Reaches(const TFileLine& line) const {
     const TFileSection& section = m_file.Sections()[static_cast<std::size_t>(line.Section)];
     if (NamesMatch(section.Name, ResourceStringsSection()))
         return ResourceEntryOfKey(line.Key) != nullptr;
+    if (NamesMatch(section.Name, DesktopEntrySection()))
+        return DesktopEntryTextOfKey(line.Key) != nullptr;
     TForm* form = m_forms.FindBuiltIn(section.Name);
     if (form == nullptr || !TFormSet::IsTranslated(*form))
         return true; // not a section this tool answers for

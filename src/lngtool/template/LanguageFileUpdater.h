@@ -17,15 +17,16 @@ struct TUpdateResult {
     QString Text;  // the whole updated text
     int Added = 0; // commented entries added
     // Entry lines that lead nowhere, for the translator to look at: keys of a translated
-    // form's section that reach nothing on the form, and resource-string keys whose number
-    // matches no identifier. Each as "line 12: foo.Caption", in file order; never removed.
+    // form's section that reach nothing on the form, keys of the desktop-entry section that
+    // name none of its texts, and resource-string keys whose number matches no identifier. Each as
+    // "line 12: foo.Caption", in file order; never removed.
     QStringList Unreached;
 };
 
-// For each translated form and for the resource strings, every entry that MeasureCoverage
-// finds missing is added as ";<key>=<encoded built-in value>" to the end of its section, as
-// TLanguageFileEdit::AddToSection places lines. A file that is already complete comes back
-// with the identical text and Added == 0.
+// For each translated form, the desktop entry and the resource strings, every entry that
+// MeasureCoverage finds missing is added as ";<key>=<encoded built-in value>" to the end of
+// its section, as TLanguageFileEdit::AddToSection places lines. A file that is already complete
+// comes back with the identical text and Added == 0.
 //
 // Throws Exception naming the file and the line when the text ends at a NUL that bytes
 // follow: the program never reads those bytes, but a rewrite from the text would drop them.
