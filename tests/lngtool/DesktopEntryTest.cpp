@@ -4,11 +4,17 @@
 #include "lngtool/TranslatedTexts.h"
 #include "lngtool/checks/CoverageStats.h"
 #include "lngtool/checks/LanguageFileChecker.h"
+#include "lngtool/commands/ToolCommands.h"
 #include "lngtool/exchange/CatalogBuilder.h"
 #include "lngtool/exchange/CatalogImport.h"
 #include "lngtool/exchange/CatalogMerge.h"
+#include "lngtool/exchange/DesktopEntryWriter.h"
 #include "lngtool/template/LanguageFileUpdater.h"
 #include "support/TableRows.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -112,6 +118,109 @@ TEST_F(DesktopEntryTextsTest, ExportAndImportCarryTheTextsUnderTheirKeys) {
     // A line break cannot go into a menu entry: the import refuses it.
     unit->Translation = u"Kraftstoff\nVerbrauch"_s;
     EXPECT_FALSE(ImportCatalog(catalog, Forms(), u"German"_s).Errors.empty());
+}
+
+// --- writing the desktop entry ----------------------------------------------------------------
+
+TEST(DesktopEntryValue, EscapesAsTheDesktopFormatReadsIt) {
+    const struct {
+        QString Text;
+        bool IsList;
+        QString Value;
+    } rows[] = {
+        {u"C:\\fuel"_s, false, u"C:\\\\fuel"_s},
+        {u" indented"_s, false, u"\\sindented"_s},
+        {u"a;b"_s, false, u"a;b"_s},
+        {u"a;b"_s, true, u"a;b;"_s},
+        {u"a;b;"_s, true, u"a;b;"_s},
+        {u"ä\\x"_s, true, u"ä\\\\x;"_s},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Text.toStdString());
+        EXPECT_EQ(DesktopEntryValue(row.Text, row.IsList), row.Value);
+    }
+}
+
+const QByteArray kBase = "# base\n[Desktop Entry]\nType=Application\nExec=kdlc\n"
+                         "[Desktop Action New]\nName=Other\n";
+
+class DesktopEntryCommandTest : public ToolTest {
+protected:
+    int Run(const QStringList& arguments) {
+        m_out.clear();
+        m_err.clear();
+        QTextStream out(&m_out);
+        QTextStream err(&m_err);
+        const int code = RunLanguageTool(arguments, {Forms(), m_folder.Path(), out, err});
+        out.flush();
+        err.flush();
+        return code;
+    }
+
+    TTempFolder m_folder;
+    QString m_out;
+    QString m_err;
+};
+
+TEST_F(DesktopEntryCommandTest, GivesEachKnownLanguageItsLocalisedKeys) {
+    m_folder.Write(u"base.desktop"_s, kBase);
+    m_folder.Write(u"language/English.lng"_s, "[DesktopEntry]\nName='KDL Calculator'\n");
+    m_folder.Write(u"language/German.LNG"_s, "[desktopentry]\nComment='Verbrauch'\n"
+                                             "Keywords='Auto;Tanken'\n");
+    m_folder.Write(u"language/French.lng"_s, "[Tmainfrm]\n[DesktopEntry]\nName='Calculette'\n");
+    m_folder.Write(u"language/Klingon.lng"_s, "[DesktopEntry]\nName='Qagh'\n");
+    ASSERT_EQ(Run({"desktop-entry", "base.desktop", "language", "-o", "out.desktop"}), 0)
+        << m_err.toStdString();
+    // English gives the keys without a locale, the built-in texts what it lacks; languages
+    // come by code; an unknown one is left out and named.
+    EXPECT_EQ(ReadBytes(m_folder.FilePath(u"out.desktop"_s)),
+              "# base\n[Desktop Entry]\n"
+              "Name=KDL Calculator\nName[fr]=Calculette\n"
+              "GenericName=Fuel Consumption Calculator\n"
+              "Comment=Work out a vehicle's fuel consumption from one tankful\n"
+              "Comment[de]=Verbrauch\n"
+              "Keywords=fuel;consumption;mileage;MPG;litres per 100 km;car;tank;fill-up;log;\n"
+              "Keywords[de]=Auto;Tanken;\n"
+              "Type=Application\nExec=kdlc\n[Desktop Action New]\nName=Other\n");
+    EXPECT_TRUE(m_err.contains(u"language/Klingon.lng: no locale code is known"_s))
+        << m_err.toStdString();
+    // Replaced only when told.
+    EXPECT_EQ(Run({"desktop-entry", "base.desktop", "language", "-o", "out.desktop"}), 1);
+    EXPECT_EQ(Run({"desktop-entry", "base.desktop", "language", "-o", "out.desktop", "--force"}),
+              0);
+}
+
+TEST_F(DesktopEntryCommandTest, WritesNothingForAFaultyLanguageOrBase) {
+    m_folder.Write(u"base.desktop"_s, kBase);
+    m_folder.Write(u"named.desktop"_s, "[Desktop Entry]\nType=Application\nName[de]=X\n");
+    m_folder.Write(u"late.desktop"_s, "Type=Application\n[Desktop Entry]\n");
+    m_folder.Write(u"other.desktop"_s, "[Desktop Action New]\n");
+    m_folder.Write(u"latin1.desktop"_s, "[Desktop Entry]\nExec=k\xE9\n");
+    m_folder.Write(u"good/English.lng"_s, "[DesktopEntry]\n");
+    m_folder.Write(u"bad/German.lng"_s, "[DesktopEntry]\nKeywords='Auto;;Tanken'\n");
+    const struct {
+        QStringList Arguments;
+        int Code;
+        QString Error;
+    } rows[] = {
+        {{"desktop-entry", "base.desktop", "bad", "-o", "x"}, 1, u"bad/German.lng:2: an empty"_s},
+        {{"desktop-entry", "named.desktop", "good"}, 1, u"named.desktop:3: Name is set here"_s},
+        {{"desktop-entry", "late.desktop", "good"}, 1, u"late.desktop:1: only comments"_s},
+        {{"desktop-entry", "other.desktop", "good"}, 1, u"other.desktop:1: only comments"_s},
+        {{"desktop-entry", "latin1.desktop", "good"}, 1, u"latin1.desktop: a desktop entry"_s},
+        {{"desktop-entry", "base.desktop", "missing"}, 2, u"cannot open missing"_s},
+        {{"desktop-entry", "missing.desktop", "good"}, 2, u"cannot open missing.desktop"_s},
+        {{"desktop-entry", "base.desktop"}, 2, u"takes a base entry and a language folder"_s},
+        {{"desktop-entry", "base.desktop", "good", "-o"}, 2, u"-o needs a value"_s},
+        {{"desktop-entry", "base.desktop", "good", "--bogus"}, 2, u"unknown option"_s},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Arguments.join(u' ').toStdString());
+        EXPECT_EQ(Run(row.Arguments), row.Code);
+        EXPECT_TRUE(m_err.contains(row.Error)) << m_err.toStdString();
+        EXPECT_TRUE(m_out.isEmpty()) << m_out.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(m_folder.FilePath(u"x"_s)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "lngtool/checks/CoverageStats.h"
 #include "lngtool/checks/LanguageFileChecker.h"
 #include "lngtool/commands/CommandSupport.h"
+#include "lngtool/commands/DesktopEntryCommand.h"
 #include "lngtool/commands/ExchangeCommands.h"
 #include "lngtool/template/LanguageFileUpdater.h"
 #include "lngtool/template/PseudoTranslation.h"
@@ -34,6 +35,9 @@ const char* const kUsage =
     "                                      a language file from a translated PO file\n"
     "       kdlc-lng import FILE.po --into FILE.lng\n"
     "                                      its translations merged into a language file\n"
+    "       kdlc-lng desktop-entry BASE.desktop LANGUAGE-FOLDER [-o FILE.desktop] [--force]\n"
+    "                                      the desktop entry with the texts of every\n"
+    "                                      language file of the folder\n"
     "export and import speak XLIFF with --format xliff or a .xlf file name\n"
     "(--xliff-version 1.2 or 2.0; 1.2 unless told).\n"
     "With LANGUAGE, template and pseudo create LANGUAGE.lng in the current folder;\n"
@@ -223,6 +227,8 @@ int RunLanguageTool(const QStringList& arguments, const TToolContext& context) {
         return RunExport(rest, context);
     if (command == u"import")
         return RunImport(rest, context);
+    if (command == u"desktop-entry")
+        return RunDesktopEntry(rest, context);
     if (command == u"help" || command == u"--help" || command == u"-h") {
         context.Out << kUsage;
         return kDone;

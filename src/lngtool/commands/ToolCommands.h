@@ -14,6 +14,7 @@ class TFormSet;
 //   update FILE [--force] adds what is missing as commented lines; lists dead keys; a file
 //                         without a section the program translates only with --force
 //   export, import        exchange with PO editors (ExchangeCommands.h)
+//   desktop-entry         the desktop entry with the languages' texts (DesktopEntryCommand.h)
 // With LANGUAGE, template and pseudo write "<LANGUAGE>.lng" in `workingFolder` (never over an
 // existing file); without it, to `out`. Relative FILE names are taken from `workingFolder`.
 //
