@@ -9,11 +9,12 @@ cd "$(dirname "$0")/.."
 
 # gettext, translate-toolkit, libxml2-utils: the translators' tools the exchange files are
 # tested against (tests/lngtool/exchange_tools.sh).
-# qt6-translations-l10n: Qt's own texts in the user's language. lintian, xvfb, twm, xdotool,
-# x11-utils: the package's check and the ordinary user's session it runs both layouts in
-# (tests/install/check-package.sh).
+# qt6-translations-l10n: Qt's own texts in the user's language. desktop-file-utils, appstream,
+# man-db, groff: the validators of the desktop entry, AppStream file and manual pages.
+# lintian, xvfb, twm, xdotool, x11-utils: the package's check and the ordinary user's session
+# it runs both layouts in (tests/install/check-package.sh).
 scripts/install-deps.sh clang-format gettext translate-toolkit libxml2-utils qt6-translations-l10n \
-    lintian xvfb twm xdotool x11-utils
+    desktop-file-utils appstream man-db groff lintian xvfb twm xdotool x11-utils
 scripts/check-format.sh
 jobs=$(nproc)
 
