@@ -11,7 +11,7 @@
 #
 # The target kdlc_desktop_files, part of every build, makes them.
 
-set(KDL_HOMEPAGE "https://kdl-calculator.example.org" CACHE STRING
+set(KDL_HOMEPAGE "https://kdl-calculator.org" CACHE STRING
     "The program's homepage; the AppStream file's screenshots lie in its docs/")
 # No licence has been chosen yet; until one is, the program is all rights reserved.
 set(KDL_PROJECT_LICENSE "LicenseRef-proprietary" CACHE STRING
