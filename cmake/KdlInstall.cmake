@@ -56,7 +56,7 @@ endif()
 file(GLOB KDL_LANGUAGE_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/language/*.lng")
 install(FILES ${KDL_LANGUAGE_FILES} DESTINATION language)
 
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/kdlc.desktop" DESTINATION .)
+install(FILES "${KDL_DESKTOP_ENTRY_FILE}" DESTINATION .)
 install(PROGRAMS "${PROJECT_SOURCE_DIR}/packaging/register-desktop-entry.sh" DESTINATION .)
 foreach(size IN LISTS KDL_ICON_SIZES)
     install(FILES "${KDL_ICON_FOLDER}/${size}x${size}/apps/kdlc.png"
@@ -81,5 +81,8 @@ install(FILES "${KDL_ICON_SVG}" DESTINATION share/icons/hicolor/scalable/apps
     ${KDL_SYSTEM_INSTALL})
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/debian/copyright" DESTINATION share/doc/kdlc
     ${KDL_SYSTEM_INSTALL})
+install(FILES "${KDL_DESKTOP_ENTRY_FILE}" DESTINATION share/applications ${KDL_SYSTEM_INSTALL})
+install(FILES "${KDL_METAINFO_FILE}" DESTINATION share/metainfo ${KDL_SYSTEM_INSTALL})
+install(FILES ${KDL_MAN_PAGES} DESTINATION share/man/man1 ${KDL_SYSTEM_INSTALL})
 
 include(KdlPackage)

@@ -8,7 +8,9 @@
 #   register-desktop-entry.sh --remove   take the entry and the icons away again
 set -euo pipefail
 
-readonly entry_name=kdlc.desktop
+readonly entry_name=org.kdlcalculator.KDLCalculator.desktop
+# The name earlier versions registered under; such an entry for this folder goes.
+readonly old_entry_name=kdlc.desktop
 readonly program_name=kdlc
 readonly icon_name=kdlc
 readonly me=register-desktop-entry.sh
@@ -135,13 +137,23 @@ register() {
     chmod 644 -- "$temporary"
     mv -f -- "$temporary" "$applications/$entry_name"
     trap - EXIT
+    remove_old_entry
 
     for_each_icon copy_icon
     refresh_caches
     printf 'Registered %s in %s\n' "$folder" "$applications/$entry_name"
 }
 
+# An entry of the old name that named this folder, which would show the program twice.
+remove_old_entry() {
+    local old=$applications/$old_entry_name
+    if [ -f "$old" ] && grep -qxF -- "Path=$(string_value "$folder")" "$old"; then
+        rm -f -- "$old"
+    fi
+}
+
 unregister() {
+    remove_old_entry
     rm -f -- "$applications/$entry_name"
     for_each_icon remove_icon
     refresh_caches

@@ -156,6 +156,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication qtApplication(qtArgc, qtArgv);
+    // Ties the windows to the menu entry where the window system goes by the entry's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kdlcalculator.KDLCalculator"));
     TApplication::UseStyle(options.Style);
     TApplication application;
 

@@ -49,7 +49,7 @@ icons=(icons/hicolor/scalable/apps/kdlc.svg)
 for size in "${sizes[@]}"; do
     icons+=("icons/hicolor/${size}x${size}/apps/kdlc.png")
 done
-expected=("${executables[@]}" "${modules[@]}" kdlc.desktop register-desktop-entry.sh "${icons[@]}")
+expected=("${executables[@]}" "${modules[@]}" org.kdlcalculator.KDLCalculator.desktop register-desktop-entry.sh "${icons[@]}")
 for language in "$source"/language/*.lng; do
     expected+=("language/${language##*/}")
 done
@@ -130,10 +130,12 @@ for size in "${sizes[@]}"; do
 done
 
 # --- the desktop entry as shipped ------------------------------------------------------------
-entry=$moved/kdlc.desktop
-[ "$(head -n 1 "$entry")" = "[Desktop Entry]" ] || fail "kdlc.desktop does not start with its group"
+entry=$moved/org.kdlcalculator.KDLCalculator.desktop
+# Comments may come first; the first line of content must open the group.
+[ "$(grep -v -e '^#' -e '^$' "$entry" | head -n 1)" = "[Desktop Entry]" ] ||
+    fail "org.kdlcalculator.KDLCalculator.desktop does not start with its group"
 for line in Type=Application Icon=kdlc; do
-    grep -qxF -- "$line" "$entry" || fail "kdlc.desktop lacks $line"
+    grep -qxF -- "$line" "$entry" || fail "org.kdlcalculator.KDLCalculator.desktop lacks $line"
 done
 validate() {
     if command -v desktop-file-validate >/dev/null; then
@@ -143,7 +145,7 @@ validate() {
 validate "$entry"
 
 # --- registering for a scratch user, run by a relative path from elsewhere --------------------
-registered=$data/applications/kdlc.desktop
+registered=$data/applications/org.kdlcalculator.KDLCalculator.desktop
 (cd "$work" && XDG_DATA_HOME=$data "./$odd_name/register-desktop-entry.sh" >/dev/null) ||
     die "register-desktop-entry.sh failed"
 [ -f "$registered" ] || die "no desktop entry written to $registered"
@@ -177,7 +179,7 @@ fi
 # such a folder is refused and the registered entry stays as it was.
 injected=$work/$'bad\nExec=evil'
 mkdir -- "$injected"
-cp -- "$moved/register-desktop-entry.sh" "$moved/kdlc.desktop" "$moved/kdlc" "$injected/"
+cp -- "$moved/register-desktop-entry.sh" "$moved/org.kdlcalculator.KDLCalculator.desktop" "$moved/kdlc" "$injected/"
 before=$(cat "$registered")
 if XDG_DATA_HOME=$data "$injected/register-desktop-entry.sh" >/dev/null 2>&1; then
     fail "a folder name with a line break was registered"
