@@ -10,6 +10,8 @@
 # frame, and closes the program with its Close button.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/virtual-screen.sh
+source scripts/lib/virtual-screen.sh
 
 # fonts-urw-base35: a scalable font for the window manager's title bars.
 scripts/install-deps.sh xvfb imagemagick xdotool twm x11-utils fonts-urw-base35
@@ -21,11 +23,10 @@ readonly log_window_png=docs/log-window.png
 readonly caption=Kordalu log_caption='Fuel log: My vehicle' import_caption='Import fill-ups'
 
 work=$(mktemp -d)
-servers=() # the X server and the window manager
 program=''
 cleanup() {
     local pid
-    for pid in $program "${servers[@]}"; do
+    for pid in $program "${virtual_screen_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -38,15 +39,6 @@ die() {
     exit 1
 }
 
-# Polls a command for up to five seconds.
-wait_for() {
-    local _
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # Eleven fill-ups over the four and a half months before today, two of them only topped up,
 # as the CSV file a user would import: days before today, odometer readings, fuel, price per
@@ -77,27 +69,10 @@ cmake --install build/release --prefix "$work/KDL-Calculator" >/dev/null
 write_earlier_fill_ups >"$work/fill-ups.csv"
 mkdir -m 700 -- "$work/home" "$work/runtime"
 
-# The X server picks a free display itself and tells its number through a file descriptor.
-Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-servers+=($!)
-wait_for test -s "$work/display" || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
-
-# Windows go where they ask to be (the settings' default is the top left corner), without a
-# click to place them; plain border and title bar, without the focus stipple. In the C locale
-# twm draws its titles with plain fonts; in any other it wants font sets, which the X server's
-# fonts do not make, and gives up.
-cat >"$work/twmrc" <<'EOF'
-UsePPosition "on"
-RandomPlacement
-NoGrabServer
-NoHighlight
-NoTitleHighlight
-TitleFont "-adobe-helvetica-bold-r-normal--14-*-*-*-*-*-iso8859-1"
-EOF
-LC_ALL=C twm -f "$work/twmrc" >"$work/twm.log" 2>&1 &
-servers+=($!)
+# The main window at the settings' default place, the top left corner; plain border and title
+# bar, without the focus stipple.
+start_virtual_screen "$work" 1440x900x24 NoHighlight NoTitleHighlight \
+    'TitleFont "-adobe-helvetica-bold-r-normal--14-*-*-*-*-*-iso8859-1"' || die "no virtual screen"
 
 # The C locale reads the example's decimal point whatever the user's own settings are. A home
 # folder of its own keeps the file dialog's history out of the user's; Qt's own file dialog

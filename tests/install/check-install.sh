@@ -16,15 +16,8 @@ read -r -a modules <<<"$5"
 shift 5
 readonly executables=("$@")
 
-failures=0
-fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    failures=$((failures + 1))
-}
-die() {
-    printf 'FAIL: %s\n' "$*" >&2
-    exit 1
-}
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 
 work=$(mktemp -d)
 # The read-only check below may leave a folder without write permission.

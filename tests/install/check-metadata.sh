@@ -14,17 +14,12 @@ entry=$1
 metainfo=$2
 shift 2
 
-for needed in desktop-file-validate appstreamcli man groff; do
-    command -v "$needed" >/dev/null || { echo "skipped: $needed is not installed"; exit 77; }
-done
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
+need_tools desktop-file-validate appstreamcli man groff
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 # A validator passes when it exits with 0 and, where said so, prints nothing.
 if ! desktop-file-validate "$entry" >"$work/desktop.log" 2>&1 || [ -s "$work/desktop.log" ]; then

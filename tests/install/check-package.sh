@@ -12,7 +12,6 @@
 set -euo pipefail
 
 readonly package=$1 build=$2
-readonly skipped=77
 
 # Warnings lintian may give, each with why it stays (the README lists them too).
 readonly known_warnings=(
@@ -20,33 +19,21 @@ readonly known_warnings=(
     initial-upload-closes-no-bugs
 )
 
-failures=0
-fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    failures=$((failures + 1))
-}
-die() {
-    printf 'FAIL: %s\n' "$*" >&2
-    exit 1
-}
-skip() {
-    printf 'SKIPPED: %s\n' "$*" >&2
-    exit "$skipped"
-}
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
+# shellcheck source=scripts/lib/virtual-screen.sh
+source "$(dirname "$0")/../../scripts/lib/virtual-screen.sh"
 
 [ -f "$package" ] || die "no package at $package (scripts/build-deb.sh makes it)"
-[ "$(id -u)" -eq 0 ] || skip "an ordinary user can only be created by root"
-for tool in lintian useradd setpriv Xvfb twm xdotool xwininfo dpkg-deb; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+[ "$(id -u)" -eq 0 ] || { echo "skipped: an ordinary user can only be created by root"; exit 77; }
+need_tools lintian useradd setpriv Xvfb twm xdotool xwininfo dpkg-deb
 
 work=$(mktemp -d)
 chmod 755 "$work"
 user=kdlc-test-$$
-servers=()
 cleanup() {
     local pid
-    for pid in "${servers[@]}"; do
+    for pid in "${virtual_screen_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -54,15 +41,6 @@ cleanup() {
     rm -rf -- "$work"
 }
 trap cleanup EXIT
-
-wait_for() {
-    local _
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 check_lintian() {
     local tags unknown
@@ -73,18 +51,6 @@ check_lintian() {
     unknown=$(grep '^W: ' <<<"$tags" | grep -v -F -f <(printf ': %s\n' "${known_warnings[@]}") ||
         true)
     [ -z "$unknown" ] || fail "lintian warnings not known to the README:"$'\n'"$unknown"
-}
-
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    servers+=($!)
-    wait_for test -s "$work/display" || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-    DISPLAY=:$(head -n 1 "$work/display")
-    export DISPLAY
-    # Windows go where they ask to be, without a click to place them (see scripts/screenshot.sh).
-    printf 'UsePPosition "on"\nRandomPlacement\nNoGrabServer\n' >"$work/twmrc"
-    LC_ALL=C twm -f "$work/twmrc" >"$work/twm.log" 2>&1 &
-    servers+=($!)
 }
 
 # Runs the program at `$1` as the test's user, in that user's home, in the background; sets
@@ -114,8 +80,14 @@ click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
     sleep 0.3
 }
-readonly calculator_tab="42 12" settings_tab="232 12" log_tab="289 12"
-readonly left_button="98 269" right_button="274 269" language_list="114 67" decimals_box="66 115"
+declare -rA place=([calculator_tab]="42 12" [settings_tab]="232 12" [log_tab]="289 12"
+    [left_button]="98 269" [right_button]="274 269" [language_list]="114 67"
+    [decimals_box]="66 115")
+click_on() {
+    local x y
+    read -r x y <<<"${place[$1]}"
+    click "$x" "$y"
+}
 
 # Must be alone on the screen: any other window of the program is an error box.
 expect_no_error_box() {
@@ -132,20 +104,20 @@ use_the_program() {
         click 94 "$y"
         xdotool type --delay 20 "$text"
     done
-    click $left_button
-    click $log_tab
-    click $left_button
+    click_on left_button
+    click_on log_tab
+    click_on left_button
     expect_no_error_box "recording a tankful"
-    click $settings_tab
-    click $decimals_box
+    click_on settings_tab
+    click_on decimals_box
     xdotool key Up
     sleep 0.3
-    click $language_list
+    click_on language_list
     xdotool key Down Return
     sleep 0.5
     expect_no_error_box "changing the decimals and the language"
-    click $calculator_tab
-    click $right_button
+    click_on calculator_tab
+    click_on right_button
     local status=0
     wait "$program" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with $status: $(cat "$work/kdlc.log")"
@@ -194,9 +166,9 @@ mkdir -p "$home/runtime"
 useradd --no-create-home --home-dir "$home" --shell /usr/sbin/nologin --user-group "$user"
 chown -R "$user:" "$home"
 chmod 700 "$home/runtime"
-start_display
+start_virtual_screen "$work" 1280x800x24 || die "no virtual screen"
 check_system_install
 check_portable_folder
 
-[ "$failures" -eq 0 ] || exit 1
+finish_checks
 echo "The package and both layouts behave."

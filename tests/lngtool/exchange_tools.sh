@@ -13,17 +13,12 @@ set -euo pipefail
 
 tool=$1
 shift
-for needed in msgfmt msgmerge pofilter po2xliff xliff2po xmllint; do
-    command -v "$needed" >/dev/null || { echo "skipped: $needed is not installed"; exit 77; }
-done
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
+need_tools msgfmt msgmerge pofilter po2xliff xliff2po xmllint
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 # The entries of a PO file without its header, which names the file and its date.
 entries() {
