@@ -27,6 +27,9 @@ struct TFillUp {
     TLogNumber Total;
     bool Partial = false; // the tank was not filled up, so this fuel covers only part of the
                           // distance; the next full fill settles it
+    bool Missed = false;  // at least one fill before this one was not recorded, so the
+                          // distance since the last full fill is not all covered by the fuel
+                          // recorded
     QString Note;
 
     double Distance() const { return EndOdometer.Value - BeginOdometer.Value; }

@@ -10,14 +10,18 @@
 
 namespace {
 
-enum TColumn { Vehicle, Date, Begin, End, Fuel, Price, Total, Partial, Note, ColumnCount };
+enum TColumn { Vehicle, Date, Begin, End, Fuel, Price, Total, Partial, Missed, Note, ColumnCount };
 
-const char* const kColumnNames[ColumnCount] = {"vehicle",      "date",    "begin_odometer",
-                                               "end_odometer", "fuel",    "price_per_unit",
-                                               "total",        "partial", "note"};
+const char* const kColumnNames[ColumnCount] = {
+    "vehicle",        "date",  "begin_odometer", "end_odometer", "fuel",
+    "price_per_unit", "total", "partial",        "missed",       "note"};
 
 bool IsOptional(int column) {
-    return column == Vehicle || column == Partial || column == Note;
+    return column == Vehicle || column == Partial || column == Missed || column == Note;
+}
+
+QString YesOrNo(bool flag) {
+    return flag ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
 // The typed text of a number with `separator` in place of whatever separated its decimals
@@ -55,13 +59,12 @@ QByteArray FormatFillUpsCsv(const QList<TFillUp>& fillUps, const TCsvOptions& op
     const QChar decimal = options.DecimalSeparator;
     QString text = Row(CsvColumnNames(), options.Separator);
     for (const TFillUp& f : fillUps) {
-        text +=
-            Row({ProtectCsvText(f.Vehicle), f.Date.toString(Qt::ISODate),
-                 NumberText(f.BeginOdometer, decimal), NumberText(f.EndOdometer, decimal),
-                 NumberText(f.Fuel, decimal), NumberText(f.PricePerUnit, decimal),
-                 NumberText(f.Total, decimal),
-                 f.Partial ? QStringLiteral("yes") : QStringLiteral("no"), ProtectCsvText(f.Note)},
-                options.Separator);
+        text += Row({ProtectCsvText(f.Vehicle), f.Date.toString(Qt::ISODate),
+                     NumberText(f.BeginOdometer, decimal), NumberText(f.EndOdometer, decimal),
+                     NumberText(f.Fuel, decimal), NumberText(f.PricePerUnit, decimal),
+                     NumberText(f.Total, decimal), YesOrNo(f.Partial), YesOrNo(f.Missed),
+                     ProtectCsvText(f.Note)},
+                    options.Separator);
     }
     return text.toUtf8();
 }
@@ -114,8 +117,10 @@ public:
             if (problem.isEmpty())
                 problem = Number(column, *number);
         }
-        if (problem.isEmpty())
-            problem = PartialFlag(f.Partial);
+        for (auto [column, flag] : {std::pair{Partial, &f.Partial}, {Missed, &f.Missed}}) {
+            if (problem.isEmpty())
+                problem = Flag(column, *flag);
+        }
         f.Note = UnprotectCsvText(Field(Note));
         return problem;
     }
@@ -138,16 +143,17 @@ private:
         return {};
     }
 
-    QString PartialFlag(bool& partial) const {
-        const QString text = Field(Partial).trimmed().toLower();
+    QString Flag(int column, bool& flag) const {
+        const QString text = Field(column).trimmed().toLower();
         static const QStringList yes = {QStringLiteral("yes"), QStringLiteral("true"),
                                         QStringLiteral("1")};
         static const QStringList no = {QString(), QStringLiteral("no"), QStringLiteral("false"),
                                        QStringLiteral("0")};
-        partial = yes.contains(text);
-        if (partial || no.contains(text))
+        flag = yes.contains(text);
+        if (flag || no.contains(text))
             return {};
-        return QStringLiteral("partial \"%1\" is neither yes nor no").arg(Field(Partial));
+        return QStringLiteral("%1 \"%2\" is neither yes nor no")
+            .arg(QString::fromLatin1(kColumnNames[column]), Field(column));
     }
 
     const THeader& m_header;

@@ -10,8 +10,8 @@
 
 // Fill-ups as comma-separated values, for spreadsheets and other fuel logs: a header row of
 // column names, one fill-up per row, dates in ISO 8601 (2026-12-16), numbers with the
-// decimal separator the user chose, "yes" or "no" for a partial fill. UTF-8, rows ending in
-// CR LF.
+// decimal separator the user chose, "yes" or "no" for a partial fill and for one after a
+// fill that was not recorded (missed). UTF-8, rows ending in CR LF.
 //
 // The vehicle and the note are text: one that starts with '=', '+', '-', '@', a tab or a CR,
 // or with apostrophes followed by one of those, is written with one apostrophe in front, so
@@ -25,8 +25,8 @@
 // encoding.
 //
 // Reading finds the separator from the header and the columns by their names in any order;
-// "vehicle", "partial" and "note" may be left out. Every row is checked, and each bad one is
-// reported with its line and reason, so the user can mend the file at once.
+// "vehicle", "partial", "missed" and "note" may be left out. Every row is checked, and each bad one
+// is reported with its line and reason, so the user can mend the file at once.
 
 struct TCsvOptions {
     QChar Separator = u',';        // ',' or ';'

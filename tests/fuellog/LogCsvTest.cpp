@@ -38,6 +38,7 @@ QList<TFillUp> Log(QChar decimal) {
     second.Date = QDate(2026, 2, 14);
     second.Fuel = {QStringLiteral("-1E3"), -1000};
     second.Partial = false;
+    second.Missed = true;
     second.Note.clear();
     return {first, second};
 }
@@ -69,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Options, CsvRoundTrip, testing::ValuesIn(kRoundTrips), 
 TEST(CsvExport, HeaderIsoDatesAndTheChosenDecimalSeparator) {
     const QList<TFillUp> typedWithCommas = {Log(u',')[1]};
     EXPECT_EQ(FormatFillUpsCsv(typedWithCommas, {u',', u'.'}),
-              "vehicle,date,begin_odometer,end_odometer,fuel,price_per_unit,total,partial,note\r\n"
-              "Car,2026-02-14,12000,12480.5,-1E3,1.799,74.20875,no,\r\n");
+              "vehicle,date,begin_odometer,end_odometer,fuel,price_per_unit,total,partial,missed,"
+              "note\r\n"
+              "Car,2026-02-14,12000,12480.5,-1E3,1.799,74.20875,no,yes,\r\n");
 }
 
 // A vehicle and a note of the same text, and the cell both are written as.
@@ -107,7 +109,7 @@ TEST_P(CsvTextCells, NoFormulaWrittenAndTheSameTextReadBack) {
     const QByteArray csv = FormatFillUpsCsv({f}, {u',', u'.'});
     const QString cell = QString::fromUtf16(row.written);
     EXPECT_EQ(QString::fromUtf8(csv).section(QStringLiteral("\r\n"), 1),
-              cell + ",2026-02-14,+12000,12480.5,-1E3,1.799,74.20875,no," + cell + "\r\n");
+              cell + ",2026-02-14,+12000,12480.5,-1E3,1.799,74.20875,no,yes," + cell + "\r\n");
     const TCsvReading reading = ReadFillUpsCsv(csv, u'.');
     EXPECT_THAT(reading.Problems, testing::IsEmpty());
     EXPECT_EQ(reading.FillUps, QList<TFillUp>{f});
@@ -155,6 +157,10 @@ const BadRowCase kBadRows[] = {
     {"a partial flag that is neither",
      "Car;2026-01-01;1;2;3;4;5;maybe;\n",
      {Problem(2, "partial \"maybe\" is neither yes nor no")}},
+    {"a missed flag that is neither",
+     "date;begin_odometer;end_odometer;fuel;price_per_unit;total;missed\n"
+     "2026-01-01;1;2;3;4;5;often\n",
+     {Problem(2, "missed \"often\" is neither yes nor no")}},
     {"each bad row by the line it starts on",
      "Car;2026-01-01;1;2;3;4;5;no;\"two\nlines\"\n"
      "Car;2026-01-02;1;x;3;4;5;no;\n"
@@ -262,6 +268,7 @@ TEST(CsvImport, ColumnsByNameInAnyOrderSomeLeftOut) {
     EXPECT_EQ(f.Fuel, (TLogNumber{QStringLiteral("40.5"), 40.5}));
     EXPECT_EQ(f.Date, QDate(2026, 5, 1));
     EXPECT_FALSE(f.Partial);
+    EXPECT_FALSE(f.Missed);
 }
 
 } // namespace
