@@ -52,7 +52,14 @@ const QStringList kToVersion2 = {
     QStringLiteral("PRAGMA user_version = 2"),
 };
 
-const QStringList* const kSteps[kLogSchemaVersion] = {&kToVersion1, &kToVersion2};
+// Every fill-up recorded so far is taken as following the one before it.
+const QStringList kToVersion3 = {
+    QStringLiteral("ALTER TABLE fillups ADD COLUMN"
+                   " missed INTEGER NOT NULL DEFAULT 0 CHECK (missed IN (0, 1))"),
+    QStringLiteral("PRAGMA user_version = 3"),
+};
+
+const QStringList* const kSteps[kLogSchemaVersion] = {&kToVersion1, &kToVersion2, &kToVersion3};
 
 } // namespace
 

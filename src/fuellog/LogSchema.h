@@ -9,8 +9,9 @@
 //
 //  1: one table of fill-ups, the vehicle named in each row.
 //  2: vehicles in a table of their own, each fill-up referring to one; a note per fill-up.
+//  3: a mark per fill-up that a fill before it was not recorded ("missed").
 
-constexpr int kLogSchemaVersion = 2;
+constexpr int kLogSchemaVersion = 3;
 
 // The version of the open file (0 for an empty one). Raises NotADatabase for a file that is
 // not SQLite, Corrupt for a damaged one.

@@ -14,7 +14,7 @@ namespace {
 const QString kColumns = QStringLiteral(
     "f.id, v.name, f.date, f.begin_text, f.begin_value, f.end_text, f.end_value,"
     " f.fuel_text, f.fuel_value, f.price_text, f.price_value, f.total_text, f.total_value,"
-    " f.partial, f.note");
+    " f.partial, f.note, f.missed");
 const QString kFrom =
     QStringLiteral(" FROM fillups AS f JOIN vehicles AS v ON v.id = f.vehicle_id");
 const QString kOrder = QStringLiteral(" ORDER BY f.date, f.begin_value, f.id");
@@ -35,6 +35,7 @@ TFillUp FillUpAt(const QSqlQuery& query) {
     fillUp.Total = NumberAt(query, 11);
     fillUp.Partial = query.value(13).toInt() != 0;
     fillUp.Note = query.value(14).toString();
+    fillUp.Missed = query.value(15).toInt() != 0;
     return fillUp;
 }
 
@@ -138,13 +139,13 @@ qint64 TFuelLog::Insert(const TFillUp& f, bool keepId) {
     const QSqlQuery query = m_connection->Run(
         QStringLiteral("INSERT INTO fillups (id, vehicle_id, date, begin_text, begin_value,"
                        " end_text, end_value, fuel_text, fuel_value, price_text, price_value,"
-                       " total_text, total_value, partial, note)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       " total_text, total_value, partial, note, missed)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {keepId ? QVariant(f.Id) : QVariant(), VehicleId(f.Vehicle), f.Date.toString(Qt::ISODate),
          NonNull(f.BeginOdometer.Text), f.BeginOdometer.Value, NonNull(f.EndOdometer.Text),
          f.EndOdometer.Value, NonNull(f.Fuel.Text), f.Fuel.Value, NonNull(f.PricePerUnit.Text),
          f.PricePerUnit.Value, NonNull(f.Total.Text), f.Total.Value, f.Partial ? 1 : 0,
-         NonNull(f.Note)},
+         NonNull(f.Note), f.Missed ? 1 : 0},
         TLogFault::WriteFailed);
     return query.lastInsertId().toLongLong();
 }
@@ -186,10 +187,16 @@ void TFuelLog::SetNote(qint64 id, const QString& note) {
 }
 
 void TFuelLog::SetPartial(qint64 id, bool partial) {
+    SetMark(QStringLiteral("UPDATE fillups SET partial = ? WHERE id = ?"), id, partial);
+}
+
+void TFuelLog::SetMissed(qint64 id, bool missed) {
+    SetMark(QStringLiteral("UPDATE fillups SET missed = ? WHERE id = ?"), id, missed);
+}
+
+void TFuelLog::SetMark(const QString& update, qint64 id, bool on) {
     TLogTransaction transaction(Writable());
-    const QSqlQuery query =
-        m_connection->Run(QStringLiteral("UPDATE fillups SET partial = ? WHERE id = ?"),
-                          {partial ? 1 : 0, id}, TLogFault::WriteFailed);
+    const QSqlQuery query = m_connection->Run(update, {on ? 1 : 0, id}, TLogFault::WriteFailed);
     CheckFound(query.numRowsAffected() == 1, id);
     transaction.Commit();
 }

@@ -69,6 +69,7 @@ public:
     void SetDate(qint64 id, const QDate& date);
     void SetNote(qint64 id, const QString& note);
     void SetPartial(qint64 id, bool partial);
+    void SetMissed(qint64 id, bool missed);
     // Deletes the fill-up `id` and returns it, for Restore to undo.
     TFillUp Remove(qint64 id);
     // Deletes the fill-ups `ids` and returns them in that order, all or, when one fails
@@ -88,6 +89,8 @@ private:
     TFillUp Delete(qint64 id);
     bool HasId(qint64 id) const;
     qint64 VehicleId(const QString& name);
+    // Runs `update`, an UPDATE of one flag taking the value and then the id.
+    void SetMark(const QString& update, qint64 id, bool on);
     void CheckFillUp(const TFillUp& fillUp) const;
     void CheckFound(bool found, qint64 id) const;
 

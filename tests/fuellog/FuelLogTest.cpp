@@ -67,6 +67,7 @@ TEST_F(FuelLogTest, KeepsEveryFieldAsTypedAndAsNumber) {
     TFillUp typed = NumberedFillUp(4);
     typed.Fuel = {QStringLiteral("41,50"), 41.5}; // a decimal comma stays as typed
     typed.Note = QStringLiteral("Tank \"full\"; Zürich\nsecond line");
+    typed.Missed = true;
     const qint64 id = TFuelLog(path).Add(typed);
 
     const QList<TFillUp> read = TFuelLog(path).FillUps();
@@ -124,9 +125,13 @@ TEST_F(FuelLogTest, EditsRemovalAndUndo) {
     const qint64 second = log.Add(NumberedFillUp(2));
     log.SetDate(first, QDate(2030, 5, 6));
     log.SetNote(second, QStringLiteral("fill-up 2, edited"));
+    log.SetMissed(first, true);
+    log.SetPartial(first, true);
 
     const TFillUp removed = log.Remove(first);
     EXPECT_EQ(removed.Date, QDate(2030, 5, 6));
+    EXPECT_TRUE(removed.Missed);
+    EXPECT_TRUE(removed.Partial);
     ASSERT_EQ(log.FillUps().size(), 1);
     EXPECT_EQ(log.FillUps()[0].Note, "fill-up 2, edited");
 
@@ -175,6 +180,7 @@ TEST_F(FuelLogTest, RefusesWhatItCannotKeepAndWritesNothing) {
     EXPECT_THAT(ErrorOf([&] { log.Add(infinite); }), HasSubstr("out of range"));
     EXPECT_THAT(ErrorOf([&] { log.SetDate(id, QDate(10000, 1, 1)); }), HasSubstr("not valid"));
     EXPECT_THAT(ErrorOf([&] { log.Remove(id + 1); }), HasSubstr("no fill-up number"));
+    EXPECT_THAT(ErrorOf([&] { log.SetMissed(id + 1, true); }), HasSubstr("no fill-up number"));
     EXPECT_THAT(Numbers(log.FillUps()), ElementsAre(1));
 }
 

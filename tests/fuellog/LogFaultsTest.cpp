@@ -66,9 +66,10 @@ const FaultCase kFaultCases[] = {
     {"a newer version",
      [](const QString& path) {
          TFuelLog(path).Add(NumberedFillUp(0));
-         RunSql(path, {QStringLiteral("PRAGMA user_version = 3")});
+         RunSql(path, {QStringLiteral("PRAGMA user_version = 4")});
      },
-     TLogFault::NewerVersion, "newer version of the program (layout 3"},
+     TLogFault::NewerVersion,
+     "newer version of the program (layout 4; this version reads up to 3)"},
     {"a layout number no version writes",
      [](const QString& path) {
          TFuelLog(path).Add(NumberedFillUp(0));
@@ -218,6 +219,7 @@ const ChangeCase kChangeCases[] = {
      [](TFuelLog& log, const auto& recorded) {
          log.SetNote(recorded[0].Id, QStringLiteral("edited"));
      }},
+    {"SetMissed", [](TFuelLog& log, const auto& recorded) { log.SetMissed(recorded[0].Id, true); }},
     {"RemoveAll",
      [](TFuelLog& log, const auto& recorded) {
          log.RemoveAll({recorded[0].Id, recorded[1].Id});

@@ -41,6 +41,8 @@ TEST(Migration, Version1GainsVehiclesAndNotesKeepingEveryFillUp) {
     EXPECT_THAT(log.Vehicles(), ElementsAre("Van", "Car"));
     const QList<TFillUp> fillUps = log.FillUps();
     ASSERT_EQ(fillUps.size(), 3);
+    for (const TFillUp& f : fillUps)
+        EXPECT_FALSE(f.Missed) << f.Id;
     EXPECT_EQ(fillUps[0].Id, 9);
     EXPECT_TRUE(fillUps[0].Partial);
     const TFillUp& van = fillUps[1];
@@ -54,6 +56,53 @@ TEST(Migration, Version1GainsVehiclesAndNotesKeepingEveryFillUp) {
 
     log.SetNote(7, QStringLiteral("kept"));
     EXPECT_EQ(SqlValue(path, QStringLiteral("PRAGMA foreign_key_check")), QVariant());
+    EXPECT_EQ(SqlValue(path, QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+}
+
+// A log as the second version left it: vehicles of their own, a note per fill-up.
+const QStringList kVersion2Log = {
+    QStringLiteral("CREATE TABLE vehicles (id INTEGER PRIMARY KEY,"
+                   " name TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (name <> ''))"),
+    QStringLiteral("CREATE TABLE fillups (id INTEGER PRIMARY KEY,"
+                   " vehicle_id INTEGER NOT NULL REFERENCES vehicles (id),"
+                   " date TEXT NOT NULL CHECK (date GLOB"
+                   "  '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'),"
+                   " begin_text TEXT NOT NULL, begin_value REAL NOT NULL,"
+                   " end_text TEXT NOT NULL, end_value REAL NOT NULL,"
+                   " fuel_text TEXT NOT NULL, fuel_value REAL NOT NULL,"
+                   " price_text TEXT NOT NULL, price_value REAL NOT NULL,"
+                   " total_text TEXT NOT NULL, total_value REAL NOT NULL,"
+                   " partial INTEGER NOT NULL CHECK (partial IN (0, 1)),"
+                   " note TEXT NOT NULL DEFAULT '')"),
+    QStringLiteral("CREATE INDEX fillups_by_vehicle ON fillups (vehicle_id, date, begin_value)"),
+    QStringLiteral("INSERT INTO vehicles VALUES (1, 'Van'), (2, 'Car')"),
+    QStringLiteral("INSERT INTO fillups VALUES (4, 2, '2025-02-01', '10', 10, '20', 20,"
+                   " '2', 2, '1', 1, '2', 2, 1, 'partial')"),
+    QStringLiteral("INSERT INTO fillups VALUES (5, 1, '2025-03-01', '100', 100, '600,5',"
+                   " 600.5, '40', 40, '1,5', 1.5, '60', 60, 0, '')"),
+    QStringLiteral("PRAGMA user_version = 2"),
+};
+
+TEST(Migration, Version2GainsTheMissedMarkUnsetKeepingEveryFillUp) {
+    TTempFolder folder;
+    const QString path = folder.FilePath(QStringLiteral("kdlc.sqlite"));
+    RunSql(path, kVersion2Log);
+
+    TFuelLog log(path);
+    EXPECT_EQ(SqlValue(path, QStringLiteral("PRAGMA user_version")).toInt(), kLogSchemaVersion);
+    EXPECT_THAT(log.Vehicles(), ElementsAre("Van", "Car"));
+    const QList<TFillUp> fillUps = log.FillUps();
+    ASSERT_EQ(fillUps.size(), 2);
+    EXPECT_EQ(fillUps[0].Id, 4);
+    EXPECT_EQ(fillUps[0].Vehicle, "Car");
+    EXPECT_TRUE(fillUps[0].Partial);
+    EXPECT_EQ(fillUps[0].Note, "partial");
+    EXPECT_EQ(fillUps[1].EndOdometer, (TLogNumber{QStringLiteral("600,5"), 600.5}));
+    EXPECT_FALSE(fillUps[0].Missed);
+    EXPECT_FALSE(fillUps[1].Missed);
+
+    log.SetMissed(5, true);
+    EXPECT_TRUE(TFuelLog(path).FillUps()[1].Missed);
     EXPECT_EQ(SqlValue(path, QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
 }
 

@@ -18,6 +18,7 @@ inline TFillUp NumberedFillUp(int n) {
     f.PricePerUnit = {QStringLiteral("1.5"), 1.5};
     f.Total = {QString::number(f.Fuel.Value * 1.5), f.Fuel.Value * 1.5};
     f.Partial = n % 4 == 0;
+    f.Missed = n % 5 == 2;
     f.Note = QStringLiteral("fill-up %1").arg(n);
     return f;
 }
