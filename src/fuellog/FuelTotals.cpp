@@ -45,17 +45,31 @@ std::vector<const TFillUp*> InOrder(const QList<TFillUp>& fillUps) {
     return ordered;
 }
 
-// Walks the fill-ups in order, counting those that may be counted, and hands each full fill
-// with the partial fills of the same vehicle before it to `settle`; what is left open at the
-// end, over all vehicles, is returned.
+// One vehicle's fills since the last segment it closed.
+struct TOpenSegment {
+    TConsumptionPoint Point;
+    bool AfterFullFill = false; // the vehicle has closed a segment before
+};
+
+// Whether `fillUp`, just added to `segment`, closes it.
+bool Closes(const TFillUp& fillUp, const TOpenSegment& segment) {
+    if (fillUp.Partial)
+        return false;
+    // A second full fill at the same reading: its fuel goes on into the next segment.
+    return !segment.AfterFullFill || segment.Point.Sums.Distance > 0;
+}
+
+// Walks the fill-ups in order, counting those that may be counted, and hands each segment to
+// `settle`, its sums whether it is known or not; what is left open at the end, over all
+// vehicles, is returned.
 template <class Settle>
 TConsumptionPoint Walk(const QList<TFillUp>& fillUps, QList<TSkippedFillUp>* skipped,
                        Settle&& settle) {
     // By vehicle, letter case ignored as the log does; ordered, so sums add up alike each time.
-    std::map<QString, TConsumptionPoint> open;
+    std::map<QString, TOpenSegment> open;
     // A log mostly holds one vehicle: its name is folded and looked up once, not per fill-up.
     const QString* lastVehicle = nullptr;
-    TConsumptionPoint* lastPoint = nullptr;
+    TOpenSegment* lastSegment = nullptr;
     for (const TFillUp* each : InOrder(fillUps)) {
         const TFillUp& fillUp = *each;
         const QString reason = ReasonToSkip(fillUp);
@@ -65,25 +79,39 @@ TConsumptionPoint Walk(const QList<TFillUp>& fillUps, QList<TSkippedFillUp>* ski
             continue;
         }
         if (lastVehicle == nullptr || *lastVehicle != fillUp.Vehicle) {
-            lastPoint = &open[fillUp.Vehicle.toCaseFolded()];
+            lastSegment = &open[fillUp.Vehicle.toCaseFolded()];
             lastVehicle = &fillUp.Vehicle;
         }
-        TConsumptionPoint& point = *lastPoint;
+        TConsumptionPoint& point = lastSegment->Point;
         point.Sums += SumsOf(fillUp);
         ++point.FillUps;
-        if (fillUp.Partial)
+        point.Known = point.Known && !fillUp.Missed;
+        if (!Closes(fillUp, *lastSegment))
             continue;
         point.Id = fillUp.Id;
         point.Date = fillUp.Date;
         settle(point);
         point = {};
+        lastSegment->AfterFullFill = true;
     }
     TConsumptionPoint waiting;
-    for (const auto& [vehicle, point] : open) {
-        waiting.Sums += point.Sums;
-        waiting.FillUps += point.FillUps;
+    for (const auto& [vehicle, segment] : open) {
+        waiting.Sums += segment.Point.Sums;
+        waiting.FillUps += segment.Point.FillUps;
     }
     return waiting;
+}
+
+// Where the moving average of a point appended to `points` starts: as far back as makes
+// `window` known points with it.
+qsizetype WindowStart(const QList<TConsumptionPoint>& points, int window) {
+    qsizetype first = points.size();
+    for (int known = 1; first > 0 && known < window;) {
+        --first;
+        if (points[first].Known)
+            ++known;
+    }
+    return first;
 }
 
 } // namespace
@@ -111,10 +139,11 @@ TFuelTotals SumFillUps(const QList<TFillUp>& fillUps) {
     TFuelTotals totals;
     const TConsumptionPoint waiting =
         Walk(fillUps, &totals.Skipped, [&](const TConsumptionPoint& point) {
-            totals.Settled += point.Sums;
+            totals.All += point.Sums;
+            if (point.Known)
+                totals.Settled += point.Sums;
             totals.FillUps += point.FillUps;
         });
-    totals.All = totals.Settled;
     totals.All += waiting.Sums;
     totals.FillUps += waiting.FillUps;
     totals.WaitingPartials = waiting.FillUps;
@@ -125,9 +154,14 @@ QList<TConsumptionPoint> ConsumptionSeries(const QList<TFillUp>& fillUps, int wi
     window = std::max(window, 1);
     QList<TConsumptionPoint> points;
     Walk(fillUps, nullptr, [&](TConsumptionPoint point) {
+        if (!point.Known) {
+            point.Sums = {};
+            points.append(point);
+            return;
+        }
         point.Window = point.Sums;
-        const qsizetype first = std::max<qsizetype>(0, points.size() - (window - 1));
-        for (qsizetype i = first; i < points.size(); ++i)
+        // An unknown point's sums are empty, so adding them leaves the window as it is.
+        for (qsizetype i = WindowStart(points, window); i < points.size(); ++i)
             point.Window += points[i].Sums;
         points.append(point);
     });

@@ -13,11 +13,24 @@
 // as much as a long one. Pure functions; the fill-ups may come in any order (they are taken
 // by date, then beginning odometer, then Id).
 //
-// A partial fill buys less fuel than the distance before it used; the next full fill buys
-// the rest. So the distance and fuel of partial fills are carried into the same vehicle's
-// next full fill, and ratios count only what a full fill has settled: partial fills after a
-// vehicle's last full fill wait for it. The sums may span several vehicles; a series is
-// meant for one.
+// The full-tank method: a vehicle's fills fall into segments, each closed by a full fill and
+// holding the fills after the full fill before it. Filling the tank up again buys what the
+// segment used, so its consumption is all its fuel over all its distance (the sum of its
+// fills' distances, each the ending odometer less the beginning). At the edges:
+// - A partial fill buys less than the distance before it used; the next full fill buys the
+//   rest. So it is carried into the segment of the same vehicle's next full fill, and partial
+//   fills after the last full fill, a first fill that is partial among them, wait for it.
+// - A fill marked missed (one before it was not recorded) makes the segment it belongs to
+//   unknown, be it the full fill that closes it or a partial fill carried into it: its
+//   distance, fuel and cost count in what was driven, filled and paid, never in a ratio.
+// - A full fill at the reading of the vehicle's full fill before it (a segment of no distance:
+//   a second fill at the same pump) closes nothing: its fuel is carried into the next segment
+//   like a partial fill's, so no ratio is taken over no distance. The vehicle's first full
+//   fill, with no full fill before it, closes its segment whatever its distance.
+// - A fill whose ending odometer is below its beginning, or whose fuel is negative, is left out
+//   of everything and reported, as if it were not in the log.
+// Every ratio and moving average divides the sums of the known segments it spans. The sums
+// may span several vehicles; a series is meant for one.
 
 // Distance, fuel and cost summed, with the ratios between them; a ratio whose divisor is
 // not above zero has no value.
@@ -43,23 +56,26 @@ struct TSkippedFillUp {
 struct TFuelTotals {
     int FillUps = 0;         // those counted
     TFuelSums All;           // everything counted: what was driven, filled and paid
-    TFuelSums Settled;       // up to the last full fill: what the ratios are taken from
-    int WaitingPartials = 0; // partial fills after the last full fill
+    TFuelSums Settled;       // the known segments: what the ratios are taken from
+    int WaitingPartials = 0; // fills after the last segment closed, waiting for the next
     QList<TSkippedFillUp> Skipped;
 };
 
 TFuelTotals SumFillUps(const QList<TFillUp>& fillUps);
 
-// One point of the consumption over time: a full fill with the partial fills before it.
+// One point of the consumption over time: a segment, at the full fill that closes it.
 struct TConsumptionPoint {
     qint64 Id = 0; // the full fill's
     QDate Date;    // the full fill's
     int FillUps = 0;
+    // False when a missed fill leaves the segment's consumption unknown: then Sums and Window
+    // are empty, so no figure of this point has a value.
+    bool Known = true;
     TFuelSums Sums;
-    // Over this point and the window's points before it, their sums divided.
+    // Over this point and the known points before it, the window's number of them in all.
     TFuelSums Window;
 };
 
-// The consumption per full fill, in date order; `window` (at least 1) is how many points the
-// moving average spans. Skipped fill-ups and waiting partial fills make no point.
+// The consumption per segment, in date order; `window` (at least 1) is how many known points
+// the moving average spans. Skipped fill-ups and waiting fills make no point.
 QList<TConsumptionPoint> ConsumptionSeries(const QList<TFillUp>& fillUps, int window);

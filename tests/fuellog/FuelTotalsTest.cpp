@@ -162,6 +162,165 @@ TEST_P(FuelTotals, SumsAndRatios) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FuelTotals, testing::ValuesIn(kTotalsCases), RowName());
 
+// --- The full-tank method at its edges -----------------------------------------------------
+
+TFillUp Missed(TFillUp fillUp) {
+    fillUp.Missed = true;
+    return fillUp;
+}
+
+// A point of the series: the fills of its segment, its fuel per 100 and the moving average
+// over it and the known point before it.
+struct TPoint {
+    int fillUps;
+    std::optional<double> fuelPer100, average;
+};
+
+// One vehicle's fill-ups, every fill paid at 2 per unit of fuel.
+struct SegmentCase {
+    const char* name;
+    QList<TFillUp> fillUps;
+    TFuelSums all;                    // what was driven, filled and paid
+    TFuelSums settled;                // the known segments
+    std::optional<double> fuelPer100; // of the known segments
+    int waiting, skipped;
+    std::vector<TPoint> points;
+};
+
+const SegmentCase kSegmentCases[] = {
+    {"partial then full",
+     {Full("2026-01-05", 0, 500, 40, 80), Partial("2026-01-12", 500, 700, 10, 20),
+      Full("2026-01-20", 700, 1000, 20, 40)},
+     {1000, 70, 140},
+     {1000, 70, 140},
+     7,
+     0,
+     0,
+     {{1, 8, 8}, {2, 6, 7}}},
+    {"two partials then full",
+     {Full("2026-01-05", 0, 500, 40, 80), Partial("2026-01-10", 500, 600, 5, 10),
+      Partial("2026-01-15", 600, 800, 10, 20), Full("2026-01-20", 800, 1000, 20, 40)},
+     {1000, 75, 150},
+     {1000, 75, 150},
+     7.5,
+     0,
+     0,
+     {{1, 8, 8}, {3, 7, 7.5}}},
+    // The average passes over the unknown segment to the known one before it.
+    {"a missed fill leaves the segment it closes out of the ratios",
+     {Full("2026-01-05", 0, 500, 40, 80), Missed(Full("2026-01-20", 500, 1000, 60, 120)),
+      Full("2026-02-05", 1000, 1500, 35, 70)},
+     {1500, 135, 270},
+     {1000, 75, 150},
+     7.5,
+     0,
+     0,
+     {{1, 8, 8}, {1, kNone, kNone}, {1, 7, 7.5}}},
+    {"a missed partial fill leaves the segment it is carried into out",
+     {Full("2026-01-05", 0, 500, 40, 80), Missed(Partial("2026-01-12", 500, 700, 10, 20)),
+      Full("2026-01-20", 700, 1000, 30, 60), Full("2026-02-05", 1000, 1500, 45, 90)},
+     {1500, 125, 250},
+     {1000, 85, 170},
+     8.5,
+     0,
+     0,
+     {{1, 8, 8}, {2, kNone, kNone}, {1, 9, 8.5}}},
+    {"only unknown segments give no ratio",
+     {Missed(Full("2026-01-05", 0, 500, 40, 80))},
+     {500, 40, 80},
+     {0, 0, 0},
+     kNone,
+     0,
+     0,
+     {{1, kNone, kNone}}},
+    // Topped up at the same pump: no distance to divide by, so its fuel goes on.
+    {"a second full fill at the same reading is carried into the next segment",
+     {Full("2026-01-05", 0, 500, 40, 80), Full("2026-01-05", 500, 500, 2, 4),
+      Full("2026-01-20", 500, 1000, 43, 86)},
+     {1000, 85, 170},
+     {1000, 85, 170},
+     8.5,
+     0,
+     0,
+     {{1, 8, 8}, {2, 9, 8.5}}},
+    {"a full fill at the reading of the last one waits",
+     {Full("2026-01-05", 0, 500, 40, 80), Full("2026-01-05", 500, 500, 2, 4)},
+     {500, 42, 84},
+     {500, 40, 80},
+     8,
+     1,
+     0,
+     {{1, 8, 8}}},
+    {"a fill whose end is below its begin is skipped",
+     {Full("2026-01-05", 0, 500, 40, 80), Full("2026-01-10", 900, 800, 10, 20),
+      Full("2026-01-20", 500, 1000, 45, 90)},
+     {1000, 85, 170},
+     {1000, 85, 170},
+     8.5,
+     0,
+     1,
+     {{1, 8, 8}, {1, 9, 8.5}}},
+    {"fills out of date order are taken in date order",
+     {Full("2026-03-01", 500, 1000, 45, 90), Partial("2026-01-10", 0, 200, 10, 20),
+      Full("2026-02-01", 200, 500, 14, 28)},
+     {1000, 69, 138},
+     {1000, 69, 138},
+     6.9,
+     0,
+     0,
+     {{2, 4.8, 4.8}, {1, 9, 6.9}}},
+    {"a first fill that is partial waits for the next full fill",
+     {Partial("2026-01-05", 0, 300, 20, 40), Full("2026-01-20", 300, 500, 20, 40)},
+     {500, 40, 80},
+     {500, 40, 80},
+     8,
+     0,
+     0,
+     {{2, 8, 8}}},
+    {"partial fills after the last full fill wait",
+     {Full("2026-01-05", 0, 500, 40, 80), Partial("2026-01-10", 500, 600, 5, 10),
+      Partial("2026-01-15", 600, 700, 6, 12)},
+     {700, 51, 102},
+     {500, 40, 80},
+     8,
+     2,
+     0,
+     {{1, 8, 8}}},
+};
+
+class FullTankMethod : public testing::TestWithParam<SegmentCase> {};
+
+void ExpectSums(const TFuelSums& actual, const TFuelSums& expected, const char* what) {
+    EXPECT_DOUBLE_EQ(actual.Distance, expected.Distance) << what;
+    EXPECT_DOUBLE_EQ(actual.Fuel, expected.Fuel) << what;
+    EXPECT_DOUBLE_EQ(actual.Cost, expected.Cost) << what;
+}
+
+TEST_P(FullTankMethod, TotalsAndSeriesCountOnlyKnownSegments) {
+    const SegmentCase& row = GetParam();
+    const TFuelTotals totals = SumFillUps(row.fillUps);
+    ExpectSums(totals.All, row.all, "all");
+    ExpectSums(totals.Settled, row.settled, "settled");
+    ExpectRatio(totals.Settled.FuelPer100(), row.fuelPer100, "fuel per 100");
+    EXPECT_EQ(totals.WaitingPartials, row.waiting);
+    EXPECT_EQ(totals.Skipped.size(), row.skipped);
+
+    const QList<TConsumptionPoint> series = ConsumptionSeries(row.fillUps, 2);
+    ASSERT_EQ(std::size_t(series.size()), row.points.size());
+    for (std::size_t i = 0; i < row.points.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TConsumptionPoint& point = series[qsizetype(i)];
+        EXPECT_EQ(point.FillUps, row.points[i].fillUps);
+        // Every segment here was driven, so it has a consumption exactly when it is known.
+        EXPECT_EQ(point.Known, row.points[i].fuelPer100.has_value());
+        ExpectRatio(point.Sums.FuelPer100(), row.points[i].fuelPer100, "point");
+        ExpectRatio(point.Window.FuelPer100(), row.points[i].average, "moving average");
+        EXPECT_EQ(point.Window.CostPerDistance().has_value(), row.points[i].average.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullTankMethod, testing::ValuesIn(kSegmentCases), RowName());
+
 TEST(FuelTotalsSkipped, NamesTheFillUpAndWhy) {
     TFillUp backwards = Full("2026-03-01", 900, 800, 10, 20);
     backwards.Id = 17;
