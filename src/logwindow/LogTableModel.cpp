@@ -13,10 +13,10 @@ namespace {
 
 // The column headers in the order of the columns.
 const std::array<QString TLogWindowTexts::*, TLogTableModel::ColumnCount> kHeaders = {
-    &TLogWindowTexts::Date,      &TLogWindowTexts::BeginOdometer, &TLogWindowTexts::EndOdometer,
-    &TLogWindowTexts::Distance,  &TLogWindowTexts::Fuel,          &TLogWindowTexts::PricePerUnit,
-    &TLogWindowTexts::Total,     &TLogWindowTexts::Partial,       &TLogWindowTexts::Note,
-    &TLogWindowTexts::FuelPer100};
+    &TLogWindowTexts::Date,     &TLogWindowTexts::BeginOdometer, &TLogWindowTexts::EndOdometer,
+    &TLogWindowTexts::Distance, &TLogWindowTexts::Fuel,          &TLogWindowTexts::PricePerUnit,
+    &TLogWindowTexts::Total,    &TLogWindowTexts::Partial,       &TLogWindowTexts::Missed,
+    &TLogWindowTexts::Note,     &TLogWindowTexts::FuelPer100};
 
 // Decimals shown for a consumption: more would only show the noise of the pump's display.
 constexpr int kConsumptionDecimals = 2;
@@ -25,9 +25,22 @@ QString Typed(const TLogNumber& number) {
     return number.Text.isEmpty() ? FormatGeneral(number.Value, DecimalSeparator()) : number.Text;
 }
 
+bool IsMarkColumn(int column) {
+    return column == TLogTableModel::PartialColumn || column == TLogTableModel::MissedColumn;
+}
+
 bool IsNumberColumn(int column) {
-    return column != TLogTableModel::DateColumn && column != TLogTableModel::PartialColumn &&
+    return column != TLogTableModel::DateColumn && !IsMarkColumn(column) &&
            column != TLogTableModel::NoteColumn;
+}
+
+// The mark a column shows and a click sets.
+bool TFillUp::*MarkIn(int column) {
+    return column == TLogTableModel::MissedColumn ? &TFillUp::Missed : &TFillUp::Partial;
+}
+
+bool MarkOf(const TFillUp& fillUp, int column) {
+    return fillUp.*MarkIn(column);
 }
 
 } // namespace
@@ -49,7 +62,7 @@ void TLogTableModel::Reload() {
 void TLogTableModel::ShowTexts() {
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     if (!m_fillUps.isEmpty())
-        emit dataChanged(index(0, PartialColumn), index(rowCount() - 1, PartialColumn));
+        emit dataChanged(index(0, PartialColumn), index(rowCount() - 1, MissedColumn));
 }
 
 void TLogTableModel::SetFillUps(QList<TFillUp> fillUps) {
@@ -60,7 +73,7 @@ void TLogTableModel::SetFillUps(QList<TFillUp> fillUps) {
 }
 
 // A date decides which partial fills a full fill settles, so every consumption follows from
-// the whole list.
+// the whole list. A segment a missed fill leaves unknown has none, and its cell stays blank.
 void TLogTableModel::UpdateConsumption() {
     m_fuelPer100.clear();
     for (const TConsumptionPoint& point : ConsumptionSeries(m_fillUps, 1)) {
@@ -89,9 +102,9 @@ QVariant TLogTableModel::data(const QModelIndex& index, int role) const {
                                             : Shown(fillUp, index.column());
     case SortRole:
         return SortValue(fillUp, index.column());
-    case Qt::CheckStateRole: // a fill is marked partial, or not, with a click
-        return index.column() == PartialColumn
-                   ? QVariant(fillUp.Partial ? Qt::Checked : Qt::Unchecked)
+    case Qt::CheckStateRole: // a fill is marked partial or missed, or not, with a click
+        return IsMarkColumn(index.column())
+                   ? QVariant(MarkOf(fillUp, index.column()) ? Qt::Checked : Qt::Unchecked)
                    : QVariant();
     case Qt::ToolTipRole: // a long note shows whole
         return index.column() == NoteColumn ? QVariant(fillUp.Note) : QVariant();
@@ -120,7 +133,8 @@ QVariant TLogTableModel::Shown(const TFillUp& f, int column) const {
     case TotalColumn:
         return Typed(f.Total);
     case PartialColumn:
-        return f.Partial ? LogTexts().Yes : QString();
+    case MissedColumn:
+        return MarkOf(f, column) ? LogTexts().Yes : QString();
     case NoteColumn:
         return f.Note;
     case FuelPer100Column: {
@@ -150,7 +164,8 @@ QVariant TLogTableModel::SortValue(const TFillUp& f, int column) const {
     case TotalColumn:
         return f.Total.Value;
     case PartialColumn:
-        return int(f.Partial);
+    case MissedColumn:
+        return int(MarkOf(f, column));
     case NoteColumn:
         return f.Note;
     case FuelPer100Column:
@@ -171,7 +186,7 @@ Qt::ItemFlags TLogTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (index.column() == DateColumn || index.column() == NoteColumn)
         flags |= Qt::ItemIsEditable;
-    if (index.column() == PartialColumn)
+    if (IsMarkColumn(index.column()))
         flags |= Qt::ItemIsUserCheckable;
     return flags;
 }
@@ -179,8 +194,8 @@ Qt::ItemFlags TLogTableModel::flags(const QModelIndex& index) const {
 bool TLogTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.row() >= m_fillUps.size())
         return false;
-    if (role == Qt::CheckStateRole && index.column() == PartialColumn)
-        return SetPartial(index.row(), value);
+    if (role == Qt::CheckStateRole && IsMarkColumn(index.column()))
+        return SetMark(index.row(), index.column(), value);
     if (role != Qt::EditRole)
         return false;
     if (index.column() == DateColumn)
@@ -221,21 +236,27 @@ bool TLogTableModel::SetNote(int row, const QVariant& value) {
     return true;
 }
 
-bool TLogTableModel::SetPartial(int row, const QVariant& checkState) {
-    const bool partial = checkState.value<Qt::CheckState>() == Qt::Checked;
+bool TLogTableModel::SetMark(int row, int column, const QVariant& checkState) {
+    const bool on = checkState.value<Qt::CheckState>() == Qt::Checked;
     TFillUp& fillUp = m_fillUps[row];
-    if (partial == fillUp.Partial)
+    bool& mark = fillUp.*MarkIn(column);
+    if (on == mark)
         return true;
-    if (!Write([&] { m_log.SetPartial(fillUp.Id, partial); }, index(row, PartialColumn), checkState,
-               Qt::CheckStateRole))
+    const auto change = [&] {
+        if (column == MissedColumn)
+            m_log.SetMissed(fillUp.Id, on);
+        else
+            m_log.SetPartial(fillUp.Id, on);
+    };
+    if (!Write(change, index(row, column), checkState, Qt::CheckStateRole))
         return false;
-    fillUp.Partial = partial;
-    ConsumptionChanged(row, PartialColumn);
+    mark = on;
+    ConsumptionChanged(row, column);
     return true;
 }
 
-// A date or a partial mark decides which fills each full fill settles, so every consumption
-// follows from the whole list after either changes.
+// A date or a mark decides which fills each full fill settles and which segments are known, so
+// every consumption follows from the whole list after one changes.
 void TLogTableModel::ConsumptionChanged(int row, int column) {
     UpdateConsumption();
     emit dataChanged(index(row, column), index(row, column));

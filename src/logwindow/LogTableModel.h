@@ -13,8 +13,9 @@
 class TFuelLog;
 
 // One vehicle's fill-ups as a table, one row each, with the consumption of every full fill
-// (the partial fills before it included). Numbers show as they were typed, so nothing the
-// user wrote is rounded away. The date and the note may be edited; an edit is written to the
+// (the partial fills before it included; none where a missed fill leaves it unknown). Numbers
+// show as they were typed, so nothing the user wrote is rounded away. The date and the note
+// may be edited, and a fill marked partial or missed with a click; an edit is written to the
 // log at once, and one the log refuses leaves the cell as it was.
 class TLogTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
         PricePerUnitColumn,
         TotalColumn,
         PartialColumn,
+        MissedColumn,
         NoteColumn,
         FuelPer100Column,
         ColumnCount
@@ -41,7 +43,7 @@ public:
 
     // Reads the vehicle's fill-ups again. Raises EFuelLogError, leaving the table empty.
     void Reload();
-    // Tells the views that the headers and the "yes" of partial fills are to be read again,
+    // Tells the views that the headers and the "yes" of the marks are to be read again,
     // after the texts in force changed.
     void ShowTexts();
     const QList<TFillUp>& FillUps() const { return m_fillUps; }
@@ -56,7 +58,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
-    // A date or a note was written to the log.
+    // A date, a note or a mark was written to the log.
     void LogChanged();
     // An edit was refused (a date that is not one) or the log could not save it.
     void EditRefused(const QString& message);
@@ -70,7 +72,8 @@ private:
     void UpdateConsumption();
     bool SetDate(int row, const QVariant& value);
     bool SetNote(int row, const QVariant& value);
-    bool SetPartial(int row, const QVariant& checkState);
+    // The partial or the missed mark, by its column.
+    bool SetMark(int row, int column, const QVariant& checkState);
     // After the cell at `row`, `column` changed what the consumption follows from.
     void ConsumptionChanged(int row, int column);
     bool Write(const std::function<void()>& change, const QModelIndex& index, const QVariant& value,

@@ -27,8 +27,8 @@ namespace {
 const std::array<QString, TLogTableModel::ColumnCount> kWidestTexts = {
     QStringLiteral("2026-12-16"), QStringLiteral("1234567.8"), QStringLiteral("1234567.8"),
     QStringLiteral("12345.6"),    QStringLiteral("123.45"),    QStringLiteral("1.2345"),
-    QStringLiteral("1234.56"),    QStringLiteral("yes"),       QStringLiteral("Note"),
-    QStringLiteral("12.34")};
+    QStringLiteral("1234.56"),    QStringLiteral("yes"),       QStringLiteral("yes"),
+    QStringLiteral("Note"),       QStringLiteral("12.34")};
 
 // Room for the cell's margins and the header's sort arrow.
 constexpr int kColumnPadding = 28;

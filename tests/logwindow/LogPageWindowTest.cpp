@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -45,6 +46,26 @@ TEST_F(LogPageWindow, TheLogWindowFollowsWhatThePageRecordsAndGoesWithTheForm) {
     delete form; // with the window open: the window goes first, the log after it
 }
 
+// What a segment a missed fill leaves unknown drove, filled and paid is in the page's totals;
+// its ratios are those of the known segments alone.
+TEST_F(LogPageWindow, AFillMarkedMissedInTheWindowLeavesThePagesRatios) {
+    WriteSettings("[Settings]\nDecimal=3\n");
+    Start();
+    CalculateAndRecord("1000", "1100", "10", "2");
+    CalculateAndRecord("1100", "1500", "20", "1.50");
+    form->openlogbtnClick(form->openlogbtn);
+    auto* window = form->Widget()->findChild<TLogWindow*>();
+    ASSERT_NE(window, nullptr);
+    QAbstractItemModel& table = *window->Table().model();
+    ASSERT_EQ(table.index(1, TLogTableModel::BeginOdometerColumn).data().toString(), "1100");
+    EXPECT_EQ(Totals(), QStringList({"500.000", "30.000", "16.667", "6.000", "0.100"}));
+
+    table.setData(table.index(1, TLogTableModel::MissedColumn), Qt::Checked, Qt::CheckStateRole);
+    QCoreApplication::sendPostedEvents();
+    // The first tankful alone: 100 driven on 10 for 20.
+    EXPECT_EQ(Totals(), QStringList({"500.000", "30.000", "10.000", "10.000", "0.200"}));
+}
+
 // The log window's texts and the first vehicle's name are translated with the form's, and an
 // open window takes a new language at once.
 TEST_F(LogPageWindow, TheLogWindowAndTheFirstVehicleSpeakTheChosenLanguage) {
@@ -61,21 +82,22 @@ TEST_F(LogPageWindow, TheLogWindowAndTheFirstVehicleSpeakTheChosenLanguage) {
     auto* window = form->Widget()->findChild<TLogWindow*>();
     ASSERT_NE(window, nullptr);
     const auto shown = [window] {
-        QStringList texts = {window->windowTitle(),
-                             window->Model().headerData(0, Qt::Horizontal).toString(),
-                             window->Model().data(window->Model().index(0, 7)).toString(),
-                             window->Chart().Line(TChartLine::FuelPer100Average).name()};
+        QStringList texts = {
+            window->windowTitle(), window->Model().headerData(0, Qt::Horizontal).toString(),
+            window->Model().data(window->Model().index(0, 7)).toString(),
+            window->Model().headerData(TLogTableModel::MissedColumn, Qt::Horizontal).toString(),
+            window->Chart().Line(TChartLine::FuelPer100Average).name()};
         for (const QPushButton* button : window->findChildren<QPushButton*>())
             texts += button->text();
         return texts;
     };
     EXPECT_EQ(shown(),
-              QStringList({"Tankbuch: Mein Fahrzeug", "Datum", "", "Mittel über 3", "&Löschen",
-                           "&Rückgängig", "CSV &exportieren…", "CSV &importieren…"}));
+              QStringList({"Tankbuch: Mein Fahrzeug", "Datum", "", "Verpasst", "Mittel über 3",
+                           "&Löschen", "&Rückgängig", "CSV &exportieren…", "CSV &importieren…"}));
 
     form->lngmanager->SetCurrentLang(QStringLiteral("English"));
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(shown(), QStringList({"Fuel log: Mein Fahrzeug", "Date", "", "average of 3",
+    EXPECT_EQ(shown(), QStringList({"Fuel log: Mein Fahrzeug", "Date", "", "Missed", "average of 3",
                                     "&Delete", "&Undo", "&Export CSV…", "&Import CSV…"}))
         << "the vehicle keeps the name it was recorded under";
 }

@@ -175,10 +175,10 @@ TEST_F(LogWindowTest, OpensNoLargerThanTheScreen) {
 TEST_F(LogWindowTest, ShowsTheVehiclesFillUpsWithTheConsumptionOfFullFills) {
     Open();
     ASSERT_EQ(Table().model()->rowCount(), 4);
-    const QStringList partial = {"2026-01-20", "1400",  "1650", "250", "9.5",
-                                 "1.5",        "14.25", "yes",  "",    ""};
-    const QStringList settling = {"2026-02-02", "1650",  "2000", "350", "26.5",
-                                  "1.5",        "39.75", "",     "",    "6.00"};
+    const QStringList partial = {"2026-01-20", "1400", "1650", "250", "9.5", "1.5",
+                                 "14.25",      "yes",  "",     "",    ""};
+    const QStringList settling = {"2026-02-02", "1650", "2000", "350", "26.5", "1.5",
+                                  "39.75",      "",     "",     "",    "6.00"};
     for (int column = 0; column < TLogTableModel::ColumnCount; ++column) {
         EXPECT_EQ(Cell(1, column).data().toString(), partial[column]) << column;
         EXPECT_EQ(Cell(2, column).data().toString(), settling[column]) << column;
@@ -267,6 +267,34 @@ TEST_F(LogWindowTest, APartialFillIsMarkedWithAClickAndTheConsumptionFollows) {
     EXPECT_TRUE(kept[3].Partial);
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(mark(3, Qt::Checked)) << "unchanged: nothing written";
+    EXPECT_EQ(changes, 2);
+}
+
+// A fill before the partial one went unrecorded: the segment the partial fill is carried into
+// has no consumption, and the moving average passes over it.
+TEST_F(LogWindowTest, AMissedFillIsMarkedWithAClickAndItsSegmentHasNoConsumption) {
+    Open();
+    const auto mark = [this](int row, Qt::CheckState state) {
+        const bool accepted = Table().model()->setData(Cell(row, TLogTableModel::MissedColumn),
+                                                       state, Qt::CheckStateRole);
+        QCoreApplication::sendPostedEvents();
+        return accepted;
+    };
+    EXPECT_TRUE(mark(1, Qt::Checked));
+    EXPECT_EQ(ColumnTexts(Table(), TLogTableModel::FuelPer100Column),
+              QStringList({"7.00", "", "", "8.00"}));
+    EXPECT_EQ(Cell(1, TLogTableModel::MissedColumn).data().toString(), "yes");
+    EXPECT_EQ(Cell(1, TLogTableModel::MissedColumn).data(Qt::CheckStateRole), Qt::Checked);
+    EXPECT_TRUE(TFuelLog(LogPath()).FillUps(kCar)[1].Missed);
+    const QLineSeries& average = window->Chart().Line(TChartLine::FuelPer100Average);
+    EXPECT_EQ(window->Chart().Line(TChartLine::FuelPer100).count(), 2);
+    ASSERT_EQ(average.count(), 2);
+    EXPECT_NEAR(average.at(1).y(), 68.0 / 9.0, 1e-9) << "the first and last full fills";
+
+    EXPECT_TRUE(mark(1, Qt::Unchecked));
+    EXPECT_EQ(ColumnTexts(Table(), TLogTableModel::FuelPer100Column),
+              QStringList({"7.00", "", "6.00", "8.00"}));
+    EXPECT_FALSE(TFuelLog(LogPath()).FillUps(kCar)[1].Missed);
     EXPECT_EQ(changes, 2);
 }
 
@@ -571,10 +599,13 @@ TEST_F(LogWindowTest, TheChartHasAPointPerSettledFullFill) {
     };
     QList<TFillUp> waiting = CarLog();
     waiting.append(FillUp("2026-03-01", "2500", "2700", "9", "13.5", true));
+    TFillUp missed = FillUp("2026-01-20", "1400", "1650", "19", "28.5");
+    missed.Missed = true;
     const ChartCase cases[] = {
         {"a partial fill carried", CarLog(), 3},
         {"a partial fill waiting for the next full one", waiting, 3},
         {"only partial fills", {FillUp("2026-01-20", "1400", "1650", "9.5", "14", true)}, 0},
+        {"a missed fill", {missed}, 0},
     };
     for (const ChartCase& row : cases) {
         SCOPED_TRACE(row.name);

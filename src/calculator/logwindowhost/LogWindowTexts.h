@@ -28,6 +28,7 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString PricePerUnit MEMBER PricePerUnit NOTIFY Changed)
     Q_PROPERTY(QString Total MEMBER Total NOTIFY Changed)
     Q_PROPERTY(QString Partial MEMBER Partial NOTIFY Changed)
+    Q_PROPERTY(QString Missed MEMBER Missed NOTIFY Changed)
     Q_PROPERTY(QString Note MEMBER Note NOTIFY Changed)
     Q_PROPERTY(QString FuelPer100 MEMBER FuelPer100 NOTIFY Changed)
     Q_PROPERTY(QString Yes MEMBER Yes NOTIFY Changed)
@@ -80,6 +81,7 @@ public:
     QString PricePerUnit = QStringLiteral("Price\nper unit");
     QString Total = QStringLiteral("Total");
     QString Partial = QStringLiteral("Partial");
+    QString Missed = QStringLiteral("Missed"); // a fill before this one was not recorded
     QString Note = QStringLiteral("Note");
     QString FuelPer100 = QStringLiteral("Fuel\nper 100");
     QString Yes = QStringLiteral("yes");
