@@ -46,7 +46,7 @@ endfunction()
 # symbols, so that the module binds to the executable's own application object, dialog
 # presenter and every other global instead of bringing copies, and it holds the layers beneath
 # the window whole, so that what only the window uses (the CSV reader, say) is there too.
-set(KDL_LOG_WINDOW_HOST_LAYERS calculator arithmetic localisation fuellog toolkit files runtime common)
+set(KDL_LOG_WINDOW_HOST_LAYERS calculator arithmetic paths localisation fuellog toolkit files runtime common)
 function(kdl_host_log_window target)
     set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
     set(archives "")

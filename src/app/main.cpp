@@ -5,7 +5,7 @@
 #include "app/StandardOutput.h"
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
-#include "calculator/settings/ProgramFolders.h"
+#include "calculator/paths/ProgramFolders.h"
 #include "calculator/settings/StartLanguage.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotModule.h"

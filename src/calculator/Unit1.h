@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calculator/arithmetic/FuelCalculation.h"
+#include "calculator/paths/ProgramFolders.h"
 #include "calculator/settings/LanguageFileFailure.h"
-#include "calculator/settings/ProgramFolders.h"
 #include "calculator/settings/SettingsFile.h"
 #include "calculator/settings/StartLanguage.h"
 #include "fuellog/FillUp.h"

@@ -1,4 +1,4 @@
-#include "calculator/settings/ProgramFolders.h"
+#include "calculator/paths/ProgramFolders.h"
 
 #include "support/TempFolder.h"
 

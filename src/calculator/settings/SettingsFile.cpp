@@ -4,8 +4,6 @@
 #include "common/ParseInteger.h"
 #include "toolkit/files/QtText.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 const QString kPosition = QStringLiteral("Position");
@@ -17,27 +15,7 @@ const QString kSettings = QStringLiteral("Settings");
 const QString kDecimal = QStringLiteral("Decimal");
 const QString kLanguage = QStringLiteral("Language");
 
-QString WithSeparator(const QString& folder) {
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
 } // namespace
-
-QString ExecutableFolder() {
-    return QCoreApplication::applicationDirPath() + u'/';
-}
-
-QString SettingsFilePath(const QString& folder) {
-    return WithSeparator(folder) + QStringLiteral("kdlc.ini");
-}
-
-QString FuelLogFilePath(const QString& folder) {
-    return WithSeparator(folder) + QStringLiteral("kdlc.sqlite");
-}
-
-QString LanguagesFolder(const QString& folder) {
-    return WithSeparator(folder) + QStringLiteral("language/");
-}
 
 TWindowBounds ReadWindowBounds(const TCustomIniFile* settings) {
     TWindowBounds bounds;

@@ -1,23 +1,14 @@
 #pragma once
 
+#include "calculator/paths/ProgramFolders.h"
 #include "toolkit/files/TIniFile.h"
 
 #include <QString>
 
 #include <cstdint>
 
-// The calculator's settings file "kdlc.ini" and its languages folder "language/", which lie
-// in one folder, the executable's; and what the main form reads from and writes to the file.
-// The folder is handed to the main form, so a test hands it a folder of its own.
-
-// The folder of the running executable, with a trailing "/". Needs a QCoreApplication.
-QString ExecutableFolder();
-// "kdlc.ini" in `folder` (with or without a trailing "/").
-QString SettingsFilePath(const QString& folder = ExecutableFolder());
-// "kdlc.sqlite" in `folder`: the fuel log.
-QString FuelLogFilePath(const QString& folder = ExecutableFolder());
-// "language/" in `folder`: where the language files are looked for.
-QString LanguagesFolder(const QString& folder = ExecutableFolder());
+// What the main form reads from and writes to its settings file "kdlc.ini", which lies in the
+// folder handed to the main form (ProgramFolders.h), so a test hands it a folder of its own.
 
 // The main window's outer bounds as the section "Position" keeps them.
 struct TWindowBounds {

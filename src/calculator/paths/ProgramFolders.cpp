@@ -1,5 +1,6 @@
-#include "calculator/settings/ProgramFolders.h"
+#include "calculator/paths/ProgramFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,6 +19,22 @@ QString UserFolder(QStandardPaths::StandardLocation location) {
 }
 
 } // namespace
+
+QString ExecutableFolder() {
+    return QCoreApplication::applicationDirPath() + u'/';
+}
+
+QString SettingsFilePath(const QString& folder) {
+    return WithSeparator(folder) + QStringLiteral("kdlc.ini");
+}
+
+QString FuelLogFilePath(const QString& folder) {
+    return WithSeparator(folder) + QStringLiteral("kdlc.sqlite");
+}
+
+QString LanguagesFolder(const QString& folder) {
+    return WithSeparator(folder) + QStringLiteral("language/");
+}
 
 TProgramFolders PortableFolders(const QString& folder) {
     const QString here = WithSeparator(folder);

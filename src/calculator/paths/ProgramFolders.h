@@ -1,7 +1,5 @@
 #pragma once
 
-#include "calculator/settings/SettingsFile.h"
-
 #include <QString>
 
 // Where the program keeps its files, by how it was installed.
@@ -25,6 +23,15 @@ struct TProgramFolders {
     QString Modules;           // holds the log window's module
     bool MakesFolders = false; // the settings' and the log's folders are made when missing
 };
+
+// The folder of the running executable, with a trailing "/". Needs a QCoreApplication.
+QString ExecutableFolder();
+// "kdlc.ini" in `folder` (with or without a trailing "/").
+QString SettingsFilePath(const QString& folder = ExecutableFolder());
+// "kdlc.sqlite" in `folder`: the fuel log.
+QString FuelLogFilePath(const QString& folder = ExecutableFolder());
+// "language/" in `folder`: where the language files are looked for.
+QString LanguagesFolder(const QString& folder = ExecutableFolder());
 
 // Everything in `folder`.
 TProgramFolders PortableFolders(const QString& folder);
