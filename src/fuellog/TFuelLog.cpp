@@ -113,13 +113,16 @@ qint64 TFuelLog::Add(const TFillUp& fillUp) {
     return id;
 }
 
-void TFuelLog::AddAll(const QList<TFillUp>& fillUps) {
+QList<qint64> TFuelLog::AddAll(const QList<TFillUp>& fillUps) {
     for (const TFillUp& fillUp : fillUps)
         CheckFillUp(fillUp);
     TLogTransaction transaction(Writable());
+    QList<qint64> ids;
+    ids.reserve(fillUps.size());
     for (const TFillUp& fillUp : fillUps)
-        Insert(fillUp, false);
+        ids.append(Insert(fillUp, false));
     transaction.Commit();
+    return ids;
 }
 
 void TFuelLog::Restore(const TFillUp& fillUp) {

@@ -60,8 +60,8 @@ public:
     // name; its new Id. Raises BadValue for a fill-up without a valid date or with a number
     // that is not finite.
     qint64 Add(const TFillUp& fillUp);
-    // Records all of `fillUps`, or, when one fails, none.
-    void AddAll(const QList<TFillUp>& fillUps);
+    // Records all of `fillUps`, or, when one fails, none; their new Ids, in that order.
+    QList<qint64> AddAll(const QList<TFillUp>& fillUps);
     // Adds a vehicle without fill-ups; nothing when one of that name exists.
     void AddVehicle(const QString& name);
 
