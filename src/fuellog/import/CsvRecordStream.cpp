@@ -1,0 +1,95 @@
+#include "fuellog/import/CsvRecordStream.h"
+
+namespace {
+
+bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
+
+} // namespace
+
+TCsvRecordStream::TCsvRecordStream(QStringView text, QChar separator, qsizetype at, int line)
+    : m_text(text), m_separator(separator), m_at(at), m_line(line) {}
+
+bool TCsvRecordStream::Next(TCsvRecord& record) {
+    while (!AtEnd()) {
+        ReadRecord(record);
+        const bool blank =
+            record.Fields.size() == 1 && record.Fields[0].isEmpty() && record.Problem.isEmpty();
+        if (!blank)
+            return true;
+    }
+    return false;
+}
+
+// Past one line break, CR LF counted once.
+void TCsvRecordStream::SkipLineBreak() {
+    if (Here() == u'\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n')
+        ++m_at;
+    ++m_at;
+    ++m_line;
+}
+
+void TCsvRecordStream::SkipRestOfLine() {
+    while (!AtEnd() && !IsLineBreak(Here()))
+        ++m_at;
+}
+
+void TCsvRecordStream::ReadRecord(TCsvRecord& record) {
+    record.Line = m_line;
+    record.Fields.clear();
+    record.Problem.clear();
+    for (;;) {
+        record.Fields.append(ReadField(record.Problem));
+        if (!record.Problem.isEmpty())
+            SkipRestOfLine();
+        if (AtEnd())
+            return;
+        if (IsLineBreak(Here())) {
+            SkipLineBreak();
+            return;
+        }
+        ++m_at; // the separator
+    }
+}
+
+QString TCsvRecordStream::ReadField(QString& problem) {
+    if (!AtEnd() && Here() == u'"')
+        return ReadQuoted(problem);
+    const qsizetype start = m_at;
+    while (!AtEnd() && Here() != m_separator && !IsLineBreak(Here())) {
+        if (Here() == u'"') {
+            problem = QStringLiteral("a quote inside a field that does not start with one");
+            break;
+        }
+        ++m_at;
+    }
+    return m_text.sliced(start, m_at - start).toString();
+}
+
+QString TCsvRecordStream::ReadQuoted(QString& problem) {
+    QString field;
+    ++m_at; // the opening quote
+    for (;;) {
+        if (AtEnd()) {
+            problem = QStringLiteral("a quoted field is not closed");
+            return field;
+        }
+        if (Here() == u'"') {
+            ++m_at;
+            if (AtEnd() || Here() != u'"')
+                break;
+        } else if (IsLineBreak(Here())) {
+            // Kept as written; only the line count needs the break's kind.
+            const qsizetype start = m_at;
+            SkipLineBreak();
+            field += m_text.sliced(start, m_at - start);
+            continue;
+        }
+        field += Here();
+        ++m_at;
+    }
+    if (!AtEnd() && Here() != m_separator && !IsLineBreak(Here()))
+        problem = QStringLiteral("text after the closing quote of a field");
+    return field;
+}

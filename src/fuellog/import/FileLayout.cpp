@@ -1,0 +1,221 @@
+#include "fuellog/import/FileLayout.h"
+
+#include "fuellog/import/CsvRecordStream.h"
+#include "fuellog/import/HeaderNames.h"
+#include "fuellog/import/ImportAliases.h"
+#include "fuellog/import/LanguageWords.h"
+
+namespace {
+
+// The name of the section a record starts ("## Log", "##Refuelling"), or none.
+std::optional<QString> SectionMarker(const TCsvRecord& record) {
+    if (!record.Problem.isEmpty() || !record.Fields[0].trimmed().startsWith(u"##"))
+        return std::nullopt;
+    for (qsizetype i = 1; i < record.Fields.size(); ++i) {
+        if (!record.Fields[i].trimmed().isEmpty())
+            return std::nullopt;
+    }
+    return record.Fields[0].trimmed().sliced(2).trimmed();
+}
+
+// The role of the section a marker names.
+TSectionRole RoleOf(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower == u"log" || lower == u"refuelling" || lower == u"refueling")
+        return TSectionRole::FillUps;
+    if (lower == u"vehicle")
+        return TSectionRole::Vehicle;
+    return TSectionRole::Other;
+}
+
+// The columns of a header by the names it gives them, the first of a field winning, then as
+// the caller chose.
+void MapColumns(TFileSection& section, const QList<THeaderName>& names,
+                const QMap<TImportField, int>& overrides) {
+    section.Columns.fill(-1);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto field = FieldOfColumn(names[i].Name, section.Kind);
+        if (field && section.ColumnOf(*field) < 0)
+            section.Columns[std::size_t(*field)] = int(i);
+    }
+    for (auto [field, column] : overrides.asKeyValueRange()) {
+        const bool inHeader = column >= 0 && column < section.Header.size();
+        section.Columns[std::size_t(field)] = inHeader ? column : -1;
+    }
+}
+
+void ReadHeader(TFileSection& section, const TCsvRecord& header,
+                const QMap<TImportField, int>& overrides) {
+    section.HeaderLine = header.Line;
+    section.Header = header.Fields;
+    QList<THeaderName> names;
+    QStringList plain;
+    for (const QString& field : header.Fields) {
+        names.append(NormaliseHeader(field));
+        plain.append(names.constLast().Name);
+        AddHeaderUnits(names.constLast(), section.Units);
+    }
+    section.Kind = DetectImportKind(section.Name, plain);
+    // Named where it tells something: English names are what an unknown file is expected
+    // to hold.
+    if (section.Kind == TImportKind::Drivvo || section.Kind == TImportKind::Other)
+        section.Language = LanguageOfHeader(plain);
+    if (section.Kind == TImportKind::Other && section.Language == u"English")
+        section.Language.clear();
+    MapColumns(section, names,
+               section.Role == TSectionRole::FillUps ? overrides : QMap<TImportField, int>());
+}
+
+} // namespace
+
+namespace {
+
+// The vehicle a vehicle section's first row names, with its units when it spells them.
+void ReadVehicle(const TFileSection& section, const TCsvRecord& row, QString& vehicle,
+                 TImportUnits& units) {
+    const auto cell = [&](const char* name) {
+        for (qsizetype i = 0; i < section.Header.size() && i < row.Fields.size(); ++i) {
+            if (NormaliseHeader(section.Header[i]).Name == QLatin1String(name))
+                return row.Fields[i].trimmed();
+        }
+        return QString();
+    };
+    vehicle = cell("name");
+    units = {};
+    // Units given as codes are left alone: what a code means is the application's secret.
+    AddUnitWord(cell("distunit"), units);
+    AddUnitWord(cell("fuelunit"), units);
+}
+
+// Why a fill-up section cannot be read, or nothing.
+std::optional<TCsvProblem> MissingColumn(const TFileSection& section) {
+    using F = TImportField;
+    const auto missing = [&](const QString& what) {
+        return TCsvProblem{section.HeaderLine,
+                           QStringLiteral("the header names no column for the %1").arg(what)};
+    };
+    if (section.ColumnOf(F::Date) < 0)
+        return missing(QStringLiteral("date"));
+    if (section.ColumnOf(F::Odometer) < 0 && section.ColumnOf(F::EndOdometer) < 0)
+        return missing(QStringLiteral("odometer"));
+    if (section.ColumnOf(F::Fuel) < 0)
+        return missing(QStringLiteral("fuel"));
+    return std::nullopt;
+}
+
+class TLayoutReader {
+public:
+    TLayoutReader(QStringView text, QChar separator, const QMap<TImportField, int>& overrides)
+        : m_stream(text, separator), m_overrides(overrides) {
+        m_layout.Separator = separator;
+    }
+
+    TFileLayout Read() {
+        TCsvRecord record;
+        while (!m_layout.Refusal && m_stream.Next(record)) {
+            if (const auto name = SectionMarker(record)) {
+                Start(*name, RoleOf(*name));
+                continue;
+            }
+            if (m_layout.Sections.isEmpty())
+                Start(QString(), TSectionRole::FillUps);
+            Take(record);
+        }
+        if (!m_layout.Refusal)
+            Check();
+        return m_layout;
+    }
+
+private:
+    void Start(const QString& name, TSectionRole role) {
+        TFileSection section;
+        section.Name = name;
+        section.Role = role;
+        section.Columns.fill(-1);
+        m_layout.Sections.append(section);
+        m_expectHeader = true;
+    }
+
+    void Take(const TCsvRecord& record) {
+        TFileSection& section = m_layout.Sections.last();
+        if (m_expectHeader) {
+            // Only the fill-ups need their columns; a section of another kind is counted.
+            if (!record.Problem.isEmpty() && section.Role == TSectionRole::FillUps) {
+                m_layout.Refusal = TCsvProblem{record.Line, record.Problem};
+                return;
+            }
+            ReadHeader(section, record, m_overrides);
+            section.Vehicle = m_vehicle;
+            section.Units = CompletedUnits(section.Units, m_vehicleUnits);
+            section.RowsAt = section.RowsEnd = m_stream.Position();
+            section.RowsLine = m_stream.Line();
+            m_expectHeader = false;
+            return;
+        }
+        if (section.Role == TSectionRole::Vehicle && section.Rows == 0)
+            ReadVehicle(section, record, m_vehicle, m_vehicleUnits);
+        ++section.Rows;
+        section.RowsEnd = m_stream.Position();
+    }
+
+    void Check() {
+        bool fillUps = false;
+        for (const TFileSection& section : m_layout.Sections) {
+            if (section.Role != TSectionRole::FillUps || section.Header.isEmpty())
+                continue;
+            fillUps = true;
+            if (const auto problem = MissingColumn(section)) {
+                m_layout.Refusal = problem;
+                return;
+            }
+        }
+        if (!fillUps)
+            m_layout.Refusal = TCsvProblem{0, m_layout.Sections.isEmpty()
+                                                  ? QStringLiteral("the file holds no header row")
+                                                  : QStringLiteral("the file holds no fill-ups")};
+    }
+
+    TCsvRecordStream m_stream;
+    const QMap<TImportField, int>& m_overrides;
+    TFileLayout m_layout;
+    bool m_expectHeader = false;
+    QString m_vehicle;
+    TImportUnits m_vehicleUnits;
+};
+
+bool IsSeparator(QChar c) {
+    return c == u',' || c == u';' || c == u'\t';
+}
+
+} // namespace
+
+QChar DetectSeparator(QStringView text) {
+    int counts[3] = {0, 0, 0}; // comma, semicolon, tab
+    bool quoted = false;
+    bool lineKnown = false; // whether the line's first character that tells has been seen
+    bool marker = false;
+    for (const QChar c : text) {
+        if (!lineKnown && c != u'"' && c != u' ') {
+            lineKnown = true;
+            marker = c == u'#';
+        }
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == u'\n' || c == u'\r')) {
+            if (counts[0] + counts[1] + counts[2] > 0)
+                break;
+            lineKnown = false;
+        } else if (!quoted && !marker && IsSeparator(c)) {
+            ++counts[c == u',' ? 0 : c == u';' ? 1 : 2];
+        }
+    }
+    if (counts[1] > counts[0] && counts[1] >= counts[2])
+        return u';';
+    if (counts[2] > counts[0] && counts[2] > counts[1])
+        return u'\t';
+    return u',';
+}
+
+TFileLayout ReadFileLayout(QStringView text, const QMap<TImportField, int>& overrides) {
+    return TLayoutReader(text, DetectSeparator(text), overrides).Read();
+}
