@@ -22,10 +22,15 @@ class TFuelLog;
 // the log, worked out before anything is written so the user can look first. The file's
 // kind, separator, decimal mark, date order, sections and column names are found from the
 // file itself; see ImportKind.h for the kinds known.
+//
+//     const TImportSource source = ReadImportFile(path);     // the text, decoded once
+//     TImportPreview preview = PreviewImport(source, ImportTargetOf(log), options);
+//     // show it; with other columns or a date order, PreviewImport again
+//     const TImportApplied applied = ApplyImport(log, preview); // ImportApply.h
 
 // What the caller decides.
 struct TImportOptions {
-    // The vehicle of rows that name none (the log window's vehicle).
+    // The vehicle of rows that name none (the log window's vehicle); empty: the log's first.
     QString DefaultVehicle;
     // The order of day and month, used only when no date of the file tells it.
     std::optional<TDateOrder> AmbiguousDateOrder;
