@@ -51,8 +51,11 @@ TEST_F(ImportApply, AddsTheRowsAndSaysWhatItAddedAndMade) {
     // The log keeps them by date; the preview in the file's order, whose second row is first.
     EXPECT_EQ(added[0].Id, applied.Ids[1]);
     EXPECT_EQ(added[0].Date, QDate(2025, 10, 1));
+    // The first fill opens the vehicle's log: its distance since a full tank is unknown.
+    EXPECT_TRUE(added[0].Missed);
     EXPECT_EQ(added[1].EndOdometer.Text, "45830");
     EXPECT_EQ(added[1].BeginOdometer.Text, "45210");
+    EXPECT_FALSE(added[1].Missed);
     EXPECT_EQ(log.Vehicles(), (QStringList{"Golf", "Octavia"}));
 }
 
@@ -115,6 +118,7 @@ TEST_P(OwnExport, ReimportsToTheSameLog) {
         f.PricePerUnit = Typed(1.659, decimal);
         f.Total = Typed(50.6 + n, decimal);
         f.Partial = n == 3;
+        f.Missed = n == 2;
         f.Note = n == 4 ? QStringLiteral("; \"quoted\"\r\nnext line ") : QString();
         log.Add(f);
     }
