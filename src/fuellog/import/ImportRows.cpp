@@ -16,9 +16,9 @@ public:
 
     QString Read(TReadRow& row) {
         TFillUp& f = row.FillUp;
-        f.Vehicle = Text(F::Vehicle).trimmed();
-        if (Ours())
-            f.Vehicle = UnprotectCsvText(f.Vehicle);
+        // Texts lose the apostrophe that kept a spreadsheet from taking them for a formula,
+        // as our own export writes it (see LogCsv.h); trimmed before, so a tab it kept stays.
+        f.Vehicle = UnprotectCsvText(Text(F::Vehicle).trimmed());
         if (f.Vehicle.isEmpty())
             f.Vehicle = m_section.Vehicle.isEmpty() ? m_rules.DefaultVehicle : m_section.Vehicle;
         QString problem = ReadDate(f.Date);
@@ -129,7 +129,8 @@ private:
     // The note, and the tags after it, as the log has no tags: "highway trip" becomes
     // "#highway #trip".
     QString ReadNote() const {
-        QString note = Ours() ? UnprotectCsvText(Text(F::Note)) : Text(F::Note).trimmed();
+        // Our own notes keep their blanks; other trackers pad their cells.
+        QString note = UnprotectCsvText(Ours() ? Text(F::Note) : Text(F::Note).trimmed());
         const QStringList tags = Text(F::Tags).simplified().split(u' ', Qt::SkipEmptyParts);
         for (const QString& tag : tags) {
             if (!note.isEmpty())

@@ -1,4 +1,5 @@
 #include "ImportTesting.h"
+#include "fuellog/LubeLoggerCsv.h"
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"
 
@@ -276,6 +277,34 @@ TEST(ImportPreview, VehiclesTakeTheLogsSpelling) {
     TImportOptions options;
     options.DefaultVehicle = QStringLiteral("golf");
     EXPECT_EQ(PreviewOf(file, options, target).Rows[0].FillUp.Vehicle, "Golf");
+}
+
+// Our export in the fuel-record columns of LubeLogger comes back as the log it came from,
+// the first fill aside, whose beginning a file of one reading per fill cannot hold.
+TEST(ImportPreview, OurLubeLoggerExportComesBack) {
+    QList<TFillUp> log;
+    for (int n = 0; n < 4; ++n) {
+        TFillUp f;
+        f.Vehicle = QStringLiteral("Van");
+        f.Date = QDate(2026, 5, 1).addDays(3 * n);
+        f.BeginOdometer = {QString::number(1000 + 410.5 * n), 1000 + 410.5 * n};
+        f.EndOdometer = {QString::number(1410.5 + 410.5 * n), 1410.5 + 410.5 * n};
+        f.Fuel = {QStringLiteral("30.25"), 30.25};
+        f.PricePerUnit = {QStringLiteral("2.000"), 2};
+        f.Total = {QStringLiteral("60.5"), 60.5};
+        f.Partial = n == 1;
+        f.Missed = n == 2;
+        f.Note = n == 3 ? QStringLiteral("=not a formula") : QString();
+        log.append(f);
+    }
+    TImportOptions options;
+    options.DefaultVehicle = QStringLiteral("Van");
+    const TImportPreview preview = PreviewOf(FormatLubeLoggerCsv(log), options);
+    EXPECT_EQ(preview.KindName, "LubeLogger fuel records");
+    ASSERT_EQ(preview.Rows.size(), log.size());
+    EXPECT_TRUE(preview.Rows[0].FillUp.Missed);
+    for (qsizetype i = 1; i < log.size(); ++i)
+        EXPECT_EQ(RowText(preview.Rows[i].FillUp), RowText(log[i]));
 }
 
 } // namespace
