@@ -46,7 +46,7 @@ configure_file("${KDL_PACKAGING_SOURCE}/${KDL_APP_ID}.metainfo.xml.in" "${KDL_ME
 find_program(KDL_GZIP gzip REQUIRED)
 set(KDL_MAN_PAGE_SOURCES "")
 set(KDL_MAN_PAGES "")
-foreach(page IN ITEMS kdlc.1 kdlc-lng.1)
+foreach(page IN ITEMS kdlc.1 kdlc-lng.1 kdlc-log.1)
     set(source "${KDL_PACKAGING_OUTPUT}/man/${page}")
     set(copy "${KDL_PACKAGING_OUTPUT}/man1/${page}")
     configure_file("${KDL_PACKAGING_SOURCE}/${page}.in" "${source}" @ONLY)

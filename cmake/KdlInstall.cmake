@@ -49,6 +49,7 @@ add_custom_target(kdlc_icons ALL DEPENDS ${KDL_ICON_PNGS})
 install(TARGETS kdlc RUNTIME DESTINATION .)
 # The log window's module, which kdlc loads from beside itself.
 install(TARGETS kdlc_logwindow LIBRARY DESTINATION .)
+install(TARGETS kdlc-log RUNTIME DESTINATION .)
 if(TARGET kdlc-lng)
     install(TARGETS kdlc-lng RUNTIME DESTINATION .)
 endif()
@@ -66,7 +67,7 @@ install(FILES "${KDL_ICON_SVG}" DESTINATION icons/hicolor/scalable/apps)
 
 # The same files in the system layout.
 set(KDL_SYSTEM_INSTALL COMPONENT system EXCLUDE_FROM_ALL)
-install(TARGETS kdlc RUNTIME DESTINATION bin ${KDL_SYSTEM_INSTALL})
+install(TARGETS kdlc kdlc-log RUNTIME DESTINATION bin ${KDL_SYSTEM_INSTALL})
 install(TARGETS kdlc_logwindow LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kdlc
     ${KDL_SYSTEM_INSTALL})
 if(TARGET kdlc-lng)

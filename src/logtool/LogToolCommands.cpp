@@ -1,0 +1,131 @@
+#include "logtool/LogToolCommands.h"
+
+#include "fuellog/FuelLogError.h"
+#include "fuellog/LogCsv.h"
+#include "fuellog/LubeLoggerCsv.h"
+#include "fuellog/TFuelLog.h"
+#include "logtool/ImportCommand.h"
+#include "logtool/LogToolOptions.h"
+#include "toolkit/files/TextFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+QString PathIn(const TLogToolContext& context, const QString& name) {
+    return QDir(context.WorkingFolder).absoluteFilePath(name);
+}
+
+QString LogPath(const TLogToolOptions& options, const TLogToolContext& context) {
+    return options.Log.isEmpty() ? context.DefaultLog : PathIn(context, options.Log);
+}
+
+QList<TFillUp> ChosenFillUps(const TFuelLog& log, const TLogToolOptions& options) {
+    return options.Vehicle.isEmpty() ? log.FillUps() : log.FillUps(options.Vehicle);
+}
+
+QString YesOrBlank(bool flag, const char* word) {
+    return flag ? QString::fromLatin1(word) : QString();
+}
+
+int List(const TLogToolOptions& options, const TLogToolContext& context) {
+    const TFuelLog log(LogPath(options, context));
+    for (const TFillUp& f : ChosenFillUps(log, options)) {
+        const QStringList fields = {f.Date.toString(Qt::ISODate),
+                                    f.Vehicle,
+                                    f.BeginOdometer.Text,
+                                    f.EndOdometer.Text,
+                                    f.Fuel.Text,
+                                    f.PricePerUnit.Text,
+                                    f.Total.Text,
+                                    YesOrBlank(f.Partial, "partial"),
+                                    YesOrBlank(f.Missed, "missed"),
+                                    f.Note};
+        context.Out << fields.join(u'\t') << '\n';
+    }
+    return kDone;
+}
+
+// The log's records in the form asked for; a LubeLogger file holds one vehicle.
+std::optional<QByteArray> ExportText(const TFuelLog& log, const TLogToolOptions& options,
+                                     const TLogToolContext& context) {
+    const QList<TFillUp> fillUps = ChosenFillUps(log, options);
+    if (options.Format == u"ours")
+        return FormatFillUpsCsv(fillUps, {});
+    if (options.Vehicle.isEmpty() && log.Vehicles().size() > 1) {
+        context.Err << "kdlc-log: LubeLogger's fuel records hold one vehicle; name it with "
+                       "--vehicle\n";
+        return std::nullopt;
+    }
+    return FormatLubeLoggerCsv(fillUps);
+}
+
+int Export(const TLogToolOptions& options, const TLogToolContext& context) {
+    const TFuelLog log(LogPath(options, context));
+    const std::optional<QByteArray> text = ExportText(log, options, context);
+    if (!text)
+        return kBadUsage;
+    if (options.Output.isEmpty() || options.Output == u"-") {
+        context.Out << QString::fromUtf8(*text);
+        return kDone;
+    }
+    const QString path = PathIn(context, options.Output);
+    if (QFileInfo::exists(path) && !options.Force) {
+        context.Err << path << ": exists already; --force replaces it\n";
+        return kFailed;
+    }
+    if (const TWriteResult written = WriteFileAtomically(path, *text); !written) {
+        context.Err << path << ": not written: " << written.Reason << '\n';
+        return kFailed;
+    }
+    return kDone;
+}
+
+int Run(const TLogToolOptions& options, const TLogToolContext& context) {
+    if (options.Command == u"list" && options.Files.isEmpty())
+        return List(options, context);
+    if (options.Command == u"export" && options.Files.isEmpty())
+        return Export(options, context);
+    if (options.Command == u"import" && options.Files.size() == 1)
+        return RunImport(PathIn(context, options.Files.first()), LogPath(options, context),
+                         {options.Vehicle, options.DryRun, options.DateOrder,
+                          context.MakesLogFolder && options.Log.isEmpty()},
+                         context.Out, context.Err);
+    context.Err << LogToolUsage();
+    return kBadUsage;
+}
+
+} // namespace
+
+QString LogToolUsage() {
+    return QStringLiteral(
+        "usage: kdlc-log list [--vehicle NAME]\n"
+        "       kdlc-log export [--vehicle NAME] [--format ours|lubelogger] [-o FILE] [--force]\n"
+        "       kdlc-log import FILE [--vehicle NAME] [--dry-run] [--day-first|--month-first]\n"
+        "Each takes --log FILE for another log than the program's own.\n"
+        "Exit codes: 0 done, 1 rows refused or nothing written, 2 bad usage.\n");
+}
+
+int RunLogTool(const QStringList& arguments, const TLogToolContext& context) {
+    if (arguments == QStringList{QStringLiteral("--help")}) {
+        context.Out << LogToolUsage();
+        return kDone;
+    }
+    const TLogToolOptions options = ReadLogToolOptions(arguments);
+    if (!options.Error.isEmpty()) {
+        context.Err << "kdlc-log: " << options.Error << '\n' << LogToolUsage();
+        return kBadUsage;
+    }
+    try {
+        return Run(options, context);
+    } catch (const EFuelLogError& error) {
+        context.Err << error.MessageText() << '\n';
+        return kFailed;
+    }
+}

@@ -1,0 +1,60 @@
+#include "logtool/LogToolOptions.h"
+
+namespace {
+
+// Takes the value of the option at `i` (the next argument); false when there is none.
+bool TakeValue(const QStringList& arguments, qsizetype& i, QString& value) {
+    if (i + 1 >= arguments.size())
+        return false;
+    value = arguments[++i];
+    return true;
+}
+
+QString* ValueOption(TLogToolOptions& options, const QString& name) {
+    if (name == u"--log")
+        return &options.Log;
+    if (name == u"--vehicle")
+        return &options.Vehicle;
+    if (name == u"--format")
+        return &options.Format;
+    if (name == u"-o")
+        return &options.Output;
+    return nullptr;
+}
+
+} // namespace
+
+TLogToolOptions ReadLogToolOptions(const QStringList& arguments) {
+    TLogToolOptions options;
+    options.Format = QStringLiteral("ours");
+    if (arguments.isEmpty()) {
+        options.Error = QStringLiteral("a command is needed");
+        return options;
+    }
+    options.Command = arguments.first();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (QString* value = ValueOption(options, argument)) {
+            if (!TakeValue(arguments, i, *value))
+                options.Error = QStringLiteral("%1 needs a value").arg(argument);
+        } else if (argument == u"--force") {
+            options.Force = true;
+        } else if (argument == u"--dry-run") {
+            options.DryRun = true;
+        } else if (argument == u"--day-first") {
+            options.DateOrder = TDateOrder::DayFirst;
+        } else if (argument == u"--month-first") {
+            options.DateOrder = TDateOrder::MonthFirst;
+        } else if (argument.startsWith(u'-') && argument != u"-") {
+            options.Error = QStringLiteral("unknown option %1").arg(argument);
+        } else {
+            options.Files.append(argument);
+        }
+        if (!options.Error.isEmpty())
+            break;
+    }
+    if (options.Error.isEmpty() && options.Format != u"ours" && options.Format != u"lubelogger")
+        options.Error =
+            QStringLiteral("--format is ours or lubelogger, not %1").arg(options.Format);
+    return options;
+}
