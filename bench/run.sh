@@ -5,6 +5,7 @@
 # keeps a copy in build/bench/results.txt.
 #
 #   bench/run.sh [store] [strings] [translation] [startup] [large-file] [lng-check] [fuel-log]
+#                [history-import] [log-window]
 #                [log-window]
 #
 # With no name it runs them all. STARTS (default 20) sets how many times each program starts
@@ -28,7 +29,9 @@ rm -rf "$build/installed"
 cmake --install "$build" --prefix "$build/installed" >/dev/null
 
 selected=("$@")
-[ ${#selected[@]} -eq 0 ] && selected=(store strings translation startup large-file lng-check fuel-log log-window)
+[ ${#selected[@]} -eq 0 ] &&
+    selected=(store strings translation startup large-file lng-check fuel-log history-import
+              log-window)
 
 xvfb_pid=
 runtime_dir=
@@ -85,6 +88,11 @@ run() {
         # shellcheck disable=SC2086 # the sizes are separate arguments
         "$build/bench/bench_fuel_log" "$build/bench/bench_fuellog_job" "$(command -v sqlite3)" \
             "${LOG_RUNS:-20}" ${LOG_SIZES:-0 10000}
+        ;;
+    history-import)
+        # shellcheck disable=SC2086 # the sizes are separate arguments
+        "$build/bench/bench_history_import" "$build/installed" "$(command -v sqlite3)" \
+            "${IMPORT_RUNS:-3}" "${IMPORT_ROWS:-100000}" ${IMPORT_LOG_SIZES:-0 100000}
         ;;
     log-window)
         start_xvfb
