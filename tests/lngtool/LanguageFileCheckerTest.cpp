@@ -54,8 +54,8 @@ const TFixtureRow kFixtures[] = {
     {"resources.lng",
      {{2, "matches no identifier"},
       {4, "identifier 65362 was translated at line 3"},
-      {5, "placeholders (none) differ from the built-in text's (%s)"},
-      {6, "placeholders (%s, %d) differ from the built-in text's (%d, %s)"},
+      {5, "placeholders (none) differ from the English text's (%s)"},
+      {6, "placeholders (%s, %d) differ from the English text's (%d, %s)"},
       {7, "follows a closing quote"}}},
     {"clipped.lng", {{2, "would be clipped"}, {3, "would be clipped"}}},
 };

@@ -220,7 +220,7 @@ protected:
 TEST_F(CatalogImportTest, LineBreaksTabsAndControlCharactersReachTheWindowUnchanged) {
     TTranslationCatalog catalog = BuildCatalog(Forms(), nullptr);
     const QString caption = u"It's\r\n\"done\"\t\x01!"_s;
-    const QString lines = u"\tErste Zeile\n\nit's the third\n"_s;
+    const QString lines = u"\tErste Zeile\n\nit's the third"_s;
     Unit(catalog, u"Tfixturefrm|okbtn.Caption"_s).Translation = caption;
     Unit(catalog, u"Tfixturefrm|notes.Lines.Strings"_s).Translation = lines;
     Unit(catalog, u"ResourceStrings|65439"_s).Translation = u"Élément : %s"_s;
@@ -267,7 +267,7 @@ TEST_F(CatalogImportTest, RefusesUnknownAndRepeatedContextsAndWrongPlaceholders)
         errors.emplace_back(error.Line, error.Message.section(u' ', 0, 2));
     const int placeholderLine = Unit(catalog, u"ResourceStrings|65439"_s).Line;
     EXPECT_EQ(errors, (std::vector<std::pair<int, QString>>{
-                          {placeholderLine, u"the placeholders of"_s},
+                          {placeholderLine, u"the placeholders (none)"_s},
                           {900, u"the context \"Tfixturefrm|nosuch.Caption\""_s},
                           {901, u"the context \"Tfixturefrm|okbtn.Caption\""_s},
                       }));

@@ -249,7 +249,7 @@ TEST_F(ToolCommandsTest, CannotOpenSaysWhy) {
 
 TEST_F(ToolCommandsTest, ExportAndImportMakeTheSameFileAndNeverOverwriteUnasked) {
     WriteBytes(TempPath("German.lng"), "[Tfixturefrm]\nokbtn.Caption='Los'#9'!'\n"
-                                       "notes.Lines.Strings='Eins','',\n");
+                                       "notes.Lines.Strings='Eins','','Drei'\n");
     ASSERT_EQ(Run({"export", "German.lng", "-o", "German.po"}), 0) << m_err.toStdString();
     const QByteArray po = ReadBytes(TempPath("German.po"));
     EXPECT_TRUE(po.contains("\"Language: de\\n\"")) << po.toStdString();

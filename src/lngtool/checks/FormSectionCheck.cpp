@@ -1,14 +1,21 @@
 #include "lngtool/checks/FormSectionCheck.h"
 
 #include "lngtool/LanguageFileText.h"
+#include "lngtool/TemplateEntries.h"
+#include "lngtool/TranslatedTexts.h"
 #include "lngtool/checks/EntryValueCheck.h"
 #include "lngtool/checks/LocalisationComponentCheck.h"
+#include "lngtool/checks/TranslationRules.h"
 #include "localisation/bsPropertyPath.h"
+#include "localisation/bsStrUtils.h"
+#include "localisation/store/bsINIFile.h"
 #include "localisation/store/bsINILines.h"
 #include "toolkit/components/TypInfo.h"
 #include "toolkit/controls/TForm.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,8 +49,21 @@ std::optional<QString> TargetProblem(const TPathTarget& target) {
     return std::nullopt;
 }
 
+// A translated text against the English text of the template entry it translates.
+std::optional<QString> RuleProblem(const TPathTarget& target, const QString& value,
+                                   const std::vector<TTemplateEntry>& entries) {
+    const auto entry = std::find_if(entries.cbegin(), entries.cend(),
+                                    [&](const TTemplateEntry& e) { return e.Reaches(target); });
+    if (entry == entries.cend())
+        return std::nullopt;
+    const QString translation = entry->Kind == TEntryKind::Lines
+                                    ? JoinedLines(SplitCommaList(value))
+                                    : DecodeQuotedLiteral(value);
+    return TranslationProblem(SourceText(*entry), translation);
+}
+
 std::optional<QString> EntryProblem(const TLanguageFileText& file, const TFileLine& line,
-                                    TForm& form) {
+                                    TForm& form, const std::vector<TTemplateEntry>& entries) {
     const std::optional<TPathTarget> target = ResolvePath(line.Key, &form);
     if (!target)
         return UnreachedMessage(line.Key, form);
@@ -52,13 +72,16 @@ std::optional<QString> EntryProblem(const TLanguageFileText& file, const TFileLi
     if (std::optional<QString> problem = TargetProblem(*target))
         return problem;
     const QString section = file.Sections()[static_cast<std::size_t>(line.Section)].Name;
-    return ValueProblem(*target, file.Store(), section, line.Key);
+    if (std::optional<QString> problem = ValueProblem(*target, file.Store(), section, line.Key))
+        return problem;
+    return RuleProblem(*target, file.Store().ReadString(section, line.Key, {}), entries);
 }
 
 } // namespace
 
 TProblems CheckFormSection(const TLanguageFileText& file, int sectionIndex, TForm& form) {
     TProblems problems;
+    const std::vector<TTemplateEntry> entries = FormEntries(&form);
     QHash<QString, int> firstLineOfKey;
     for (const TFileLine& line : file.Lines()) {
         if (line.Section != sectionIndex || line.Kind != TLineKind::Entry)
@@ -73,7 +96,7 @@ TProblems CheckFormSection(const TLanguageFileText& file, int sectionIndex, TFor
             continue;
         }
         firstLineOfKey.insert(folded, line.Number);
-        if (std::optional<QString> message = EntryProblem(file, line, form))
+        if (std::optional<QString> message = EntryProblem(file, line, form, entries))
             problems.push_back({line.Number, *message});
     }
     return problems;

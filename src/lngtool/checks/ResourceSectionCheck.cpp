@@ -3,26 +3,12 @@
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/checks/EntryValueCheck.h"
-#include "lngtool/checks/Placeholders.h"
+#include "lngtool/checks/TranslationRules.h"
 #include "localisation/bsStrUtils.h"
 
 #include <QHash>
 
 namespace {
-
-std::optional<QString> PlaceholderProblem(const TResourceEntry& entry, const QString& value) {
-    const QStringList builtIn = PlaceholdersOf(entry.Text);
-    const QStringList translated = PlaceholdersOf(DecodeQuotedLiteral(value));
-    if (translated == builtIn)
-        return std::nullopt;
-    const auto list = [](const QStringList& placeholders) {
-        return placeholders.isEmpty() ? QStringLiteral("none")
-                                      : placeholders.join(QStringLiteral(", "));
-    };
-    return QStringLiteral("the placeholders (%1) differ from the built-in text's (%2), so the "
-                          "message would show the wrong values")
-        .arg(list(translated), list(builtIn));
-}
 
 std::optional<QString> EntryProblem(const TResourceEntry* entry, const TFileLine& line) {
     if (entry == nullptr)
@@ -31,7 +17,7 @@ std::optional<QString> EntryProblem(const TResourceEntry* entry, const TFileLine
             .arg(line.Key);
     if (std::optional<QString> problem = TextValueProblem(line.Value))
         return problem;
-    return PlaceholderProblem(*entry, line.Value);
+    return TranslationProblem(entry->Text, DecodeQuotedLiteral(line.Value));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "lngtool/TranslatedTexts.h"
 #include "lngtool/checks/Placeholders.h"
 #include "lngtool/checks/TextFit.h"
+#include "lngtool/checks/TranslationRules.h"
 #include "lngtool/exchange/LanguageCodes.h"
 #include "toolkit/components/TypInfo.h"
 #include "toolkit/controls/TControl.h"
@@ -108,8 +109,24 @@ void AddResourceUnits(const TLanguageFileText* file, TTranslationCatalog& catalo
         unit.Translation = texts.value(entry.Key).Text;
         unit.Notes += QStringLiteral("Message %1 (%2) of the string table.")
                           .arg(QString::number(entry.Identifier), entry.Key);
-        unit.CFormat = !PlaceholdersOf(entry.Text).isEmpty();
         catalog.Units.push_back(std::move(unit));
+    }
+}
+
+// Marks the messages, and keeps what a translator's tools would refuse out of the file: a
+// translation holding a NUL is left out, one that breaks another rule goes out fuzzy, with the
+// reason, so the translator sees it in the editor and no tool refuses the file.
+void ApplyTranslationRules(TTranslationUnit& unit) {
+    unit.CFormat = IsMessageText(unit.Source);
+    if (NulProblem(unit.Translation)) {
+        unit.Translation.clear();
+        unit.Notes += QStringLiteral("Left out: the translation in the language file holds a NUL "
+                                     "character (#0), which this file cannot carry; kdlc-lng "
+                                     "check names its line.");
+    } else if (const std::optional<QString> problem =
+                   TranslationProblem(unit.Source, unit.Translation)) {
+        unit.Fuzzy = true;
+        unit.Notes += QStringLiteral("Fuzzy: ") + *problem + u'.';
     }
 }
 
@@ -132,5 +149,7 @@ TTranslationCatalog BuildCatalog(const TFormSet& forms, const TLanguageFileText*
     }
     AddDesktopEntryUnits(file, catalog);
     AddResourceUnits(file, catalog);
+    for (TTranslationUnit& unit : catalog.Units)
+        ApplyTranslationRules(unit);
     return catalog;
 }

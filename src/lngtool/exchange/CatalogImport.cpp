@@ -6,7 +6,7 @@
 #include "lngtool/TranslatedTexts.h"
 #include "lngtool/ValueEncoding.h"
 #include "lngtool/checks/LanguageFileChecker.h"
-#include "lngtool/checks/Placeholders.h"
+#include "lngtool/checks/TranslationRules.h"
 #include "toolkit/components/TypInfo.h"
 #include "toolkit/controls/TForm.h"
 
@@ -19,11 +19,6 @@ namespace {
 
 QString Quoted(const QString& text) {
     return u'"' + text + u'"';
-}
-
-QString ListOf(const QStringList& placeholders) {
-    return placeholders.isEmpty() ? QStringLiteral("none")
-                                  : placeholders.join(QStringLiteral(", "));
 }
 
 // Decides for each text of the template what the catalog gives it.
@@ -109,15 +104,11 @@ bool TTextCollector::Usable(const TTranslationUnit& unit, const QString& source)
                             .arg(Quoted(unit.Context), Quoted(unit.Source), Quoted(source))});
         return false;
     }
-    const QStringList expected = PlaceholdersOf(source);
-    const QStringList found = PlaceholdersOf(unit.Translation);
-    if (found == expected)
+    const std::optional<QString> problem = TranslationProblem(source, unit.Translation);
+    if (!problem)
         return true;
     m_result.Errors.push_back(
-        {unit.TranslationLine > 0 ? unit.TranslationLine : unit.Line,
-         QStringLiteral("the placeholders of the translation (%1) differ from the English "
-                        "text's (%2), so the message would show the wrong values")
-             .arg(ListOf(found), ListOf(expected))});
+        {unit.TranslationLine > 0 ? unit.TranslationLine : unit.Line, *problem});
     return false;
 }
 

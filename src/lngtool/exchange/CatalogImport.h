@@ -18,7 +18,8 @@ class TFormSet;
 struct TImportResult {
     QString Text; // the language file, lines ending in "\n"
     // Faults, at the lines of the exchange file (Unit::Line): a context the program does not
-    // know, a context given twice, placeholders that differ from the English text's, anything
+    // know, a context given twice, a translation that breaks a rule of TranslationRules.h
+    // (placeholders that differ from the English text's, among them), anything
     // `check` finds. Nothing may be written while there is one.
     TProblems Errors;
     // Worth telling, no reason to stop: texts left out because their English changed, texts
