@@ -62,6 +62,14 @@ void TLanguageFileEdit::Replace(int number, const QString& text) {
     m_replaced[number] = text;
 }
 
+void TLanguageFileEdit::Remove(int number) {
+    m_removed.insert(number);
+}
+
+void TLanguageFileEdit::InsertBefore(int number, const QStringList& lines) {
+    m_before[number] += lines;
+}
+
 void TLanguageFileEdit::AddToSection(const QString& section, const QStringList& lines) {
     const int index = m_file.FindSection(section);
     if (index >= 0)
@@ -75,9 +83,14 @@ QString TLanguageFileEdit::Text() const {
     const std::vector<TFileLine>& lines = m_file.Lines();
     QString out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const auto before = m_before.find(lines[i].Number); before != m_before.end())
+            out += Joined(before->second,
+                          lines[i].LineBreak.isEmpty() ? m_file.LineBreak() : lines[i].LineBreak);
         const auto replaced = m_replaced.find(lines[i].Number);
-        out += replaced == m_replaced.end() ? lines[i].Text : replaced->second;
-        out += lines[i].LineBreak;
+        if (!m_removed.contains(lines[i].Number)) {
+            out += replaced == m_replaced.end() ? lines[i].Text : replaced->second;
+            out += lines[i].LineBreak;
+        }
         const auto insertion = m_insertions.find(i);
         if (insertion == m_insertions.end())
             continue;

@@ -4,17 +4,24 @@
 #include <QStringList>
 
 #include <map>
+#include <set>
 
 class TLanguageFileText;
 
 // Changes to a language file that leave every other line with its text, its place and its
-// line end: lines replaced (each keeps its line end) and lines added to sections.
+// line end: lines replaced (each keeps its line end) or removed, and lines added before a line
+// or to sections.
 class TLanguageFileEdit {
 public:
     explicit TLanguageFileEdit(const TLanguageFileText& file) : m_file(file) {}
 
     // The text of line `number` (counted from 1) becomes `text`.
     void Replace(int number, const QString& text);
+    // Line `number` goes, with its line end.
+    void Remove(int number);
+    // Adds `lines` just before line `number`, each ending in that line's line end (the file's
+    // own for a last line without one).
+    void InsertBefore(int number, const QStringList& lines);
 
     // Adds `lines` to the first section named `section`:
     //  - after its last non-blank line, except that comment lines which stand, after a blank
@@ -34,6 +41,8 @@ public:
 private:
     const TLanguageFileText& m_file;
     std::map<int, QString> m_replaced;               // line number -> new text
+    std::map<int, QStringList> m_before;             // line number -> lines added before it
     std::map<std::size_t, QStringList> m_insertions; // line index -> lines added after it
+    std::set<int> m_removed;                         // line numbers
     QString m_appended;                              // new sections
 };

@@ -3,6 +3,7 @@
 #include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
+#include "lngtool/RememberedEnglish.h"
 #include "lngtool/SectionReplay.h"
 #include "lngtool/TemplateEntries.h"
 #include "localisation/bsStrUtils.h"
@@ -52,7 +53,9 @@ QHash<QString, TTranslatedText> TranslatedFormTexts(const TLanguageFileText& fil
             continue;
         const QString shown = ShownText(setter->Target);
         if (!shown.isEmpty())
-            texts.insert(entry.Key, {setter->Line, shown});
+            texts.insert(entry.Key, {setter->Line, shown,
+                                     RememberedEnglishAbove(file, setter->Line)
+                                         .MadeFrom(entry.Kind == TEntryKind::Lines)});
     }
     return texts;
 }
@@ -67,7 +70,8 @@ QHash<QString, TTranslatedText> TranslatedResourceTexts(const TLanguageFileText&
         if (entry == nullptr || texts.contains(entry->Key))
             continue;
         // A later line of the same identifier is never read, even when this one is empty.
-        texts.insert(entry->Key, {line.Number, DecodeQuotedLiteral(line.Value)});
+        texts.insert(entry->Key, {line.Number, DecodeQuotedLiteral(line.Value),
+                                  RememberedEnglishAbove(file, line.Number).MadeFrom(false)});
     }
     texts.removeIf([](const auto& item) { return item.value().Text.isEmpty(); });
     return texts;
@@ -81,10 +85,15 @@ QHash<QString, TTranslatedText> TranslatedDesktopEntryTexts(const TLanguageFileT
             continue;
         const TDesktopEntryText* text = DesktopEntryTextOfKey(line.Key);
         if (text != nullptr && !texts.contains(text->Key))
-            texts.insert(text->Key, {line.Number, DecodeQuotedLiteral(line.Value)});
+            texts.insert(text->Key, {line.Number, DecodeQuotedLiteral(line.Value),
+                                     RememberedEnglishAbove(file, line.Number).MadeFrom(false)});
     }
     texts.removeIf([](const auto& item) { return item.value().Text.isEmpty(); });
     return texts;
+}
+
+bool IsOutdated(const TTranslatedText& text, const QString& english) {
+    return text.MadeFrom && *text.MadeFrom != english;
 }
 
 QString JoinedLines(const QStringList& lines) {

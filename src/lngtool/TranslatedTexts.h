@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TForm;
 class TFormSet;
 class TLanguageFileText;
@@ -18,7 +20,14 @@ struct TTemplateEntry;
 struct TTranslatedText {
     int Line = 0; // the line whose value shows
     QString Text; // a list of lines as JoinedLines gives it
+    // The English text the translation was made from, when the file remembers it above that
+    // line (RememberedEnglish.h).
+    std::optional<QString> MadeFrom{};
 };
+
+// True when the file remembers that `text` was made from an English text other than
+// `english`, the program's own.
+bool IsOutdated(const TTranslatedText& text, const QString& english);
 
 // By template key (TTemplateEntry::Key) of `form`, a form of `forms`, from the first section
 // named after its class.

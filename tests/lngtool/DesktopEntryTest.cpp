@@ -106,8 +106,10 @@ TEST_F(DesktopEntryTextsTest, ExportAndImportCarryTheTextsUnderTheirKeys) {
     ASSERT_TRUE(imported.Errors.empty()) << imported.Errors[0].Message.toStdString();
     const TImportResult merged = MergeCatalog(catalog, Forms(), file);
     ASSERT_TRUE(merged.Errors.empty()) << merged.Errors[0].Message.toStdString();
-    EXPECT_TRUE(merged.Text.startsWith(u"[DesktopEntry]\nComment='Verbrauch berechnen'\n"
-                                       "Keywords='Kraftstoff;Verbrauch;'\n"_s))
+    EXPECT_TRUE(
+        merged.Text.startsWith(u"[DesktopEntry]\nComment='Verbrauch berechnen'\n"
+                               "; en: 'fuel;consumption;mileage;MPG;litres per 100 km;"
+                               "car;tank;fill-up;log;'\nKeywords='Kraftstoff;Verbrauch;'\n"_s))
         << merged.Text.toStdString();
     for (const QString& text : {imported.Text, merged.Text}) {
         const QHash<QString, TTranslatedText> texts =

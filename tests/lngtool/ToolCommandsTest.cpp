@@ -110,6 +110,17 @@ TEST_F(ToolCommandsTest, UpdateAddsMissingTextsOnceAndKeepsTheFile) {
     EXPECT_EQ(ReadBytes(TempPath("Partial.lng")), updated);
 }
 
+// A file without remembered English stays without it, unless update is asked to note it.
+TEST_F(ToolCommandsTest, UpdateNotesTheEnglishOfTranslationsOnlyWhenAsked) {
+    WriteBytes(TempPath("German.lng"), "[Tfixturefrm]\nokbtn.Caption='Los'\n");
+    ASSERT_EQ(Run({"update", "German.lng"}), 0) << m_err.toStdString();
+    EXPECT_FALSE(ReadBytes(TempPath("German.lng")).contains("; en:"));
+    ASSERT_EQ(Run({"update", "German.lng", "--remember-english"}), 0) << m_err.toStdString();
+    EXPECT_EQ(m_out.toStdString(), "German.lng: noted the English of 1 translation\n");
+    EXPECT_TRUE(ReadBytes(TempPath("German.lng"))
+                    .startsWith("[Tfixturefrm]\n; en: 'OK'\nokbtn.Caption='Los'\n"));
+}
+
 // A write cut short must be reported as a failure, with the file as it was.
 TEST_F(ToolCommandsTest, UpdateThatCannotWriteSaysSoAndKeepsTheFile) {
     const QByteArray before = "[Tfixturefrm]\nokbtn.Caption='Los'\n";
@@ -320,10 +331,12 @@ TEST_F(ToolCommandsTest, ImportIntoAnExistingFileMergesLikeUpdate) {
                                        ";okbtn.Caption='OK'\r\nnotes.Lines.Strings='keep'\r\n\r\n"
                                        "; messages\r\n[ResourceStrings]\r\n65362_Yes='J'\r\n");
     ASSERT_EQ(Run({"import", "German.po", "--into", "German.lng"}), 0) << m_err.toStdString();
+    // Each translation merged remembers the English it stands for.
     EXPECT_EQ(ReadBytes(TempPath("German.lng")),
-              "; mine\r\n[Tfixturefrm]\r\nbox.namelbl.Caption='Name2'\r\nokbtn.Caption='Los'\r\n"
-              "notes.Lines.Strings='keep'\r\nbox.Caption='Angaben'\r\n\r\n; messages\r\n"
-              "[ResourceStrings]\r\n65362_Yes='J'\r\n65363_No='&Nein'\r\n");
+              "; mine\r\n[Tfixturefrm]\r\n; en: 'Name'\r\nbox.namelbl.Caption='Name2'\r\n"
+              "; en: 'OK'\r\nokbtn.Caption='Los'\r\nnotes.Lines.Strings='keep'\r\n"
+              "; en: 'Details'\r\nbox.Caption='Angaben'\r\n\r\n; messages\r\n"
+              "[ResourceStrings]\r\n65362_Yes='J'\r\n; en: '&No'\r\n65363_No='&Nein'\r\n");
     EXPECT_EQ(Run({"check", "German.lng"}), 0) << m_out.toStdString();
 
     // A faulty PO file leaves the file as it was.

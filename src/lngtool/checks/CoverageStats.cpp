@@ -38,10 +38,21 @@ int PercentCovered(int covered, int total) {
     return total == 0 ? 100 : covered * 100 / total;
 }
 
-QString SummaryLine(const QString& name, int covered, int total) {
-    return name + QStringLiteral(": ") + QString::number(covered) + QStringLiteral(" of ") +
-           QString::number(total) + QStringLiteral(" texts (") +
-           QString::number(PercentCovered(covered, total)) + QStringLiteral(" %)\n");
+QString SummaryLine(const QString& name, int covered, int total, qsizetype outdated) {
+    QString line = name + QStringLiteral(": ") + QString::number(covered) + QStringLiteral(" of ") +
+                   QString::number(total) + QStringLiteral(" texts (") +
+                   QString::number(PercentCovered(covered, total)) + QStringLiteral(" %)");
+    if (outdated > 0)
+        line += QStringLiteral(", %1 whose English changed").arg(outdated);
+    return line + u'\n';
+}
+
+// Counts a text of the template; `translated` is what the file gives it, if anything.
+void CountText(TSectionCoverage& coverage, const QString& key, const QString& english,
+               const TTranslatedText* translated) {
+    Count(coverage, translated != nullptr, key);
+    if (translated != nullptr && IsOutdated(*translated, english))
+        coverage.Outdated += key;
 }
 
 } // namespace
@@ -96,19 +107,27 @@ std::vector<TSectionCoverage> MeasureCoverage(const TLanguageFileText& file,
         const QHash<QString, TTranslatedText> texts = TranslatedFormTexts(file, form, forms);
         TSectionCoverage& section = coverage.emplace_back();
         section.Section = ClassNameOf(&form);
-        for (const TTemplateEntry& entry : FormEntries(&form))
-            Count(section, texts.contains(entry.Key), entry.Key);
+        for (const TTemplateEntry& entry : FormEntries(&form)) {
+            const auto text = texts.constFind(entry.Key);
+            CountText(section, entry.Key, SourceText(entry),
+                      text == texts.cend() ? nullptr : &*text);
+        }
     }
     const QHash<QString, TTranslatedText> desktopTexts = TranslatedDesktopEntryTexts(file);
     TSectionCoverage& desktop = coverage.emplace_back();
     desktop.Section = DesktopEntrySection();
-    for (const TDesktopEntryText& text : DesktopEntryTexts())
-        Count(desktop, desktopTexts.contains(text.Key), text.Key);
+    for (const TDesktopEntryText& text : DesktopEntryTexts()) {
+        const auto translated = desktopTexts.constFind(text.Key);
+        CountText(desktop, text.Key, text.Text,
+                  translated == desktopTexts.cend() ? nullptr : &*translated);
+    }
     const QHash<QString, TTranslatedText> texts = TranslatedResourceTexts(file);
     TSectionCoverage& resources = coverage.emplace_back();
     resources.Section = ResourceStringsSection();
-    for (const TResourceEntry& entry : ResourceEntries())
-        Count(resources, texts.contains(entry.Key), entry.Key);
+    for (const TResourceEntry& entry : ResourceEntries()) {
+        const auto text = texts.constFind(entry.Key);
+        CountText(resources, entry.Key, entry.Text, text == texts.cend() ? nullptr : &*text);
+    }
     return coverage;
 }
 
@@ -116,13 +135,18 @@ QString CoverageReport(const QString& fileName, const std::vector<TSectionCovera
     QString out = fileName + u'\n';
     int covered = 0;
     int total = 0;
+    qsizetype outdated = 0;
     for (const TSectionCoverage& section : coverage) {
-        out += SummaryLine(section.Section, section.Covered, section.Total);
+        out +=
+            SummaryLine(section.Section, section.Covered, section.Total, section.Outdated.size());
         for (const QString& key : section.Missing)
             out += QStringLiteral("    ") + key + u'\n';
+        for (const QString& key : section.Outdated)
+            out += QStringLiteral("    ") + key + QStringLiteral(" (English changed)\n");
         covered += section.Covered;
         total += section.Total;
+        outdated += section.Outdated.size();
     }
-    out += SummaryLine(QStringLiteral("Total"), covered, total);
+    out += SummaryLine(QStringLiteral("Total"), covered, total, outdated);
     return out;
 }

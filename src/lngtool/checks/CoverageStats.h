@@ -17,6 +17,9 @@ struct TSectionCoverage {
     int Total = 0;   // entries of the template
     int Covered = 0;
     QStringList Missing; // template keys of the entries not covered, in template order
+    // MeasureCoverage: keys of covered texts whose English changed since their translation
+    // was made (RememberedEnglish.h), in template order; they count as covered.
+    QStringList Outdated{};
 };
 
 // Whether a file has a line for each text, whatever its value: what `update` need not add.
@@ -39,7 +42,8 @@ TSectionCoverage MeasureDesktopEntryCoverage(const TLanguageFileText& file);
 // or a line the program stops before is missing.
 std::vector<TSectionCoverage> MeasureCoverage(const TLanguageFileText& file, const TFormSet& forms);
 
-// Plain text: the file name, one line per section ("Tmainfrm: 14 of 15 texts (93 %)") with
-// its missing keys below it, indented, then the total. Percentages are rounded down, so
-// "100 %" means nothing is missing. Lines end in "\n".
+// Plain text: the file name, one line per section ("Tmainfrm: 14 of 15 texts (93 %)", with
+// ", 2 whose English changed" when there are such) with its missing keys below it, indented,
+// then those whose English changed ("calcbtn.Caption (English changed)"), then the total.
+// Percentages are rounded down, so "100 %" means nothing is missing. Lines end in "\n".
 QString CoverageReport(const QString& fileName, const std::vector<TSectionCoverage>& coverage);

@@ -8,6 +8,7 @@
 #include "lngtool/checks/FileLayoutCheck.h"
 #include "lngtool/checks/FitCheck.h"
 #include "lngtool/checks/FormSectionCheck.h"
+#include "lngtool/checks/RememberedEnglishCheck.h"
 #include "lngtool/checks/ResourceSectionCheck.h"
 #include "localisation/store/bsINILines.h"
 #include "toolkit/controls/TForm.h"
@@ -43,13 +44,18 @@ TProblems CheckLanguageFile(const TLanguageFileText& file, const TFormSet& forms
     TProblems problems = CheckFileLayout(file, forms);
     for (int i = 0; i < static_cast<int>(file.Sections().size()); ++i)
         Append(problems, CheckSection(file, i, forms));
+    Append(problems, CheckRememberedEnglish(file, forms));
     std::stable_sort(problems.begin(), problems.end(),
                      [](const TProblem& a, const TProblem& b) { return a.Line < b.Line; });
     return problems;
 }
 
 QString FormatProblem(const QString& fileName, const TProblem& problem) {
-    if (problem.Line == 0)
-        return fileName + QStringLiteral(": ") + problem.Message;
-    return QStringLiteral("%1:%2: %3").arg(fileName).arg(problem.Line).arg(problem.Message);
+    QString text =
+        problem.Line == 0
+            ? fileName + QStringLiteral(": ") + problem.Message
+            : QStringLiteral("%1:%2: %3").arg(fileName).arg(problem.Line).arg(problem.Message);
+    for (const QString& detail : problem.Details)
+        text += QStringLiteral("\n    ") + detail;
+    return text;
 }

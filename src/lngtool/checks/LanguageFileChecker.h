@@ -8,9 +8,11 @@ class TFormSet;
 class TLanguageFileText;
 
 // Everything the program would silently get wrong with `file`: its layout, every entry of
-// each translated form's section, of the desktop entry's and of the resource strings, and the
-// texts the forms would show clipped. Sorted by line; empty for a clean file.
+// each translated form's section, of the desktop entry's and of the resource strings, the
+// texts the forms would show clipped, and the translations whose English changed since.
+// Sorted by line; empty for a clean file.
 TProblems CheckLanguageFile(const TLanguageFileText& file, const TFormSet& forms);
 
-// "<file>:<line>: <message>" (without the line for the file as a whole).
+// "<file>:<line>: <message>" (without the line for the file as a whole), then each detail on
+// a line of its own, indented by four blanks.
 QString FormatProblem(const QString& fileName, const TProblem& problem);

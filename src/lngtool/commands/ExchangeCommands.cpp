@@ -84,14 +84,16 @@ int BadUsage(const TToolContext& context, const QString& error) {
 }
 
 // Marks fuzzy every translated unit whose English text differs from the one in `previous`,
-// the template of the version the translation was made for.
+// the template of the version the translation was made for, unless the language file
+// remembers the English of the unit's translation, which says it better.
 void MarkChangedSources(TTranslationCatalog& catalog, const TTranslationCatalog& previous) {
     QHash<QString, QString> sources;
     for (const TTranslationUnit& unit : previous.Units)
         sources.insert(unit.Context, unit.Source);
     for (TTranslationUnit& unit : catalog.Units) {
         const auto old = sources.constFind(unit.Context);
-        if (!unit.Translation.isEmpty() && old != sources.cend() && *old != unit.Source) {
+        if (!unit.Translation.isEmpty() && !unit.SourceRemembered && old != sources.cend() &&
+            *old != unit.Source) {
             unit.Fuzzy = true;
             unit.PreviousSource = *old;
         }

@@ -24,9 +24,12 @@ const char* const kUsage =
     "       kdlc-lng pseudo [LANGUAGE]     the same, pseudo-translated, to test the layout\n"
     "       kdlc-lng check FILE...         report what the program would get wrong\n"
     "       kdlc-lng stats FILE...         show which texts a file covers and misses\n"
-    "       kdlc-lng update FILE [--force] add missing texts as commented lines (to a file\n"
+    "       kdlc-lng update FILE [--force] [--remember-english]\n"
+    "                                      add missing texts as commented lines (to a file\n"
     "                                      without a section the program translates only\n"
-    "                                      with --force)\n"
+    "                                      with --force), mark translations whose English\n"
+    "                                      changed; --remember-english: a translation that\n"
+    "                                      remembers no English remembers the current one\n"
     "       kdlc-lng export FILE.lng [-o FILE.po] [--previous OLD.pot] [--force]\n"
     "                                      the file's texts for a PO editor\n"
     "       kdlc-lng export --template [-o FILE.pot] [--force]\n"
@@ -124,8 +127,9 @@ int Stats(const QStringList& files, const TToolContext& context) {
 
 struct TUpdateOptions {
     QString File;
-    bool Force = false; // update a file that holds no section the program translates
-    QString Error;      // what is wrong with the arguments, if anything
+    bool Force = false;           // update a file that holds no section the program translates
+    bool RememberEnglish = false; // every translation remembers the English (RememberedEnglish.h)
+    QString Error;                // what is wrong with the arguments, if anything
 };
 
 TUpdateOptions ParseUpdateOptions(const QStringList& arguments) {
@@ -134,8 +138,10 @@ TUpdateOptions ParseUpdateOptions(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (argument == u"--force")
             options.Force = true;
+        else if (argument == u"--remember-english")
+            options.RememberEnglish = true;
         else if (argument.startsWith(u'-') && argument != u"-")
-            return {{}, false, QStringLiteral("unknown option \"%1\"").arg(argument)};
+            return {{}, false, false, QStringLiteral("unknown option \"%1\"").arg(argument)};
         else
             files += argument;
     }
@@ -165,8 +171,16 @@ int WriteUpdate(const QString& name, const TLanguageFileText& file, const TUpdat
                     << "; it is left as it was\n";
         return kProblems;
     }
-    context.Out << name << ": added " << update.Added
-                << (update.Added == 1 ? " commented entry\n" : " commented entries\n");
+    if (update.Added > 0)
+        context.Out << name << ": added " << update.Added
+                    << (update.Added == 1 ? " commented entry\n" : " commented entries\n");
+    if (update.Marked > 0)
+        context.Out << name << ": marked " << update.Marked
+                    << (update.Marked == 1 ? " translation" : " translations")
+                    << " whose English changed (\"; en was:\" above it)\n";
+    if (update.Remembered > 0)
+        context.Out << name << ": noted the English of " << update.Remembered
+                    << (update.Remembered == 1 ? " translation\n" : " translations\n");
     return kDone;
 }
 
@@ -184,14 +198,14 @@ int Update(const QStringList& arguments, const TToolContext& context) {
     }
     TUpdateResult update;
     try {
-        update = UpdateLanguageFile(*file, context.Forms);
+        update = UpdateLanguageFile(*file, context.Forms, options.RememberEnglish);
     } catch (const Exception& error) {
         context.Err << "kdlc-lng: " << ToQString(error.Message()) << '\n';
         return kProblems;
     }
     for (const QString& unreached : update.Unreached)
         context.Out << name << ": " << unreached << " reaches nothing (kept)\n";
-    if (update.Added == 0) {
+    if (update.Added == 0 && update.Marked == 0 && update.Remembered == 0) {
         context.Out << name << ": nothing to add\n";
         return kDone;
     }

@@ -11,8 +11,12 @@ class TFormSet;
 //   pseudo [LANGUAGE]     the same, every text pseudo-translated, for layout tests
 //   check FILE...         every problem the program would silently swallow
 //   stats FILE...         per form and for resource strings, what is covered and missing
-//   update FILE [--force] adds what is missing as commented lines; lists dead keys; a file
-//                         without a section the program translates only with --force
+//   update FILE [--force] [--remember-english]
+//                         adds what is missing as commented lines, marks translations whose
+//                         remembered English changed (RememberedEnglish.h); lists dead keys;
+//                         a file without a section the program translates only with --force;
+//                         --remember-english: each translation remembering no English
+//                         remembers the program's
 //   export, import        exchange with PO editors (ExchangeCommands.h)
 //   desktop-entry         the desktop entry with the languages' texts (DesktopEntryCommand.h)
 // With LANGUAGE, template and pseudo write "<LANGUAGE>.lng" in `workingFolder` (never over an

@@ -66,6 +66,21 @@ QString ClippedNote(const QHash<QString, QString>& clipped, const TTemplateEntry
                              : QStringLiteral("Clipped in this translation: ") + message;
 }
 
+// The translation the file gives the text `key` of the template, if any, fuzzy with the English
+// it was made from when the file remembers that another English text than the unit's.
+void SetTranslation(TTranslationUnit& unit, const QHash<QString, TTranslatedText>& texts,
+                    const QString& key) {
+    const auto text = texts.constFind(key);
+    if (text == texts.cend())
+        return;
+    unit.Translation = text->Text;
+    unit.SourceRemembered = text->MadeFrom.has_value();
+    if (IsOutdated(*text, unit.Source)) {
+        unit.Fuzzy = true;
+        unit.PreviousSource = *text->MadeFrom;
+    }
+}
+
 void AddFormUnits(TForm& form, const TFormSet& forms, const TLanguageFileText* file,
                   TTranslationCatalog& catalog) {
     const QString section = ClassNameOf(&form);
@@ -77,7 +92,7 @@ void AddFormUnits(TForm& form, const TFormSet& forms, const TLanguageFileText* f
         TTranslationUnit unit;
         unit.Context = Context(section, entry.Key);
         unit.Source = SourceText(entry);
-        unit.Translation = texts.value(entry.Key).Text;
+        SetTranslation(unit, texts, entry.Key);
         for (const QString& note : {ShownBy(entry), ClippedNote(clipped, entry)}) {
             if (!note.isEmpty())
                 unit.Notes += note;
@@ -93,7 +108,7 @@ void AddDesktopEntryUnits(const TLanguageFileText* file, TTranslationCatalog& ca
         TTranslationUnit unit;
         unit.Context = Context(DesktopEntrySection(), text.Key);
         unit.Source = text.Text;
-        unit.Translation = texts.value(text.Key).Text;
+        SetTranslation(unit, texts, text.Key);
         unit.Notes += text.Note;
         catalog.Units.push_back(std::move(unit));
     }
@@ -106,7 +121,7 @@ void AddResourceUnits(const TLanguageFileText* file, TTranslationCatalog& catalo
         TTranslationUnit unit;
         unit.Context = Context(ResourceStringsSection(), QString::number(entry.Identifier));
         unit.Source = entry.Text;
-        unit.Translation = texts.value(entry.Key).Text;
+        SetTranslation(unit, texts, entry.Key);
         unit.Notes += QStringLiteral("Message %1 (%2) of the string table.")
                           .arg(QString::number(entry.Identifier), entry.Key);
         catalog.Units.push_back(std::move(unit));

@@ -3,6 +3,7 @@
 #include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
+#include "lngtool/RememberedEnglish.h"
 #include "lngtool/TranslatedTexts.h"
 #include "lngtool/ValueEncoding.h"
 #include "lngtool/checks/LanguageFileChecker.h"
@@ -142,6 +143,8 @@ TNewFile NewLanguageFile(const TImportedTexts& texts, const QString& languageNam
     add(QStringLiteral("; A line starting with \";\" holds a text the translation leaves out "
                        "(untranslated or fuzzy): the program shows it in English."),
         0);
+    add(QStringLiteral("; \"; en:\" above a translation remembers the English it was made from."),
+        0);
     QString section;
     for (const TImportedText& text : texts.Texts) {
         if (text.Section != section) {
@@ -150,10 +153,12 @@ TNewFile NewLanguageFile(const TImportedTexts& texts, const QString& languageNam
             section = text.Section;
             add(u'[' + section + u']', 0);
         }
-        if (text.Value.isEmpty())
+        if (text.Value.isEmpty()) {
             add(u';' + text.Key + u'=' + text.EnglishValue, text.UnitLine);
-        else
+        } else {
+            add(EnglishLine(text.EnglishValue), text.UnitLine);
             add(text.Key + u'=' + text.Value, text.UnitLine);
+        }
     }
     return file;
 }
@@ -166,7 +171,7 @@ TImportedTexts CollectImportedTexts(const TTranslationCatalog& catalog, const TF
 
 void SortCheckedProblems(TProblems problems, TImportResult& result) {
     for (TProblem& problem : problems) {
-        auto& list = problem.Kind == TProblemKind::Clipped ? result.Notices : result.Errors;
+        auto& list = problem.Kind == TProblemKind::Fault ? result.Errors : result.Notices;
         list.push_back(std::move(problem));
     }
 }

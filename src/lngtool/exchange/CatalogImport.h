@@ -11,9 +11,10 @@ class TFormSet;
 
 // A language file made from a catalog read from an exchange file (PO, XLIFF), in the order of
 // the template: each translated text written with the quoting rules of language files
-// (ValueEncoding.h); an untranslated or fuzzy one, or one whose English text is no longer the
-// program's, as a commented line with the English value, which the program skips and `update`
-// recognises. The result is checked as `check` checks a file before anyone may write it.
+// (ValueEncoding.h) under the English text it was made from (RememberedEnglish.h); an
+// untranslated or fuzzy one, or one whose English text is no longer the program's, as a
+// commented line with the English value, which the program skips and `update` recognises.
+// The result is checked as `check` checks a file before anyone may write it.
 
 struct TImportResult {
     QString Text; // the language file, lines ending in "\n"
@@ -56,6 +57,6 @@ struct TImportedTexts {
 
 TImportedTexts CollectImportedTexts(const TTranslationCatalog& catalog, const TFormSet& forms);
 
-// Moves the problems `check` found into the result: clipped texts to Notices, the rest to
-// Errors.
+// Moves the problems `check` found into the result: faults to Errors, the rest (clipped
+// texts, translations whose English changed) to Notices.
 void SortCheckedProblems(TProblems problems, TImportResult& result);

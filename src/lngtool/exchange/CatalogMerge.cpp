@@ -3,6 +3,7 @@
 #include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/LanguageFileEdit.h"
 #include "lngtool/LanguageFileText.h"
+#include "lngtool/RememberedEnglish.h"
 #include "lngtool/checks/LanguageFileChecker.h"
 #include "lngtool/template/LanguageFileUpdater.h"
 #include "localisation/bsPropertyPath.h"
@@ -43,6 +44,7 @@ public:
 
 private:
     bool ReplaceInSection(const TImportedText& text);
+    void RememberEnglish(const TFileLine& line, const TImportedText& text);
     void Replace(int lineNumber, const QString& line, int unitLine);
     void CheckNewProblems(TImportResult& result) const;
 
@@ -62,7 +64,7 @@ void TMerger::Run(const TImportedTexts& texts, TImportResult& result) {
         m_unitLineOf.insert(line, text.UnitLine);
         if (!added.contains(text.Section))
             sections += text.Section;
-        added[text.Section] += line;
+        added[text.Section] << EnglishLine(text.EnglishValue) << line;
     }
     for (const QString& section : sections)
         m_edit.AddToSection(section, added.value(section));
@@ -78,6 +80,7 @@ bool TMerger::ReplaceInSection(const TImportedText& text) {
         if (section < 0 || line.Section != section)
             continue;
         if (Reaches(text, line)) {
+            RememberEnglish(line, text);
             Replace(line.Number, line.Key + u'=' + text.Value, text.UnitLine);
             replaced = true;
         } else if (commented == nullptr && IsCommentedEntry(line, text)) {
@@ -85,10 +88,25 @@ bool TMerger::ReplaceInSection(const TImportedText& text) {
         }
     }
     if (!replaced && commented != nullptr) {
+        m_edit.InsertBefore(commented->Number, {EnglishLine(text.EnglishValue)});
         Replace(commented->Number, text.Key + u'=' + text.Value, text.UnitLine);
         replaced = true;
     }
     return replaced;
+}
+
+// The translation on `line` is now made from the program's English: the English it remembers
+// becomes that, and a mark for review goes. A line that remembers none is given it when its
+// translation changes, so that merging a file's own export into it changes nothing.
+void TMerger::RememberEnglish(const TFileLine& line, const TImportedText& text) {
+    const TRememberedEnglish remembered = RememberedEnglishAbove(m_file, line.Number);
+    const QString english = EnglishLine(text.EnglishValue);
+    if (remembered.EarlierLine > 0)
+        m_edit.Remove(remembered.EarlierLine);
+    if (remembered.EnglishLine > 0)
+        m_edit.Replace(remembered.EnglishLine, english);
+    else if (remembered.EarlierLine > 0 || line.Value != text.Value)
+        m_edit.InsertBefore(line.Number, {english});
 }
 
 void TMerger::Replace(int lineNumber, const QString& line, int unitLine) {

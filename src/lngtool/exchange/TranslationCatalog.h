@@ -15,12 +15,15 @@ struct TTranslationUnit {
     // Where the text goes, as the program resolves it: "<section>|<key>", for example
     // "Tmainfrm|grp.calcbtn.Caption" or "ResourceStrings|65439".
     QString Context;
-    QString Source;          // the English text; a list of lines joined by "\n"
-    QString Translation;     // empty when untranslated
-    QStringList Notes;       // for the translator: which control shows the text, its room
-    bool CFormat = false;    // the text holds "%s" or "%d"
-    bool Fuzzy = false;      // the translation needs a look before it is used
-    QString PreviousSource;  // with Fuzzy: the English text it was translated from, if known
+    QString Source;         // the English text; a list of lines joined by "\n"
+    QString Translation;    // empty when untranslated
+    QStringList Notes;      // for the translator: which control shows the text, its room
+    bool CFormat = false;   // the text holds "%s" or "%d"
+    bool Fuzzy = false;     // the translation needs a look before it is used
+    QString PreviousSource; // with Fuzzy: the English text it was translated from, if known
+    // The language file remembers the English text the translation was made from
+    // (RememberedEnglish.h), so no older template need say it.
+    bool SourceRemembered = false;
     int Line = 0;            // where the unit starts in the file it was read from
     int TranslationLine = 0; // where its translation starts there; 0 when unknown
 };

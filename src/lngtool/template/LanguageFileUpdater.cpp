@@ -4,7 +4,9 @@
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileEdit.h"
 #include "lngtool/LanguageFileText.h"
+#include "lngtool/RememberedEnglish.h"
 #include "lngtool/TemplateEntries.h"
+#include "lngtool/TranslatedTexts.h"
 #include "lngtool/ValueEncoding.h"
 #include "lngtool/checks/CoverageStats.h"
 #include "localisation/bsPropertyPath.h"
@@ -74,19 +76,31 @@ QStringList NotYetCommented(const QStringList& lines, const QSet<QString>& comme
     return fresh;
 }
 
+// The English text of a template entry, as written into a language file and as it reads.
+struct TEnglish {
+    QString Encoded;
+    QString Text;
+    bool IsLines = false;
+};
+
 class TUpdater {
 public:
-    TUpdater(const TLanguageFileText& file, const TFormSet& forms) : m_file(file), m_forms(forms) {}
+    TUpdater(const TLanguageFileText& file, const TFormSet& forms, bool rememberEnglish)
+        : m_file(file), m_forms(forms), m_rememberEnglish(rememberEnglish) {}
 
     TUpdateResult Run();
 
 private:
     void AddMissing(const QString& section, const QStringList& lines);
+    void RememberAll();
+    void Remember(const QHash<QString, TTranslatedText>& texts, const QString& key,
+                  const TEnglish& english);
     void ListUnreached();
     bool Reaches(const TFileLine& line) const;
 
     const TLanguageFileText& m_file;
     const TFormSet& m_forms;
+    const bool m_rememberEnglish;
     TLanguageFileEdit m_edit{m_file};
     TUpdateResult m_result;
 };
@@ -103,6 +117,7 @@ TUpdateResult TUpdater::Run() {
     AddMissing(desktop.Section, MissingDesktopEntryLines(desktop));
     const TSectionCoverage resources = MeasureResourceCoverage(m_file);
     AddMissing(resources.Section, MissingResourceLines(resources));
+    RememberAll();
     m_result.Text = m_edit.Text();
     ListUnreached();
     return std::move(m_result);
@@ -116,6 +131,54 @@ void TUpdater::AddMissing(const QString& section, const QStringList& missing) {
         return;
     m_result.Added += static_cast<int>(lines.size());
     m_edit.AddToSection(section, lines);
+}
+
+void TUpdater::RememberAll() {
+    for (int i = 0; i < m_forms.Count(); ++i) {
+        TForm& form = m_forms.BuiltIn(i);
+        if (!TFormSet::IsTranslated(form))
+            continue;
+        const QHash<QString, TTranslatedText> texts = TranslatedFormTexts(m_file, form, m_forms);
+        for (const TTemplateEntry& entry : FormEntries(&form))
+            Remember(texts, entry.Key,
+                     {EncodedValue(entry), SourceText(entry), entry.Kind == TEntryKind::Lines});
+    }
+    const QHash<QString, TTranslatedText> desktop = TranslatedDesktopEntryTexts(m_file);
+    for (const TDesktopEntryText& text : DesktopEntryTexts())
+        Remember(desktop, text.Key, {EncodeQuotedLiteral(text.Text), text.Text});
+    const QHash<QString, TTranslatedText> resources = TranslatedResourceTexts(m_file);
+    for (const TResourceEntry& entry : ResourceEntries())
+        Remember(resources, entry.Key, {EncodeQuotedLiteral(entry.Text), entry.Text});
+}
+
+// Marks the translation of `key` when the English it remembers is no longer `english`, or
+// (when asked to) lets it remember `english` when it remembers none.
+void TUpdater::Remember(const QHash<QString, TTranslatedText>& texts, const QString& key,
+                        const TEnglish& english) {
+    const auto text = texts.constFind(key);
+    if (text == texts.cend())
+        return;
+    const TRememberedEnglish remembered = RememberedEnglishAbove(m_file, text->Line);
+    if (!remembered.Any()) {
+        if (m_rememberEnglish) {
+            m_edit.InsertBefore(text->Line, {EnglishLine(english.Encoded)});
+            ++m_result.Remembered;
+        }
+        return;
+    }
+    const bool marked = remembered.EnglishLine > 0 &&
+                        DecodedEnglish(remembered.English, english.IsLines) == english.Text;
+    if (!IsOutdated(*text, english.Text) || marked)
+        return;
+    if (remembered.EarlierLine == 0) {
+        m_edit.Replace(remembered.EnglishLine, EarlierEnglishLine(remembered.English));
+        m_edit.InsertBefore(text->Line, {EnglishLine(english.Encoded)});
+    } else if (remembered.EnglishLine > 0) {
+        m_edit.Replace(remembered.EnglishLine, EnglishLine(english.Encoded));
+    } else {
+        m_edit.InsertBefore(text->Line, {EnglishLine(english.Encoded)});
+    }
+    ++m_result.Marked;
 }
 
 bool TUpdater::Reaches(const TFileLine& line) const {
@@ -143,7 +206,8 @@ void TUpdater::ListUnreached() {
 
 } // namespace
 
-TUpdateResult UpdateLanguageFile(const TLanguageFileText& file, const TFormSet& forms) {
+TUpdateResult UpdateLanguageFile(const TLanguageFileText& file, const TFormSet& forms,
+                                 bool rememberEnglish) {
     if (const std::optional<int> nul = file.NulLine()) {
         const QString message =
             QStringLiteral("%1, line %2: the text ends at a NUL character; an update "
@@ -151,7 +215,7 @@ TUpdateResult UpdateLanguageFile(const TLanguageFileText& file, const TFormSet& 
                 .arg(file.FileName(), QString::number(*nul));
         throw Exception(std::u16string(AsU16(message)));
     }
-    return TUpdater(file, forms).Run();
+    return TUpdater(file, forms, rememberEnglish).Run();
 }
 
 QStringList TranslatedSections(const TFormSet& forms) {
