@@ -1,5 +1,6 @@
 #include "lngtool/checks/EntryValueCheck.h"
 
+#include "lngtool/checks/PropertyLimits.h"
 #include "localisation/bsPropertyPath.h"
 #include "localisation/bsStrUtils.h"
 #include "localisation/store/bsINIFile.h"
@@ -27,15 +28,14 @@ std::optional<QString> IntegerProblem(const TPathTarget& target, const TbsINIFil
     if (value == 1 && store.ReadInteger(section, key, 2) == 2)
         return Quoted(store.ReadString(section, key, {})) +
                QStringLiteral(" is not a whole number, so %1 becomes 0").arg(name);
-    if (value < target.Property->MinValue || value > target.Property->MaxValue) {
-        const std::int64_t limited =
-            std::clamp(value, target.Property->MinValue, target.Property->MaxValue);
+    const TIntegerRange range = StoredRange(target);
+    if (value < range.Min || value > range.Max) {
         return QStringLiteral("%1 is outside %2's range %3 to %4, so it becomes %5")
             .arg(value)
             .arg(name)
-            .arg(target.Property->MinValue)
-            .arg(target.Property->MaxValue)
-            .arg(limited);
+            .arg(range.Min)
+            .arg(range.Max)
+            .arg(std::clamp(value, range.Min, range.Max));
     }
     return std::nullopt;
 }

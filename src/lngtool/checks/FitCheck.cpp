@@ -7,6 +7,8 @@
 #include "toolkit/components/TComponent.h"
 #include "toolkit/controls/TForm.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -29,54 +31,86 @@ bool ShowsProblem(const TForm& form, const TFitProblem& problem) {
     });
 }
 
-// The line after which a text that no line sets is clipped: another line made it too large
-// (a longer tab before it, a larger font). Found by replaying ever longer parts of the
-// section, halving the range each time; the header when the built-in form clips it already.
-int CausingLine(const TLanguageFileText& file, int sectionIndex, const TFormSet& forms,
-                const std::vector<TAppliedLine>& applied, const TFitProblem& problem) {
-    const int header = file.Sections()[static_cast<std::size_t>(sectionIndex)].HeaderLine;
-    const auto shownAfter = [&](std::size_t count) {
-        const int last = count == 0 ? header : applied[count - 1].Line;
-        const TReplayedSection replay = ReplaySection(file, sectionIndex, forms, last);
-        return ShowsProblem(*replay.Form, problem);
-    };
-    if (applied.empty() || shownAfter(0))
-        return header;
-    std::size_t low = 1;
-    std::size_t high = applied.size(); // shown after every line
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (shownAfter(middle))
-            high = middle;
-        else
-            low = middle + 1;
+// Finds the line after which the form first shows a text clipped, by replaying parts of the
+// section; a text's answer serves all its problems.
+class TCulprits {
+public:
+    TCulprits(const TLanguageFileText& file, int sectionIndex, const TFormSet& forms,
+              const std::vector<TAppliedLine>& applied)
+        : m_file(file), m_section(sectionIndex), m_forms(forms), m_applied(applied),
+          m_header(file.Sections()[static_cast<std::size_t>(sectionIndex)].HeaderLine) {}
+
+    int Header() const { return m_header; }
+    // `from` applied lines are known to leave the text unclipped or to set it (its setter is
+    // applied line `from` - 1): the culprit is that setter, when the text clips right after
+    // it, or the first later line after which it clips (it clips after all of them).
+    int LineOf(const TFitProblem& problem, std::size_t from);
+
+private:
+    bool ShownAfter(const TFitProblem& problem, std::size_t count) const;
+
+    const TLanguageFileText& m_file;
+    const int m_section;
+    const TFormSet& m_forms;
+    const std::vector<TAppliedLine>& m_applied;
+    const int m_header;
+    QHash<QString, int> m_lines; // "component.Property" -> culprit
+};
+
+bool TCulprits::ShownAfter(const TFitProblem& problem, std::size_t count) const {
+    const int last = count == 0 ? m_header : m_applied[count - 1].Line;
+    return ShowsProblem(*ReplaySection(m_file, m_section, m_forms, last).Form, problem);
+}
+
+int TCulprits::LineOf(const TFitProblem& problem, std::size_t from) {
+    const QString key = problem.Component->Name() + u'.' + problem.Property;
+    if (const auto known = m_lines.constFind(key); known != m_lines.cend())
+        return *known;
+    std::size_t low = from;
+    std::size_t high = m_applied.size(); // shown after every line
+    if (!ShownAfter(problem, low)) {
+        ++low;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (ShownAfter(problem, middle))
+                high = middle;
+            else
+                low = middle + 1;
+        }
     }
-    return applied[low - 1].Line;
+    low = std::min(low, high);
+    const int line = low == 0 ? m_header : m_applied[low - 1].Line;
+    m_lines.insert(key, line);
+    return line;
 }
 
 } // namespace
 
-TProblems CheckFit(const TLanguageFileText& file, int sectionIndex, const TFormSet& forms) {
-    const TReplayedSection replay = ReplaySection(file, sectionIndex, forms);
+TProblems CheckFit(const TLanguageFileText& file, int sectionIndex, const TFormSet& forms,
+                   const TReplayedSection& replay) {
     if (!replay.Form)
         return {};
+    TCulprits culprits(file, sectionIndex, forms, replay.Applied);
     TProblems problems;
     for (const TFitProblem& problem : FindClippedTexts(*replay.Form)) {
         // The last line that set the text is the one whose value shows.
         const auto setter =
             std::find_if(replay.Applied.rbegin(), replay.Applied.rend(),
                          [&](const TAppliedLine& line) { return SetsText(line, problem); });
-        if (setter != replay.Applied.rend()) {
-            problems.push_back({setter->Line,
+        const std::size_t from = static_cast<std::size_t>(replay.Applied.rend() - setter);
+        const int line = culprits.LineOf(problem, from);
+        if (setter != replay.Applied.rend() && line == setter->Line) {
+            problems.push_back({line,
                                 QStringLiteral("the text would be clipped: ") + problem.Message,
                                 TProblemKind::Clipped});
             continue;
         }
-        const int line = CausingLine(file, sectionIndex, forms, replay.Applied, problem);
         problems.push_back({line,
                             QStringLiteral("%1.%2 would be clipped: %3")
                                 .arg(problem.Component->Name(), problem.Property, problem.Message),
-                            TProblemKind::Clipped});
+                            TProblemKind::Clipped,
+                            {},
+                            line != culprits.Header()});
     }
     return problems;
 }

@@ -4,12 +4,15 @@
 
 class TFormSet;
 class TLanguageFileText;
+struct TReplayedSection;
 
 // Texts that the form of section `sectionIndex` would show clipped once the section is
-// applied, each reported at the line that sets it; a built-in text that another line made too
-// large (a longer tab beside it, a larger font) at that other line, and at the section header
-// only when the form clips it before any line is applied. The section is applied
-// to a fresh instance of the form, key by key as the program does, stopping where the program
-// would stop; keys that reach no control (the localisation components) are not applied, so
-// checking a file never changes the language or the languages folder.
-TProblems CheckFit(const TLanguageFileText& file, int sectionIndex, const TFormSet& forms);
+// applied (`replay`, ReplaySection of the whole section). Each is reported at the line after
+// which the form first shows it clipped: the line that sets the text, when the text clips as
+// soon as it is set; else the later line that made it too large (a longer tab beside it, a
+// larger font, a smaller control), as a consequence of that line (TProblem::Consequence); and
+// a built-in text that the form clips before any line is applied, at the section header.
+// Keys that reach no control (the localisation components) are not applied, so checking a
+// file never changes the language or the languages folder.
+TProblems CheckFit(const TLanguageFileText& file, int sectionIndex, const TFormSet& forms,
+                   const TReplayedSection& replay);
