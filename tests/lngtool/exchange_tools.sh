@@ -4,7 +4,8 @@
 # msgmerge must keep the translations over a new template, translate-toolkit's pofilter must
 # find no placeholder or accelerator error, xmllint must accept both XLIFF versions, and a
 # file those tools rewrote (msgmerge, xliff2po, po2xliff) must import back to the same texts
-# with a clean check.
+# with a clean check. A file holding what the exchange formats cannot carry as written must
+# still export to a file that msgfmt -c and import accept.
 #
 #   exchange_tools.sh KDLC_LNG LANGUAGE.lng...
 #
@@ -19,6 +20,12 @@ need_tools msgfmt msgmerge pofilter po2xliff xliff2po xmllint
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# The translators' tools in one locale whatever the machine's: their messages (msgfmt's
+# "N translated messages") are read here in English. kdlc-lng runs in the caller's locale.
+tools() {
+    env -u LANGUAGE LC_ALL=C.UTF-8 "$@"
+}
 
 # The entries of a PO file without its header, which names the file and its date.
 entries() {
@@ -37,8 +44,26 @@ imports_back_to() {
 }
 
 "$tool" export --template -o "$work/template.pot" >/dev/null
-msgfmt --check -o /dev/null "$work/template.pot" 2>"$work/msgfmt.log" ||
+tools msgfmt --check -o /dev/null "$work/template.pot" 2>"$work/msgfmt.log" ||
     fail "msgfmt rejects the template: $(cat "$work/msgfmt.log")"
+
+# A line break at the end, a NUL and a message's lone "%" are what check reports and export
+# keeps out of reach of the tools (fuzzy, or left out); placeholders in a text that is no
+# message are shown as written, so all three take them.
+faults="$work/faults"
+mkdir -p "$faults"
+"$tool" template | sed -e "s/^closebtn.Caption=.*/closebtn.Caption='Close'#10/" \
+    -e "s/^calcbtn.Caption=.*/calcbtn.Caption='Calc'#0'ulate'/" \
+    -e "s/^recordhint.Caption=.*/recordhint.Caption='%s then %d'/" \
+    -e "s/^65439_PropertyElement=.*/65439_PropertyElement='50 % of %s'/" >"$faults/Faults.lng"
+reported=$("$tool" check "$faults/Faults.lng" | grep -c ':[0-9]*: ' || true)
+[ "$reported" = 3 ] || fail "check reports $reported faults of 3 in Faults.lng"
+"$tool" export "$faults/Faults.lng" -o "$faults/Faults.po" >/dev/null
+tools msgfmt --check -o /dev/null "$faults/Faults.po" 2>"$faults/msgfmt.log" ||
+    fail "msgfmt rejects what export made of faults: $(cat "$faults/msgfmt.log")"
+(cd "$faults" && "$tool" import Faults.po -o Back.lng >/dev/null && "$tool" check Back.lng \
+    >/dev/null && grep -q "^recordhint.Caption='%s then %d'$" Back.lng) ||
+    fail "import refuses what export made of faults, or loses the text shown as written"
 
 for language_file in "$@"; do
     name=$(basename "$language_file" .lng)
@@ -48,7 +73,7 @@ for language_file in "$@"; do
     "$tool" export "$language_file" -o "$po" >/dev/null
 
     # gettext accepts it and counts what stats counts.
-    if ! msgfmt --check --statistics -o /dev/null "$po" 2>"$dir/msgfmt.log"; then
+    if ! tools msgfmt --check --statistics -o /dev/null "$po" 2>"$dir/msgfmt.log"; then
         fail "$name: msgfmt rejects the PO file: $(cat "$dir/msgfmt.log")"
         continue
     fi
@@ -59,13 +84,16 @@ for language_file in "$@"; do
     read -r translated total < <("$tool" stats "$language_file" 2>/dev/null |
         sed -n 's/^Total: \([0-9]*\) of \([0-9]*\) texts.*/\1 \2/p')
     counted=$(grep -o '[0-9]* translated message' "$dir/msgfmt.log" | grep -o '^[0-9]*' || echo 0)
+    # A translation whose English changed since it was made goes out fuzzy; stats counts it.
+    fuzzy=$(grep -o '[0-9]* fuzzy translation' "$dir/msgfmt.log" | grep -o '^[0-9]*' || echo 0)
     missing=$(grep -o '[0-9]* untranslated message' "$dir/msgfmt.log" | grep -o '^[0-9]*' || echo 0)
-    [ "$counted" = "$translated" ] && [ $((counted + missing)) = "$total" ] ||
-        fail "$name: msgfmt counts $counted of $((counted + missing)), stats $translated of $total"
+    [ $((counted + fuzzy)) = "$translated" ] && [ $((counted + fuzzy + missing)) = "$total" ] ||
+        fail "$name: msgfmt counts $counted and $fuzzy fuzzy of" \
+            "$((counted + fuzzy + missing)), stats $translated of $total"
 
     # pofilter finds no placeholder or accelerator ("&") error.
     if [ "$name" != English ]; then
-        pofilter --progress=none --kde -t printf -t accelerators "$po" "$dir/filtered.po"
+        tools pofilter --progress=none --kde -t printf -t accelerators "$po" "$dir/filtered.po"
         if [ -f "$dir/filtered.po" ] && grep -q '(pofilter)' "$dir/filtered.po"; then
             fail "$name: pofilter: $(grep '(pofilter)' "$dir/filtered.po")"
         fi
@@ -86,21 +114,21 @@ for language_file in "$@"; do
     for version in 1.2 2.0; do
         xliff="$dir/$name-$version.xlf"
         "$tool" export "$language_file" --xliff-version "$version" -o "$xliff" >/dev/null
-        xmllint --noout "$xliff" || fail "$name: xmllint rejects XLIFF $version"
+        tools xmllint --noout "$xliff" || fail "$name: xmllint rejects XLIFF $version"
         imports_back_to "$dir/xliff-$version" "$xliff" "$name" "$po" ||
             fail "$name: language file -> XLIFF $version -> language file changes texts"
     done
-    xliff2po --progress=none "$dir/$name-1.2.xlf" "$dir/converted.po"
+    tools xliff2po --progress=none "$dir/$name-1.2.xlf" "$dir/converted.po"
     imports_back_to "$dir/xliff2po" "$dir/converted.po" "$name" "$po" ||
         fail "$name: the PO file xliff2po wrote imports to other texts"
-    po2xliff --progress=none "$po" "$dir/converted.xlf"
+    tools po2xliff --progress=none "$po" "$dir/converted.xlf"
     imports_back_to "$dir/po2xliff" "$dir/converted.xlf" "$name" "$po" ||
         fail "$name: the XLIFF file po2xliff wrote imports to other texts"
 
     # msgmerge with the template keeps every translation, and what it rewrote (wrapped at
     # its own width) imports back to the same texts.
-    msgmerge --quiet "$po" "$work/template.pot" -o "$dir/merged.po"
-    merged=$(msgfmt --statistics -o /dev/null "$dir/merged.po" 2>&1 |
+    tools msgmerge --quiet "$po" "$work/template.pot" -o "$dir/merged.po"
+    merged=$(tools msgfmt --statistics -o /dev/null "$dir/merged.po" 2>&1 |
         grep -o '^[0-9]* translated' | grep -o '^[0-9]*' || echo 0)
     [ "$merged" = "$counted" ] || fail "$name: msgmerge keeps $merged of $counted translations"
     imports_back_to "$dir/merged" "$dir/merged.po" "$name" "$po" ||
