@@ -82,15 +82,26 @@ void TLogConnection::Release() {
 
 QSqlQuery TLogConnection::Run(const QString& sql, std::initializer_list<QVariant> values,
                               TLogFault fallback) const {
+    QSqlQuery query = Prepare(sql, fallback);
+    Exec(query, values, fallback);
+    return query;
+}
+
+QSqlQuery TLogConnection::Prepare(const QString& sql, TLogFault fallback) const {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throw ErrorOf(query.lastError(), fallback);
+    return query;
+}
+
+void TLogConnection::Exec(QSqlQuery& query, std::initializer_list<QVariant> values,
+                          TLogFault fallback) const {
+    int position = 0;
     for (const QVariant& value : values)
-        query.addBindValue(value);
+        query.bindValue(position++, value);
     if (!query.exec())
         throw ErrorOf(query.lastError(), fallback);
-    return query;
 }
 
 QVariant TLogConnection::Value(const QString& sql, TLogFault fallback) const {

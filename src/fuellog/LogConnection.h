@@ -27,6 +27,12 @@ public:
     // first row. A failure raises the fault the error code shows, else `fallback`.
     QSqlQuery Run(const QString& sql, std::initializer_list<QVariant> values = {},
                   TLogFault fallback = TLogFault::CannotOpen) const;
+    // `sql` parsed once, to be run with values again and again (Exec): what a batch of rows
+    // of one kind costs to parse. A failure raises as Run does.
+    QSqlQuery Prepare(const QString& sql, TLogFault fallback = TLogFault::CannotOpen) const;
+    // Runs a prepared query with `values` bound to its "?" in order.
+    void Exec(QSqlQuery& query, std::initializer_list<QVariant> values,
+              TLogFault fallback = TLogFault::CannotOpen) const;
     // The first column of the first row of `sql`.
     QVariant Value(const QString& sql, TLogFault fallback = TLogFault::CannotOpen) const;
 

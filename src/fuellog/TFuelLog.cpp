@@ -4,6 +4,7 @@
 #include "toolkit/files/PrivateFolders.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,6 +19,11 @@ const QString kColumns = QStringLiteral(
 const QString kFrom =
     QStringLiteral(" FROM fillups AS f JOIN vehicles AS v ON v.id = f.vehicle_id");
 const QString kOrder = QStringLiteral(" ORDER BY f.date, f.begin_value, f.id");
+const QString kInsertFillUp =
+    QStringLiteral("INSERT INTO fillups (id, vehicle_id, date, begin_text, begin_value,"
+                   " end_text, end_value, fuel_text, fuel_value, price_text, price_value,"
+                   " total_text, total_value, partial, note, missed)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 TLogNumber NumberAt(const QSqlQuery& query, int column) {
     return {query.value(column).toString(), query.value(column + 1).toDouble()};
@@ -117,10 +123,18 @@ QList<qint64> TFuelLog::AddAll(const QList<TFillUp>& fillUps) {
     for (const TFillUp& fillUp : fillUps)
         CheckFillUp(fillUp);
     TLogTransaction transaction(Writable());
+    // Parsed once and each vehicle looked up once: a history of years is many rows of few
+    // vehicles, and parsing the statements again for each row was most of its cost.
+    QSqlQuery insert = m_connection->Prepare(kInsertFillUp, TLogFault::WriteFailed);
+    QHash<QString, qint64> vehicleIds;
     QList<qint64> ids;
     ids.reserve(fillUps.size());
-    for (const TFillUp& fillUp : fillUps)
-        ids.append(Insert(fillUp, false));
+    for (const TFillUp& fillUp : fillUps) {
+        auto vehicle = vehicleIds.constFind(fillUp.Vehicle);
+        if (vehicle == vehicleIds.cend())
+            vehicle = vehicleIds.insert(fillUp.Vehicle, VehicleId(fillUp.Vehicle));
+        ids.append(Insert(insert, fillUp, *vehicle, false));
+    }
     transaction.Commit();
     return ids;
 }
@@ -139,18 +153,20 @@ void TFuelLog::AddVehicle(const QString& name) {
 }
 
 qint64 TFuelLog::Insert(const TFillUp& f, bool keepId) {
-    const QSqlQuery query = m_connection->Run(
-        QStringLiteral("INSERT INTO fillups (id, vehicle_id, date, begin_text, begin_value,"
-                       " end_text, end_value, fuel_text, fuel_value, price_text, price_value,"
-                       " total_text, total_value, partial, note, missed)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {keepId ? QVariant(f.Id) : QVariant(), VehicleId(f.Vehicle), f.Date.toString(Qt::ISODate),
-         NonNull(f.BeginOdometer.Text), f.BeginOdometer.Value, NonNull(f.EndOdometer.Text),
-         f.EndOdometer.Value, NonNull(f.Fuel.Text), f.Fuel.Value, NonNull(f.PricePerUnit.Text),
-         f.PricePerUnit.Value, NonNull(f.Total.Text), f.Total.Value, f.Partial ? 1 : 0,
-         NonNull(f.Note), f.Missed ? 1 : 0},
-        TLogFault::WriteFailed);
-    return query.lastInsertId().toLongLong();
+    QSqlQuery insert = m_connection->Prepare(kInsertFillUp, TLogFault::WriteFailed);
+    return Insert(insert, f, VehicleId(f.Vehicle), keepId);
+}
+
+qint64 TFuelLog::Insert(QSqlQuery& prepared, const TFillUp& f, qint64 vehicleId, bool keepId) {
+    m_connection->Exec(prepared,
+                       {keepId ? QVariant(f.Id) : QVariant(), vehicleId,
+                        f.Date.toString(Qt::ISODate), NonNull(f.BeginOdometer.Text),
+                        f.BeginOdometer.Value, NonNull(f.EndOdometer.Text), f.EndOdometer.Value,
+                        NonNull(f.Fuel.Text), f.Fuel.Value, NonNull(f.PricePerUnit.Text),
+                        f.PricePerUnit.Value, NonNull(f.Total.Text), f.Total.Value,
+                        f.Partial ? 1 : 0, NonNull(f.Note), f.Missed ? 1 : 0},
+                       TLogFault::WriteFailed);
+    return prepared.lastInsertId().toLongLong();
 }
 
 // The id of the vehicle `name`, made when missing; an empty name means the first vehicle,

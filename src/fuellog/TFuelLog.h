@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 
+class QSqlQuery;
 class TLogConnection;
 
 // The fuel log: every recorded fill-up of every vehicle, kept in one SQLite file.
@@ -86,6 +87,7 @@ private:
     const TLogConnection& Writable();
     QList<TFillUp> Select(const QString& sql, std::initializer_list<QVariant> values) const;
     qint64 Insert(const TFillUp& fillUp, bool keepId);
+    qint64 Insert(QSqlQuery& prepared, const TFillUp& fillUp, qint64 vehicleId, bool keepId);
     TFillUp Delete(qint64 id);
     bool HasId(qint64 id) const;
     qint64 VehicleId(const QString& name);
