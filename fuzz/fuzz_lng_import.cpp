@@ -17,6 +17,7 @@
 //    translator's business.)
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
+#include "lngtool/RememberedEnglish.h"
 #include "lngtool/TemplateEntries.h"
 #include "lngtool/TranslatedTexts.h"
 #include "lngtool/commands/ToolCommands.h"
@@ -161,11 +162,12 @@ std::optional<TTranslationCatalog> ReadCatalog(QByteArrayView bytes, bool xliff)
     return read.Error ? std::nullopt : std::optional<TTranslationCatalog>(read.Catalog);
 }
 
-// A line the merge may replace: an entry or commented entry of a section that a merged
-// translation belongs to.
+// A line the merge may replace: an entry, a commented entry or a remembered English text of a
+// section that a merged translation belongs to.
 bool MayBeReplaced(const TFileLine& line, const QSet<int>& sections) {
     const bool entryLike = line.Kind == TLineKind::Entry ||
-                           (line.Kind == TLineKind::Comment && line.Text.contains(u'='));
+                           (line.Kind == TLineKind::Comment && line.Text.contains(u'=')) ||
+                           RememberedLineKind(line.Text) != TRememberedLine::None;
     return entryLike && sections.contains(line.Section);
 }
 

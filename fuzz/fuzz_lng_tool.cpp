@@ -3,11 +3,13 @@
 //  - check and stats end normally with their documented exit codes; check says "no problems"
 //    exactly when it exits with 0, and reports every problem under the file's name;
 //  - update either refuses with a message and leaves the file as it was, or keeps every line
-//    of the file with its text, place and line end (a last line without one may gain it) and
+//    of the file with its text, place and line end (a last line without one may gain it),
+//    save that a remembered English text whose English changed becomes the earlier one, and
 //    adds only blank, comment and section lines, each with a line break of its own (so
 //    none joins the text after it);
 //  - update run again on its own result adds nothing and leaves the bytes as they are.
 #include "lngtool/FormSet.h"
+#include "lngtool/RememberedEnglish.h"
 #include "lngtool/commands/ToolCommands.h"
 
 #include "FuzzCheck.h"
@@ -105,6 +107,14 @@ bool IsAddable(const QString& text) {
            (text.size() >= 2 && text.startsWith(u'[') && text.endsWith(u']'));
 }
 
+// Whether `now` is the remembered English `before` marked as the earlier one, as update
+// marks an entry whose English changed.
+bool IsEarlierEnglishOf(const QString& now, const QString& before) {
+    return RememberedLineKind(now) == TRememberedLine::EarlierEnglish &&
+           RememberedLineKind(before) == TRememberedLine::English &&
+           RememberedValue(now) == RememberedValue(before);
+}
+
 void CheckLinesKept(const QString& before, const QString& after) {
     const std::vector<Line> old = SplitLines(before);
     const std::vector<Line> now = SplitLines(after);
@@ -114,6 +124,10 @@ void CheckLinesKept(const QString& before, const QString& after) {
         const bool openLast = next + 1 == old.size() && old[next].End.isEmpty();
         if (next < old.size() && line.Text == old[next].Text &&
             (line.End == old[next].End || (openLast && line.End == lineBreak))) {
+            ++next;
+            continue;
+        }
+        if (next < old.size() && IsEarlierEnglishOf(line.Text, old[next].Text)) {
             ++next;
             continue;
         }
