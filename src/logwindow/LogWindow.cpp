@@ -135,7 +135,7 @@ QWidget* TLogWindow::CreateButtons() {
     m_delete = new QPushButton(row);
     connect(m_delete, &QPushButton::clicked, this, &TLogWindow::DeleteSelected);
     m_undo = new QPushButton(row);
-    connect(m_undo, &QPushButton::clicked, this, &TLogWindow::UndoDelete);
+    connect(m_undo, &QPushButton::clicked, this, &TLogWindow::UndoLast);
     m_export = new QPushButton(row);
     connect(m_export, &QPushButton::clicked, this, &TLogWindow::ExportCsv);
     m_import = new QPushButton(row);
@@ -157,7 +157,7 @@ void TLogWindow::ShowTexts() {
     m_delete->setText(texts.Delete);
     m_delete->setToolTip(texts.DeleteTip);
     m_undo->setText(texts.Undo);
-    m_undo->setToolTip(texts.UndoTip);
+    ShowUndoTip();
     m_export->setText(texts.Export);
     m_import->setText(texts.Import);
     m_model->ShowTexts();
@@ -175,7 +175,7 @@ void TLogWindow::CreateShortcuts() {
     auto* undoAction = new QAction(this);
     undoAction->setShortcut(QKeySequence::Undo);
     undoAction->setShortcutContext(Qt::WindowShortcut);
-    connect(undoAction, &QAction::triggered, this, &TLogWindow::UndoDelete);
+    connect(undoAction, &QAction::triggered, this, &TLogWindow::UndoLast);
     addAction(undoAction);
 }
 
@@ -194,6 +194,17 @@ void TLogWindow::AfterChange() {
 void TLogWindow::UpdateButtons() {
     m_delete->setEnabled(m_table->selectionModel()->hasSelection());
     m_undo->setEnabled(CanUndo());
+    ShowUndoTip();
+}
+
+// What Undo takes back.
+void TLogWindow::ShowUndoTip() {
+    const TLogWindowTexts& texts = LogTexts();
+    const bool import = CanUndo() && m_history.LastKind() == TUndoHistory::TKind::Import;
+    m_undo->setToolTip(import
+                           ? FillLogText(texts.UndoImportTip, {std::int64_t(m_history.LastCount()),
+                                                               m_history.LastFile()})
+                           : texts.UndoTip);
 }
 
 QList<qint64> TLogWindow::SelectedIds() const {
@@ -208,14 +219,14 @@ void TLogWindow::DeleteSelected() {
     if (ids.isEmpty())
         return;
     // Cancelled, nothing changed: the rows stay selected for another try.
-    if (Guarded([&] { m_deleted.Delete(m_log, ids); }) != TStep::Cancelled)
+    if (Guarded([&] { m_history.Delete(m_log, ids); }) != TStep::Cancelled)
         AfterChange();
 }
 
-void TLogWindow::UndoDelete() {
+void TLogWindow::UndoLast() {
     if (!CanUndo())
         return;
-    if (Guarded([this] { m_deleted.UndoLast(m_log); }) != TStep::Cancelled)
+    if (Guarded([this] { m_history.UndoLast(m_log); }) != TStep::Cancelled)
         AfterChange();
 }
 

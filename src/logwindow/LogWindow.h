@@ -1,8 +1,9 @@
 #pragma once
 
-#include "logwindow/DeletedFillUps.h"
+#include "logwindow/UndoHistory.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -16,11 +17,12 @@ class TLogTableModel;
 
 // The whole log of one vehicle in a window of its own, beside the calculator (never modal):
 // the fill-ups as a table sorted by any column, whose date and note are edited in place;
-// deleting fill-ups, with undo; a chart of the consumption and the cost over time; CSV
-// export and import. Every change is written to the log at once. An error of the log is
-// shown in a message dialog (through the replaceable dialog presenter) and leaves the
-// window usable; a deletion, undo or import that finds another program holding the log may
-// be retried or cancelled, having changed nothing.
+// deleting fill-ups; a chart of the consumption and the cost over time; CSV export, and
+// import through a preview (ImportPreviewDialog.h). Undo takes back the last deletion or the
+// whole last import. Every change is written to the log at once. An error of the log is
+// shown in a message dialog (through the replaceable dialog presenter) and leaves the window
+// usable; a deletion, undo or import that finds another program holding the log may be
+// retried or cancelled, having changed nothing.
 //
 // A top-level window even when it has a parent, which it then stays above. Whoever opens
 // it decides whether it is deleted on closing.
@@ -37,15 +39,17 @@ public:
     // it comes from the event loop, once the cell's editor is closed.
     std::function<void()> OnLogChanged;
 
-    // Reads the log again, for a change made elsewhere. The deletions stay undoable.
+    // Reads the log again, for a change made elsewhere. The deletions and imports stay
+    // undoable.
     void Reload();
 
     // What the buttons and keys do.
     void DeleteSelected(); // Delete key
-    void UndoDelete();     // Ctrl+Z
+    void UndoLast();       // Ctrl+Z: the last deletion or import
     void ExportCsv();
     void ImportCsv();
-    bool CanUndo() const { return !m_deleted.IsEmpty(); }
+    bool CanUndo() const { return !m_history.IsEmpty(); }
+    const QPushButton& UndoButton() const { return *m_undo; }
 
     QTableView& Table() const { return *m_table; }
     const TLogTableModel& Model() const { return *m_model; }
@@ -60,6 +64,9 @@ private:
     void CreateShortcuts();
     void AfterChange();
     void UpdateButtons();
+    void ShowUndoTip();
+    QString ImportedText(const QString& path, const QList<TFillUp>& added,
+                         QStringList created) const;
     QList<qint64> SelectedIds() const;
     enum class TStep { Done, Cancelled, Failed };
     TStep Guarded(const std::function<void()>& action);
@@ -67,7 +74,7 @@ private:
 
     TFuelLog& m_log;
     QString m_vehicle;
-    TDeletedFillUps m_deleted;
+    TUndoHistory m_history;
     TLogTableModel* m_model = nullptr;
     QSortFilterProxyModel* m_sorted = nullptr;
     QTableView* m_table = nullptr;

@@ -2,31 +2,23 @@
 
 #include "calculator/logwindowhost/LogWindowTexts.h"
 #include "common/DecimalSeparator.h"
+#include "fuellog/import/ImportApply.h"
 #include "logwindow/CsvFilePicker.h"
+#include "logwindow/ImportPreviewDialog.h"
 #include "logwindow/LogWindow.h"
 #include "logwindow/VehicleCsv.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
-// Enough lines to see what is wrong with a file without a message taller than the screen.
-constexpr qsizetype kProblemsShown = 12;
-
-QString ProblemsText(const QString& path, const QList<TCsvProblem>& problems) {
-    const TLogWindowTexts& texts = LogTexts();
-    QString text = FillLogText(texts.ImportRefused, {QDir::toNativeSeparators(path)});
-    for (qsizetype i = 0; i < problems.size() && i < kProblemsShown; ++i) {
-        const TCsvProblem& problem = problems[i];
-        text +=
-            u'\n' + (problem.Line == 0 ? FillLogText(texts.ImportFileProblem, {problem.Reason})
-                                       : FillLogText(texts.ImportLineProblem,
-                                                     {std::int64_t(problem.Line), problem.Reason}));
-    }
-    if (problems.size() > kProblemsShown)
-        text += u'\n' + FillLogText(texts.ImportMoreProblems,
-                                    {std::int64_t(problems.size() - kProblemsShown)});
-    return text;
+// A file refused whole; the rows refused one by one are listed in the preview instead.
+QString RefusalText(const QString& path, const TCsvProblem& problem) {
+    return FillLogText(LogTexts().ImportRefused, {QDir::toNativeSeparators(path)}) + u'\n' +
+           ImportProblemText(problem);
 }
 
 // The vehicle's name as a file name in the home folder, without characters that a file
@@ -64,6 +56,8 @@ void TLogWindow::ExportCsv() {
     });
 }
 
+// The file is read once; the preview is worked out against the log as it is now, and what it
+// shows is what is added.
 void TLogWindow::ImportCsv() {
     const TLogWindowTexts& texts = LogTexts();
     const TCsvFileChoice choice = PickCsvFile({TCsvFileAction::Import,
@@ -73,15 +67,49 @@ void TLogWindow::ImportCsv() {
                                                this});
     if (choice.Path.isEmpty())
         return;
-    TCsvImport imported;
-    if (Guarded([&] { imported = ImportVehicleCsv(m_log, m_vehicle, choice.Path); }) != TStep::Done)
+    TImportTarget target;
+    if (Guarded([&] { target = ImportTargetOf(m_log); }) != TStep::Done)
         return;
-    if (!imported.Problems.isEmpty()) {
-        Report(ProblemsText(choice.Path, imported.Problems));
+    TImportOptions options;
+    options.DefaultVehicle = m_vehicle;
+    options.DesktopDecimal = DecimalSeparator();
+    const QString fileName = QFileInfo(choice.Path).fileName();
+    TImportPreviewDialog dialog(fileName, ReadImportFile(choice.Path), std::move(target),
+                                std::move(options), this);
+    if (dialog.Preview().Refusal) {
+        Report(RefusalText(choice.Path, *dialog.Preview().Refusal));
         return;
     }
+    if (!RunImportPreview(dialog))
+        return;
+    TImportApplied applied;
+    if (Guarded([&] { applied = ApplyImport(m_log, dialog.Preview()); }) != TStep::Done)
+        return;
+    QList<TFillUp> added;
+    for (qsizetype i = 0; i < applied.Ids.size(); ++i) {
+        added.append(dialog.Preview().Rows[i].FillUp);
+        added.back().Id = applied.Ids[i];
+    }
+    const QString imported = ImportedText(choice.Path, added, applied.CreatedVehicles);
+    m_history.Imported(fileName, std::move(added));
     AfterChange();
-    Report(FillLogText(LogTexts().Imported,
-                       {QDir::toNativeSeparators(choice.Path), std::int64_t(imported.Added)}),
-           false);
+    Report(imported, false);
+}
+
+// The count added, and where the file went beyond this window's vehicle.
+QString TLogWindow::ImportedText(const QString& path, const QList<TFillUp>& added,
+                                 QStringList created) const {
+    const TLogWindowTexts& texts = LogTexts();
+    QString text =
+        FillLogText(texts.Imported, {QDir::toNativeSeparators(path), std::int64_t(added.size())});
+    const auto elsewhere = std::count_if(added.begin(), added.end(), [this](const TFillUp& f) {
+        return f.Vehicle.compare(m_vehicle, Qt::CaseInsensitive) != 0;
+    });
+    if (elsewhere > 0)
+        text += u'\n' + FillLogText(texts.ImportedElsewhere, {std::int64_t(elsewhere), m_vehicle});
+    created.removeIf(
+        [this](const QString& name) { return name.compare(m_vehicle, Qt::CaseInsensitive) == 0; });
+    if (!created.isEmpty())
+        text += u'\n' + FillLogText(texts.ImportCreated, {created.join(u", ")});
+    return text;
 }

@@ -6,6 +6,7 @@
 #include "fuellog/TFuelLog.h"
 #include "logwindow/ConsumptionChart.h"
 #include "logwindow/CsvFilePicker.h"
+#include "logwindow/ImportPreviewDialog.h"
 #include "logwindow/LogTableModel.h"
 #include "toolkit/Dialogs.h"
 
@@ -21,6 +22,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -90,8 +93,8 @@ std::vector<std::string> Described(const QList<TFillUp>& fillUps) {
     return described;
 }
 
-// A log file in a temporary folder, every message and file dialog captured, and the window
-// of the car's log.
+// A log file in a temporary folder, every message, file dialog and import preview captured,
+// and the window of the car's log.
 class LogWindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -111,11 +114,16 @@ protected:
             pickerActions.push_back(request.Action);
             return pickedFile;
         });
+        m_previousRunner = SetImportPreviewRunner([this](TImportPreviewDialog& dialog) {
+            inPreview(dialog);
+            return dialog.result() == QDialog::Accepted;
+        });
     }
     void TearDown() override {
         window.reset();
         SetDialogPresenter(m_previousPresenter);
         SetCsvFilePicker(m_previousPicker);
+        SetImportPreviewRunner(m_previousRunner);
         SetDecimalSeparator(u'.');
     }
 
@@ -157,10 +165,15 @@ protected:
     std::function<void()> beforeAnswer;
     std::vector<TCsvFileAction> pickerActions;
     TCsvFileChoice pickedFile;
+    // What the user does in an import's preview: import what it shows.
+    std::function<void(TImportPreviewDialog&)> inPreview = [](TImportPreviewDialog& dialog) {
+        dialog.ImportButton().click();
+    };
 
 private:
     TDialogPresenter m_previousPresenter;
     TCsvFilePicker m_previousPicker;
+    TImportPreviewRunner m_previousRunner;
 };
 
 TEST_F(LogWindowTest, OpensNoLargerThanTheScreen) {
@@ -328,7 +341,7 @@ TEST_F(LogWindowTest, DeletedFillUpsComeBackWholeOnUndo) {
     EXPECT_EQ(Table().model()->rowCount(), 2);
     EXPECT_TRUE(window->CanUndo());
 
-    window->UndoDelete();
+    window->UndoLast();
     EXPECT_EQ(log->FillUps(kCar), before);
     EXPECT_EQ(Table().model()->rowCount(), 4);
     EXPECT_FALSE(window->CanUndo());
@@ -360,7 +373,7 @@ TEST_F(LogWindowTest, UndoKeepsAFillUpRecordedSinceUnderTheDeletedId) {
     log->Add(recorded);
     window->Reload();
 
-    window->UndoDelete();
+    window->UndoLast();
     EXPECT_TRUE(messages.empty());
     const QList<TFillUp> after = log->FillUps(kCar);
     ASSERT_EQ(after.size(), 5);
@@ -415,7 +428,8 @@ TEST_F(LogWindowTest, AnExportImportedIntoAnEmptyLogGivesTheSameFillUps) {
               (std::vector<TCsvFileAction>{Export, Import, Export, Import, Export, Import}));
 }
 
-TEST_F(LogWindowTest, ABadCsvIsReportedByLineAndAddsNothing) {
+// The preview lists the bad rows by line; cancelled, it adds nothing.
+TEST_F(LogWindowTest, BadRowsAreListedByLineAndCancelAddsNothing) {
     Open();
     pickedFile.Path =
         folder.Write(QStringLiteral("bad.csv"), "date,begin_odometer,end_odometer,fuel,"
@@ -423,10 +437,18 @@ TEST_F(LogWindowTest, ABadCsvIsReportedByLineAndAddsNothing) {
                                                 "2026-03-01,2500,2900,30,1.5,45\n"
                                                 "2026-13-01,2900,3300,30,1.5,45\n"
                                                 "2026-03-20,3300,3700,lots,1.5,45\n");
+    QStringList refused;
+    inPreview = [&](TImportPreviewDialog& dialog) {
+        for (int row = 0; row < dialog.RefusedList().count(); ++row)
+            refused.append(dialog.RefusedList().item(row)->text());
+        EXPECT_EQ(dialog.ImportButton().text(), "&Import 1 fill-ups");
+        dialog.CancelButton().click();
+    };
     window->ImportCsv();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_THAT(messages[0].toStdString(), HasSubstr("\nLine 3: the date \"2026-13-01\""));
-    EXPECT_THAT(messages[0].toStdString(), HasSubstr("\nLine 4: fuel \"lots\""));
+    ASSERT_EQ(refused.size(), 2);
+    EXPECT_THAT(refused[0].toStdString(), HasSubstr("Line 3: the date \"2026-13-01\""));
+    EXPECT_THAT(refused[1].toStdString(), HasSubstr("Line 4: the fuel \"lots\""));
+    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(log->FillUps().size(), 5);
     EXPECT_EQ(changes, 0);
 }
@@ -482,13 +504,15 @@ TEST_F(LogWindowTest, AFillUpDeletedElsewhereIsReportedNotCrashedOn) {
 // --- A log another program holds ----------------------------------------------------------
 
 // The window's changes of the log, each with what it needs beforehand and what the car's log
-// holds once it is done (the log holds four of the car's fill-ups at first).
-enum class TWindowChange { Delete, Undo, Import };
+// holds once it is done (the log holds four of the car's fill-ups at first), and whether
+// something is left to undo then.
+enum class TWindowChange { Delete, Undo, Import, UndoImport };
 
 struct WindowChangeCase {
     const char* name;
     TWindowChange change;
     int carFillUpsOnceDone;
+    bool undoableOnceDone;
 };
 
 class LogWindowInUse : public LogWindowTest, public testing::WithParamInterface<WindowChangeCase> {
@@ -501,6 +525,11 @@ protected:
             folder.Write(QStringLiteral("car.csv"),
                          "date,begin_odometer,end_odometer,fuel,price_per_unit,total\n"
                          "2026-03-01,2500,2900,30,1.5,45\n");
+        if (GetParam().change == TWindowChange::UndoImport) {
+            window->ImportCsv();
+            messages.clear();
+            buttons.clear();
+        }
     }
     void Change() {
         switch (GetParam().change) {
@@ -508,7 +537,8 @@ protected:
             window->DeleteSelected();
             break;
         case TWindowChange::Undo:
-            window->UndoDelete();
+        case TWindowChange::UndoImport:
+            window->UndoLast();
             break;
         case TWindowChange::Import:
             window->ImportCsv();
@@ -552,14 +582,15 @@ TEST_P(LogWindowInUse, AsksToRetryAndCancelChangesNothing) {
     ExpectAskedOnce();
     EXPECT_EQ(log->FillUps(kCar).size(), GetParam().carFillUpsOnceDone);
     EXPECT_EQ(Table().model()->rowCount(), GetParam().carFillUpsOnceDone);
-    EXPECT_EQ(window->CanUndo(), GetParam().change == TWindowChange::Delete);
+    EXPECT_EQ(window->CanUndo(), GetParam().undoableOnceDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, LogWindowInUse,
                          testing::ValuesIn(std::vector<WindowChangeCase>{
-                             {"Delete", TWindowChange::Delete, 3},
-                             {"Undo", TWindowChange::Undo, 4},
-                             {"Import", TWindowChange::Import, 5},
+                             {"Delete", TWindowChange::Delete, 3, true},
+                             {"Undo", TWindowChange::Undo, 4, false},
+                             {"Import", TWindowChange::Import, 5, true},
+                             {"UndoImport", TWindowChange::UndoImport, 4, false},
                          }),
                          RowName());
 

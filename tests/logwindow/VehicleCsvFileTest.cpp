@@ -1,7 +1,6 @@
 #include "logwindow/VehicleCsv.h"
 
 #include "fuellog/TFuelLog.h"
-#include "toolkit/files/FileLimits.h"
 
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
@@ -52,32 +51,6 @@ TEST_F(VehicleCsvFile, ExportWritesItsOwnRegularFileOnly) {
         csvPath, [&] { result = ExportVehicleCsv(log, QStringLiteral("van"), csvPath, {}); }));
     EXPECT_EQ(result.Reason, "it is a FIFO, not a file");
     EXPECT_TRUE(QFileInfo::exists(csvPath) && !QFileInfo(csvPath).isFile());
-}
-
-// What is no file, or larger than any log's CSV file, is one problem at line 0, found before
-// anything is read, and adds nothing.
-TEST_F(VehicleCsvFile, ImportRefusesWhatIsNoFileOrTooLarge) {
-    const struct {
-        const char* name;
-        bool (*make)(const QString& path);
-        const char* reason;
-    } rows[] = {
-        {"fifo", MakeFifo, "the file cannot be read (it is a FIFO, not a file)"},
-        {"larger_than_the_limit",
-         [](const QString& path) { return MakeSparseFile(path, kCsvFileLimit.Bytes + 1); },
-         "the file cannot be read (it is larger than 256 MB, more than any CSV file holds)"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        QFile::remove(csvPath);
-        ASSERT_TRUE(row.make(csvPath));
-        TFuelLog log(logPath);
-        TCsvImport import;
-        EXPECT_TRUE(ReturnsAlone(
-            csvPath, [&] { import = ImportVehicleCsv(log, QStringLiteral("van"), csvPath); }));
-        EXPECT_EQ(import.Problems, (QList<TCsvProblem>{{0, QString::fromUtf8(row.reason)}}));
-        EXPECT_EQ(import.Added, 0);
-    }
 }
 
 } // namespace

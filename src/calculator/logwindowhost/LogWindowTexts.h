@@ -8,7 +8,8 @@
 #include <initializer_list>
 #include <variant>
 
-// Every text of the log window, its table, its chart and its CSV messages, the name of the
+// Every text of the log window, its table, its chart, its CSV messages and its import preview,
+// the name of the
 // first vehicle, the question for a new one and the message for a log in use. The main form
 // owns one ("logtexts"), so a language file translates them as "logtexts.<name>" like any
 // caption; a message's "%s" and "%d" are filled in order, the way the translators' tool checks
@@ -37,6 +38,7 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString DeleteTip MEMBER DeleteTip NOTIFY Changed)
     Q_PROPERTY(QString Undo MEMBER Undo NOTIFY Changed)
     Q_PROPERTY(QString UndoTip MEMBER UndoTip NOTIFY Changed)
+    Q_PROPERTY(QString UndoImportTip MEMBER UndoImportTip NOTIFY Changed)
     Q_PROPERTY(QString Export MEMBER Export NOTIFY Changed)
     Q_PROPERTY(QString Import MEMBER Import NOTIFY Changed)
     // The chart.
@@ -55,11 +57,46 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString BadDate MEMBER BadDate NOTIFY Changed)
     Q_PROPERTY(QString ExportFailed MEMBER ExportFailed NOTIFY Changed)
     Q_PROPERTY(QString Imported MEMBER Imported NOTIFY Changed)
+    Q_PROPERTY(QString ImportedElsewhere MEMBER ImportedElsewhere NOTIFY Changed)
+    Q_PROPERTY(QString ImportCreated MEMBER ImportCreated NOTIFY Changed)
     Q_PROPERTY(QString ImportRefused MEMBER ImportRefused NOTIFY Changed)
-    Q_PROPERTY(QString CsvUnreadable MEMBER CsvUnreadable NOTIFY Changed)
     Q_PROPERTY(QString ImportFileProblem MEMBER ImportFileProblem NOTIFY Changed)
     Q_PROPERTY(QString ImportLineProblem MEMBER ImportLineProblem NOTIFY Changed)
-    Q_PROPERTY(QString ImportMoreProblems MEMBER ImportMoreProblems NOTIFY Changed)
+    // The import preview.
+    Q_PROPERTY(QString PreviewCaption MEMBER PreviewCaption NOTIFY Changed)
+    Q_PROPERTY(QString PreviewKind MEMBER PreviewKind NOTIFY Changed)
+    Q_PROPERTY(QString PreviewRefusal MEMBER PreviewRefusal NOTIFY Changed)
+    Q_PROPERTY(QString PreviewColumns MEMBER PreviewColumns NOTIFY Changed)
+    Q_PROPERTY(QString PreviewNoColumn MEMBER PreviewNoColumn NOTIFY Changed)
+    Q_PROPERTY(QString PreviewColumnChoice MEMBER PreviewColumnChoice NOTIFY Changed)
+    // What a column may hold, in the order of the importer's fields.
+    Q_PROPERTY(QString FieldVehicle MEMBER FieldVehicle NOTIFY Changed)
+    Q_PROPERTY(QString FieldDate MEMBER FieldDate NOTIFY Changed)
+    Q_PROPERTY(QString FieldOdometer MEMBER FieldOdometer NOTIFY Changed)
+    Q_PROPERTY(QString FieldBeginOdometer MEMBER FieldBeginOdometer NOTIFY Changed)
+    Q_PROPERTY(QString FieldEndOdometer MEMBER FieldEndOdometer NOTIFY Changed)
+    Q_PROPERTY(QString FieldFuel MEMBER FieldFuel NOTIFY Changed)
+    Q_PROPERTY(QString FieldPricePerUnit MEMBER FieldPricePerUnit NOTIFY Changed)
+    Q_PROPERTY(QString FieldTotal MEMBER FieldTotal NOTIFY Changed)
+    Q_PROPERTY(QString FieldPartial MEMBER FieldPartial NOTIFY Changed)
+    Q_PROPERTY(QString FieldFull MEMBER FieldFull NOTIFY Changed)
+    Q_PROPERTY(QString FieldMissed MEMBER FieldMissed NOTIFY Changed)
+    Q_PROPERTY(QString FieldNote MEMBER FieldNote NOTIFY Changed)
+    Q_PROPERTY(QString FieldTags MEMBER FieldTags NOTIFY Changed)
+    Q_PROPERTY(QString PreviewDateOrder MEMBER PreviewDateOrder NOTIFY Changed)
+    Q_PROPERTY(QString PreviewChooseOrder MEMBER PreviewChooseOrder NOTIFY Changed)
+    Q_PROPERTY(QString PreviewDayFirst MEMBER PreviewDayFirst NOTIFY Changed)
+    Q_PROPERTY(QString PreviewMonthFirst MEMBER PreviewMonthFirst NOTIFY Changed)
+    Q_PROPERTY(QString PreviewDateOrderNeeded MEMBER PreviewDateOrderNeeded NOTIFY Changed)
+    Q_PROPERTY(QString PreviewVehicles MEMBER PreviewVehicles NOTIFY Changed)
+    Q_PROPERTY(QString PreviewVehicleExisting MEMBER PreviewVehicleExisting NOTIFY Changed)
+    Q_PROPERTY(QString PreviewVehicleNew MEMBER PreviewVehicleNew NOTIFY Changed)
+    Q_PROPERTY(QString PreviewRows MEMBER PreviewRows NOTIFY Changed)
+    Q_PROPERTY(QString Vehicle MEMBER Vehicle NOTIFY Changed)
+    Q_PROPERTY(QString PreviewRefused MEMBER PreviewRefused NOTIFY Changed)
+    Q_PROPERTY(QString PreviewDuplicates MEMBER PreviewDuplicates NOTIFY Changed)
+    Q_PROPERTY(QString PreviewSkipped MEMBER PreviewSkipped NOTIFY Changed)
+    Q_PROPERTY(QString PreviewImport MEMBER PreviewImport NOTIFY Changed)
     // Asked with Retry and Cancel, on the Log page as in the window.
     Q_PROPERTY(QString LogInUse MEMBER LogInUse NOTIFY Changed)
 
@@ -90,6 +127,9 @@ public:
     QString DeleteTip = QStringLiteral("Delete the selected fill-ups (Del)");
     QString Undo = QStringLiteral("&Undo");
     QString UndoTip = QStringLiteral("Bring back the fill-ups deleted last (Ctrl+Z)");
+    // How many fill-ups, and the file.
+    QString UndoImportTip =
+        QStringLiteral("Take back the last import: %d fill-ups from %s (Ctrl+Z)");
     QString Export = QStringLiteral("&Export CSV…");
     QString Import = QStringLiteral("&Import CSV…");
 
@@ -112,11 +152,54 @@ public:
         QStringLiteral("\"%s\" is not a date. Write dates as year-month-day, such as 2026-12-16.");
     QString ExportFailed = QStringLiteral("The file %s was not written: %s."); // file, reason
     QString Imported = QStringLiteral("Fill-ups added from %s: %d.");          // file, count
+    // Lines after Imported, when the file went beyond the window's vehicle.
+    QString ImportedElsewhere =
+        QStringLiteral("%d of them went to other vehicles than %s."); // count, the window's
+    QString ImportCreated = QStringLiteral("Vehicles created: %s.");
     QString ImportRefused = QStringLiteral("Nothing was added from %s:");
-    QString CsvUnreadable = QStringLiteral("the file cannot be read (%s)");
     QString ImportFileProblem = QStringLiteral("The file: %s.");
     QString ImportLineProblem = QStringLiteral("Line %d: %s.");
-    QString ImportMoreProblems = QStringLiteral("And %d more.");
+
+    // Each label's "&" marks the key that reaches its control with Alt; no two of one
+    // language share a key.
+    QString PreviewCaption = QStringLiteral("Import fill-ups from %s"); // the file
+    QString PreviewKind = QStringLiteral("Read as: %s");                // the kind of file
+    // Above the problem (ImportFileProblem or ImportLineProblem) of a choice of columns.
+    QString PreviewRefusal = QStringLiteral("With these columns nothing can be imported:");
+    QString PreviewColumns = QStringLiteral("Column of each field");
+    QString PreviewNoColumn = QStringLiteral("(none)");
+    QString PreviewColumnChoice = QStringLiteral("%d: %s"); // the column's number and name
+    QString FieldVehicle = QStringLiteral("&Vehicle:");
+    QString FieldDate = QStringLiteral("&Date:");
+    QString FieldOdometer = QStringLiteral("&Odometer:"); // one reading per fill-up
+    QString FieldBeginOdometer = QStringLiteral("&Beginning odometer:");
+    QString FieldEndOdometer = QStringLiteral("&Ending odometer:");
+    QString FieldFuel = QStringLiteral("&Fuel:");
+    QString FieldPricePerUnit = QStringLiteral("&Price per unit:");
+    QString FieldTotal = QStringLiteral("&Total:");
+    QString FieldPartial = QStringLiteral("P&artial:");
+    QString FieldFull = QStringLiteral("F&ull tank:"); // the opposite of partial
+    QString FieldMissed = QStringLiteral("&Missed fill-up:");
+    QString FieldNote = QStringLiteral("&Note:");
+    QString FieldTags = QStringLiteral("Ta&gs:"); // kept in the note
+    QString PreviewDateOrder = QStringLiteral("Order of da&y and month:");
+    QString PreviewChooseOrder = QStringLiteral("(choose)");
+    QString PreviewDayFirst = QStringLiteral("day before month (24/12)");
+    QString PreviewMonthFirst = QStringLiteral("month before day (12/24)");
+    QString PreviewDateOrderNeeded =
+        QStringLiteral("No date of the file tells the day from the month: choose their order.");
+    QString PreviewVehicles = QStringLiteral("Vehi&cles:");
+    QString PreviewVehicleExisting = QStringLiteral("%s: in the log, %d fill-ups to add");
+    QString PreviewVehicleNew = QStringLiteral("%s: will be created, %d fill-ups to add");
+    // How many are shown, of how many.
+    QString PreviewRows = QStringLiteral("&Rows as they will be stored, the first %d of %d:");
+    QString Vehicle = QStringLiteral("Vehicle"); // a column of the rows
+    QString PreviewRefused = QStringLiteral("Refu&sed rows: %d");
+    QString PreviewDuplicates =
+        QStringLiteral("Fill-ups the log or the file holds already, skipped: %d");
+    // How many, and the names of their sections.
+    QString PreviewSkipped = QStringLiteral("Rows of other kinds, skipped: %d (%s)");
+    QString PreviewImport = QStringLiteral("&Import %d fill-ups");
 
     QString LogInUse = QStringLiteral("The fuel log %s is in use by another program."); // file
 };

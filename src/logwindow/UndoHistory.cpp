@@ -1,0 +1,53 @@
+#include "logwindow/UndoHistory.h"
+
+#include "fuellog/TFuelLog.h"
+
+#include <QHash>
+
+namespace {
+
+// Whether `now` is still the fill-up `added` was: the fields the window cannot edit agree.
+bool StillAsAdded(const TFillUp& now, const TFillUp& added) {
+    return now.Vehicle.compare(added.Vehicle, Qt::CaseInsensitive) == 0 &&
+           now.BeginOdometer == added.BeginOdometer && now.EndOdometer == added.EndOdometer &&
+           now.Fuel == added.Fuel && now.PricePerUnit == added.PricePerUnit &&
+           now.Total == added.Total;
+}
+
+} // namespace
+
+void TUndoHistory::Delete(TFuelLog& log, const QList<qint64>& ids) {
+    QList<TFillUp> removed = log.RemoveAll(ids);
+    if (!removed.isEmpty())
+        m_actions.push_back({TKind::Deletion, std::move(removed), QString()});
+}
+
+void TUndoHistory::Imported(const QString& file, QList<TFillUp> added) {
+    if (!added.isEmpty())
+        m_actions.push_back({TKind::Import, std::move(added), file});
+}
+
+void TUndoHistory::UndoLast(TFuelLog& log) {
+    if (m_actions.empty())
+        return;
+    const TAction& last = m_actions.back();
+    if (last.Kind == TKind::Deletion)
+        log.RestoreAll(last.FillUps);
+    else
+        TakeBackImport(log, last.FillUps);
+    m_actions.pop_back();
+}
+
+void TUndoHistory::TakeBackImport(TFuelLog& log, const QList<TFillUp>& added) {
+    QHash<qint64, TFillUp> now;
+    for (const TFillUp& fillUp : log.FillUps())
+        now.insert(fillUp.Id, fillUp);
+    QList<qint64> ids;
+    for (const TFillUp& fillUp : added) {
+        const auto found = now.constFind(fillUp.Id);
+        if (found != now.cend() && StillAsAdded(*found, fillUp))
+            ids.append(fillUp.Id);
+    }
+    if (!ids.isEmpty())
+        log.RemoveAll(ids);
+}
