@@ -17,12 +17,13 @@ class TLogTableModel;
 
 // The whole log of one vehicle in a window of its own, beside the calculator (never modal):
 // the fill-ups as a table sorted by any column, whose date and note are edited in place;
-// deleting fill-ups; a chart of the consumption and the cost over time; CSV export, and
-// import through a preview (ImportPreviewDialog.h). Undo takes back the last deletion or the
-// whole last import. Every change is written to the log at once. An error of the log is
-// shown in a message dialog (through the replaceable dialog presenter) and leaves the window
-// usable; a deletion, undo or import that finds another program holding the log may be
-// retried or cancelled, having changed nothing.
+// deleting fill-ups; a chart of the consumption and the cost over time; CSV export (in our
+// columns or as another tracker's fuel records), and import through a preview
+// (ImportPreviewDialog.h). Undo takes back the last deletion or the whole last import. Every
+// change is written to the log at once. An error of the log is shown in a message dialog
+// (through the replaceable dialog presenter) and leaves the window usable; a deletion, undo
+// or import that finds another program holding the log may be retried or cancelled, having
+// changed nothing.
 //
 // A top-level window even when it has a parent, which it then stays above. Whoever opens
 // it decides whether it is deleted on closing.

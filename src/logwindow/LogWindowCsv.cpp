@@ -32,6 +32,9 @@ QString SuggestedFile(const QString& vehicle) {
     return QDir::home().filePath(name + QStringLiteral(".csv"));
 }
 
+// The filters the export offers, in this order.
+enum TExportFilter { CommaFilter, SemicolonFilter, LubeLoggerFilter };
+
 } // namespace
 
 void TLogWindow::ExportCsv() {
@@ -43,13 +46,17 @@ void TLogWindow::ExportCsv() {
         PickCsvFile({TCsvFileAction::Export,
                      texts.ExportCaption,
                      SuggestedFile(m_vehicle),
-                     {texts.CommaFilter, FillLogText(texts.SemicolonFilter, {QString(own)})},
+                     {texts.CommaFilter, FillLogText(texts.SemicolonFilter, {QString(own)}),
+                      texts.LubeLoggerFilter},
                      this});
     if (choice.Path.isEmpty())
         return;
-    const TCsvOptions& format = formats[choice.Filter == 1 ? 1 : 0];
     Guarded([&] {
-        const TWriteResult written = ExportVehicleCsv(m_log, m_vehicle, choice.Path, format);
+        const TWriteResult written =
+            choice.Filter == LubeLoggerFilter
+                ? ExportVehicleLubeLoggerCsv(m_log, m_vehicle, choice.Path)
+                : ExportVehicleCsv(m_log, m_vehicle, choice.Path,
+                                   formats[choice.Filter == SemicolonFilter ? 1 : 0]);
         if (!written)
             Report(FillLogText(LogTexts().ExportFailed,
                                {QDir::toNativeSeparators(choice.Path), written.Reason}));

@@ -55,7 +55,7 @@ TEST(CsvFileDialog, MapsNoWritableExecutableMemory) {
     window.ExportCsv();
     window.ImportCsv();
     SetCsvFilePicker(previous);
-    EXPECT_EQ(filters.size(), 4) << filters.join(u'|').toStdString();
+    EXPECT_EQ(filters.size(), 5) << filters.join(u'|').toStdString();
     EXPECT_EQ(mappings, QStringList());
 }
 

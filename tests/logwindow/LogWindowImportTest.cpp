@@ -1,6 +1,6 @@
 // The log window's import through its preview, driven as a user would: what the preview shows
-// and what its choices change, what is added, files refused whole, and Undo of a whole
-// import.
+// and what its choices change, what is added, files refused whole, Undo of a whole import,
+// and the export for another tracker coming back as duplicates only.
 
 #include "common/DecimalSeparator.h"
 #include "fuellog/TFuelLog.h"
@@ -430,6 +430,28 @@ TEST_F(LogWindowImport, UndoOfAnImportLeavesAFillUpRecordedSinceUnderItsId) {
     const QList<TFillUp> car = log->FillUps(kCar);
     ASSERT_EQ(car.size(), 5);
     EXPECT_EQ(car.last().Note, "recorded elsewhere");
+}
+
+// --- Export for another tracker ---------------------------------------------------------------
+
+TEST_F(LogWindowImport, TheExportForTheOtherTrackerComesBackAsDuplicatesOnly) {
+    Open();
+    const QList<TFillUp> before = log->FillUps();
+    picked = folder.FilePath(QStringLiteral("car-records.csv"));
+    filter = 2;
+    window->ExportCsv();
+    EXPECT_TRUE(ReadBytes(picked).startsWith("Date,Odometer,FuelConsumed,"));
+    EXPECT_TRUE(messages.empty());
+
+    filter = 0;
+    window->ImportCsv();
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(LastPreview().Kind, "Read as: LubeLogger fuel records");
+    EXPECT_EQ(LastPreview().Duplicates, "Fill-ups the log or the file holds already, skipped: 4");
+    EXPECT_TRUE(LastPreview().Refused.isEmpty());
+    EXPECT_FALSE(LastPreview().ImportEnabled);
+    EXPECT_EQ(log->FillUps(), before);
+    EXPECT_EQ(changes, 0);
 }
 
 } // namespace

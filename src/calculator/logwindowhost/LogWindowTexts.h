@@ -52,6 +52,7 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString ImportCaption MEMBER ImportCaption NOTIFY Changed)
     Q_PROPERTY(QString CommaFilter MEMBER CommaFilter NOTIFY Changed)
     Q_PROPERTY(QString SemicolonFilter MEMBER SemicolonFilter NOTIFY Changed)
+    Q_PROPERTY(QString LubeLoggerFilter MEMBER LubeLoggerFilter NOTIFY Changed)
     Q_PROPERTY(QString CsvFilter MEMBER CsvFilter NOTIFY Changed)
     Q_PROPERTY(QString AnyFileFilter MEMBER AnyFileFilter NOTIFY Changed)
     Q_PROPERTY(QString BadDate MEMBER BadDate NOTIFY Changed)
@@ -146,6 +147,8 @@ public:
     QString CommaFilter = QStringLiteral("Comma-separated, decimal point (*.csv)");
     // The user's decimal separator.
     QString SemicolonFilter = QStringLiteral("Semicolon-separated, decimal \"%s\" (*.csv)");
+    // The columns of another tracker's fuel records, to take the log there.
+    QString LubeLoggerFilter = QStringLiteral("LubeLogger fuel records (*.csv)");
     QString CsvFilter = QStringLiteral("CSV files (*.csv)");
     QString AnyFileFilter = QStringLiteral("All files (*)");
     QString BadDate =
