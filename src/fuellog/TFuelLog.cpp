@@ -225,10 +225,18 @@ TFillUp TFuelLog::Remove(qint64 id) {
 }
 
 QList<TFillUp> TFuelLog::RemoveAll(const QList<qint64>& ids) {
+    return RemoveAll(ids, {});
+}
+
+QList<TFillUp> TFuelLog::RemoveAll(const QList<qint64>& ids, const QStringList& vehicles) {
     TLogTransaction transaction(Writable());
     QList<TFillUp> removed;
     for (const qint64 id : ids)
         removed.append(Delete(id));
+    for (const QString& vehicle : vehicles)
+        m_connection->Run(QStringLiteral("DELETE FROM vehicles WHERE name = ? AND id NOT IN"
+                                         " (SELECT vehicle_id FROM fillups)"),
+                          {vehicle}, TLogFault::WriteFailed);
     transaction.Commit();
     return removed;
 }

@@ -76,6 +76,9 @@ public:
     // Deletes the fill-ups `ids` and returns them in that order, all or, when one fails
     // (BadValue for an `id` no fill-up has), none.
     QList<TFillUp> RemoveAll(const QList<qint64>& ids);
+    // RemoveAll, then, in the same transaction, each vehicle of `vehicles` (letter case
+    // ignored) that no fill-up names any more: taking back an import that made them.
+    QList<TFillUp> RemoveAll(const QList<qint64>& ids, const QStringList& vehicles);
     // Records `fillUp` again under its own Id, as it was before Remove.
     void Restore(const TFillUp& fillUp);
     // Records `fillUps` again, all or none: each under its own Id, or under a new one when a

@@ -98,7 +98,7 @@ void TLogWindow::ImportCsv() {
         added.back().Id = applied.Ids[i];
     }
     const QString imported = ImportedText(choice.Path, added, applied.CreatedVehicles);
-    m_history.Imported(fileName, std::move(added));
+    m_history.Imported(fileName, std::move(added), applied.CreatedVehicles);
     AfterChange();
     Report(imported, false);
 }

@@ -19,12 +19,12 @@ bool StillAsAdded(const TFillUp& now, const TFillUp& added) {
 void TUndoHistory::Delete(TFuelLog& log, const QList<qint64>& ids) {
     QList<TFillUp> removed = log.RemoveAll(ids);
     if (!removed.isEmpty())
-        m_actions.push_back({TKind::Deletion, std::move(removed), QString()});
+        m_actions.push_back({TKind::Deletion, std::move(removed), QString(), QStringList()});
 }
 
-void TUndoHistory::Imported(const QString& file, QList<TFillUp> added) {
+void TUndoHistory::Imported(const QString& file, QList<TFillUp> added, QStringList created) {
     if (!added.isEmpty())
-        m_actions.push_back({TKind::Import, std::move(added), file});
+        m_actions.push_back({TKind::Import, std::move(added), file, std::move(created)});
 }
 
 void TUndoHistory::UndoLast(TFuelLog& log) {
@@ -34,11 +34,12 @@ void TUndoHistory::UndoLast(TFuelLog& log) {
     if (last.Kind == TKind::Deletion)
         log.RestoreAll(last.FillUps);
     else
-        TakeBackImport(log, last.FillUps);
+        TakeBackImport(log, last);
     m_actions.pop_back();
 }
 
-void TUndoHistory::TakeBackImport(TFuelLog& log, const QList<TFillUp>& added) {
+void TUndoHistory::TakeBackImport(TFuelLog& log, const TAction& import) {
+    const QList<TFillUp>& added = import.FillUps;
     QHash<qint64, TFillUp> now;
     for (const TFillUp& fillUp : log.FillUps())
         now.insert(fillUp.Id, fillUp);
@@ -48,6 +49,6 @@ void TUndoHistory::TakeBackImport(TFuelLog& log, const QList<TFillUp>& added) {
         if (found != now.cend() && StillAsAdded(*found, fillUp))
             ids.append(fillUp.Id);
     }
-    if (!ids.isEmpty())
-        log.RemoveAll(ids);
+    if (!ids.isEmpty() || !import.Created.isEmpty())
+        log.RemoveAll(ids, import.Created);
 }

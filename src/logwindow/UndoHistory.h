@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -12,8 +13,8 @@ class TFuelLog;
 // What the log window's Undo takes back: each deletion and each import the window made, in
 // the order they were made, the last first.
 //
-// An import is taken back by deleting the fill-ups it added. The vehicles it created stay,
-// as the log has no way to remove a vehicle.
+// An import is taken back by deleting the fill-ups it added and the vehicles it created, once
+// no fill-up names them.
 class TUndoHistory {
 public:
     enum class TKind { Deletion, Import };
@@ -28,13 +29,15 @@ public:
     // Raises EFuelLogError having removed none, so the same deletion may be tried again.
     void Delete(TFuelLog& log, const QList<qint64>& ids);
 
-    // Keeps an import from `file` that added `added` (with the Ids the log gave them).
-    void Imported(const QString& file, QList<TFillUp> added);
+    // Keeps an import from `file` that added `added` (with the Ids the log gave them) and
+    // made the vehicles `created`.
+    void Imported(const QString& file, QList<TFillUp> added, QStringList created = {});
 
     // Takes back the last action, all or none: a deletion is recorded again (a fill-up whose
     // Id a newer one has taken since comes back under a new Id); an import's fill-ups are
     // deleted, those that are still there as it added them (a date, note or mark edited
-    // since aside), so that a fill-up recorded since under a freed Id stays. Raises
+    // since aside), so that a fill-up recorded since under a freed Id stays, and each vehicle
+    // it made goes once no fill-up names it. Raises
     // EFuelLogError having changed nothing; the action stays for another try.
     void UndoLast(TFuelLog& log);
 
@@ -43,9 +46,10 @@ private:
         TKind Kind = TKind::Deletion;
         QList<TFillUp> FillUps; // deleted, or added
         QString File;           // of an import
+        QStringList Created;    // vehicles an import made
     };
 
-    static void TakeBackImport(TFuelLog& log, const QList<TFillUp>& added);
+    static void TakeBackImport(TFuelLog& log, const TAction& import);
 
     std::vector<TAction> m_actions;
 };

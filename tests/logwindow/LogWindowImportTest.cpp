@@ -219,8 +219,7 @@ TEST_F(LogWindowImport, AFileOfTheOtherTrackerIsPreviewedAddedOnceAndTakenBackWh
 }
 
 // Rows of other vehicles, and a vehicle the log lacks: the preview and the message say so,
-// and Undo takes back the rows the window does not show too. (The vehicle created stays: the
-// log cannot remove a vehicle.)
+// and Undo takes back the rows the window does not show too, and the vehicle it created.
 TEST_F(LogWindowImport, AnImportBeyondTheWindowsVehicleSaysSoAndIsTakenBackWhole) {
     Open();
     const QList<TFillUp> before = log->FillUps();
@@ -238,8 +237,11 @@ TEST_F(LogWindowImport, AnImportBeyondTheWindowsVehicleSaysSoAndIsTakenBackWhole
     EXPECT_EQ(log->FillUps().size(), 8);
     EXPECT_EQ(window->Table().model()->rowCount(), 5);
 
+    const QStringList vehiclesBefore = QStringList{"car", "van"};
+    ASSERT_TRUE(log->Vehicles().contains("bike"));
     window->UndoLast();
     EXPECT_EQ(log->FillUps(), before);
+    EXPECT_EQ(log->Vehicles(), vehiclesBefore);
 }
 
 // --- Choices in the preview ----------------------------------------------------------------
