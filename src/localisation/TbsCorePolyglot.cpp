@@ -73,14 +73,14 @@ std::vector<std::pair<QString, QString>> ListLanguageFiles(const QString& folder
     std::vector<std::pair<QString, QString>> listed = ListFolder(folder);
     if (userFolder.isEmpty())
         return listed;
-    for (auto& [language, path] : ListFolder(userFolder)) {
+    for (auto& own : ListFolder(userFolder)) {
         const auto same = std::find_if(listed.begin(), listed.end(), [&](const auto& entry) {
-            return entry.first.compare(language, Qt::CaseInsensitive) == 0;
+            return entry.first.compare(own.first, Qt::CaseInsensitive) == 0;
         });
         if (same != listed.end())
-            same->second = path;
+            same->second = std::move(own.second);
         else
-            listed.emplace_back(std::move(language), std::move(path));
+            listed.push_back(std::move(own));
     }
     return listed;
 }
