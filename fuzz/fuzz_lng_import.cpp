@@ -15,6 +15,7 @@
 //    other text what the export of the file gave before. (A file's own problems may keep a
 //    text from the window, such as a line that ends the form's translation; they stay the
 //    translator's business.)
+#include "lngtool/DesktopEntryTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/LanguageFileText.h"
 #include "lngtool/RememberedEnglish.h"
@@ -69,6 +70,9 @@ void CollectTemplate() {
     for (const TResourceEntry& entry : ResourceEntries())
         g_template.insert(resources + u'|' + QString::number(entry.Identifier),
                           {resources, entry.Text, false});
+    const QString desktop = DesktopEntrySection();
+    for (const TDesktopEntryText& text : DesktopEntryTexts())
+        g_template.insert(desktop + u'|' + text.Key, {desktop, text.Text, false});
 }
 
 struct ToolRun {

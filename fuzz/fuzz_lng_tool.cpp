@@ -1,7 +1,8 @@
 // The translators' tool on any language file: "kdlc-lng check", "stats" and "update" over the
 // program's own forms, run as the command line runs them, on the offscreen platform. Checks:
 //  - check and stats end normally with their documented exit codes; check says "no problems"
-//    exactly when it exits with 0, and reports every problem under the file's name;
+//    exactly when it exits with 0, and reports every problem under the file's name (the
+//    details a problem folds in indented under it);
 //  - update either refuses with a message and leaves the file as it was, or keeps every line
 //    of the file with its text, place and line end (a last line without one may gain it),
 //    save that a remembered English text whose English changed becomes the earlier one, and
@@ -144,8 +145,13 @@ void CheckCheck() {
     FUZZ_CHECK(run.Code == 0 || run.Code == 1);
     FUZZ_CHECK(run.Err.isEmpty());
     FUZZ_CHECK((run.Code == 0) == (run.Out == kFile + QStringLiteral(": no problems\n")));
-    for (const QString& line : run.Out.split(u'\n', Qt::SkipEmptyParts))
-        FUZZ_CHECK(line.startsWith(kFile + u':'));
+    // A problem names the file; the details a problem folds in follow it, indented.
+    bool afterProblem = false;
+    for (const QString& line : run.Out.split(u'\n', Qt::SkipEmptyParts)) {
+        const bool detail = line.startsWith(u' ');
+        FUZZ_CHECK(line.startsWith(kFile + u':') || (detail && afterProblem));
+        afterProblem = true;
+    }
 }
 
 void CheckStats() {
