@@ -30,7 +30,7 @@ TSectionRole RoleOf(const QString& name) {
 
 // The columns of a header by the names it gives them, the first of a field winning, then as
 // the caller chose.
-void MapColumns(TFileSection& section, const QList<THeaderName>& names,
+void MapColumns(TImportSection& section, const QList<THeaderName>& names,
                 const QMap<TImportField, int>& overrides) {
     section.Columns.fill(-1);
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -44,7 +44,7 @@ void MapColumns(TFileSection& section, const QList<THeaderName>& names,
     }
 }
 
-void ReadHeader(TFileSection& section, const TCsvRecord& header,
+void ReadHeader(TImportSection& section, const TCsvRecord& header,
                 const QMap<TImportField, int>& overrides) {
     section.HeaderLine = header.Line;
     section.Header = header.Fields;
@@ -71,7 +71,7 @@ void ReadHeader(TFileSection& section, const TCsvRecord& header,
 namespace {
 
 // The vehicle a vehicle section's first row names, with its units when it spells them.
-void ReadVehicle(const TFileSection& section, const TCsvRecord& row, QString& vehicle,
+void ReadVehicle(const TImportSection& section, const TCsvRecord& row, QString& vehicle,
                  TImportUnits& units) {
     const auto cell = [&](const char* name) {
         for (qsizetype i = 0; i < section.Header.size() && i < row.Fields.size(); ++i) {
@@ -88,7 +88,7 @@ void ReadVehicle(const TFileSection& section, const TCsvRecord& row, QString& ve
 }
 
 // Why a fill-up section cannot be read, or nothing.
-std::optional<TCsvProblem> MissingColumn(const TFileSection& section) {
+std::optional<TCsvProblem> MissingColumn(const TImportSection& section) {
     using F = TImportField;
     const auto missing = [&](const QString& what) {
         return TCsvProblem{section.HeaderLine,
@@ -128,7 +128,7 @@ public:
 
 private:
     void Start(const QString& name, TSectionRole role) {
-        TFileSection section;
+        TImportSection section;
         section.Name = name;
         section.Role = role;
         section.Columns.fill(-1);
@@ -137,7 +137,7 @@ private:
     }
 
     void Take(const TCsvRecord& record) {
-        TFileSection& section = m_layout.Sections.last();
+        TImportSection& section = m_layout.Sections.last();
         if (m_expectHeader) {
             // Only the fill-ups need their columns; a section of another kind is counted.
             if (!record.Problem.isEmpty() && section.Role == TSectionRole::FillUps) {
@@ -160,7 +160,7 @@ private:
 
     void Check() {
         bool fillUps = false;
-        for (const TFileSection& section : m_layout.Sections) {
+        for (const TImportSection& section : m_layout.Sections) {
             if (section.Role != TSectionRole::FillUps || section.Header.isEmpty())
                 continue;
             fillUps = true;

@@ -25,7 +25,7 @@ enum class TSectionRole {
     Other,   // rows of another kind (costs, services): counted, not read
 };
 
-struct TFileSection {
+struct TImportSection {
     QString Name; // after "##"; empty for a file without sections
     TSectionRole Role = TSectionRole::FillUps;
     TImportKind Kind = TImportKind::Other;
@@ -47,7 +47,7 @@ struct TFileSection {
 
 struct TFileLayout {
     QChar Separator = u',';
-    QList<TFileSection> Sections;
+    QList<TImportSection> Sections;
     std::optional<TCsvProblem> Refusal; // the file cannot be imported
 };
 

@@ -29,7 +29,7 @@ bool IsBlank(const TCsvRecord& record) {
 // Calls `take` with every row of the fill-up sections of `layout` that is not blank.
 template <class Take>
 void ForEachFillUpRow(QStringView text, const TFileLayout& layout, Take&& take) {
-    for (const TFileSection& section : layout.Sections) {
+    for (const TImportSection& section : layout.Sections) {
         if (section.Role != TSectionRole::FillUps || section.Header.isEmpty())
             continue;
         TCsvRecordStream stream(text, layout.Separator, section.RowsAt, section.RowsLine);
@@ -42,7 +42,7 @@ void ForEachFillUpRow(QStringView text, const TFileLayout& layout, Take&& take) 
 }
 
 // The cell of `field` in `record`, empty when the section has no such column.
-QStringView Cell(const TFileSection& section, const TCsvRecord& record, F field) {
+QStringView Cell(const TImportSection& section, const TCsvRecord& record, F field) {
     const int column = section.ColumnOf(field);
     return column >= 0 && column < record.Fields.size() ? QStringView(record.Fields[column])
                                                         : QStringView();
@@ -52,7 +52,7 @@ QStringView Cell(const TFileSection& section, const TCsvRecord& record, F field)
 void Describe(const TFileLayout& layout, TImportPreview& preview) {
     preview.Separator = layout.Separator;
     bool described = false;
-    for (const TFileSection& section : layout.Sections) {
+    for (const TImportSection& section : layout.Sections) {
         if (section.Role == TSectionRole::Other && section.Rows > 0)
             preview.Skipped[section.Name] += section.Rows;
         if (described || section.Role != TSectionRole::FillUps || section.Header.isEmpty())
@@ -73,7 +73,7 @@ void DetectForms(QStringView text, const TFileLayout& layout, const TImportOptio
                  TImportPreview& preview) {
     TDecimalMarkFinder marks(options.DesktopDecimal);
     TDateOrderFinder dates;
-    ForEachFillUpRow(text, layout, [&](const TFileSection& section, const TCsvRecord& record) {
+    ForEachFillUpRow(text, layout, [&](const TImportSection& section, const TCsvRecord& record) {
         if (!record.Problem.isEmpty())
             return;
         for (const F field :
@@ -124,7 +124,7 @@ void ReadRows(QStringView text, const TFileLayout& layout, const TImportTarget& 
             : options.DefaultVehicle.trimmed();
     const TRowRules rules{preview.DecimalMark, preview.DateOrder.value_or(TDateOrder::DayFirst),
                           defaultVehicle};
-    ForEachFillUpRow(text, layout, [&](const TFileSection& section, const TCsvRecord& record) {
+    ForEachFillUpRow(text, layout, [&](const TImportSection& section, const TCsvRecord& record) {
         TReadRow row;
         const QString problem = ReadImportRow(section, record, rules, row);
         if (!problem.isEmpty()) {

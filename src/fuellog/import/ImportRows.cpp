@@ -11,7 +11,7 @@ using F = TImportField;
 
 class TRowReader {
 public:
-    TRowReader(const TFileSection& section, const TCsvRecord& record, const TRowRules& rules)
+    TRowReader(const TImportSection& section, const TCsvRecord& record, const TRowRules& rules)
         : m_section(section), m_record(record), m_rules(rules) {}
 
     QString Read(TReadRow& row) {
@@ -140,15 +140,15 @@ private:
         return note;
     }
 
-    const TFileSection& m_section;
+    const TImportSection& m_section;
     const TCsvRecord& m_record;
     const TRowRules& m_rules;
 };
 
 } // namespace
 
-QString ReadImportRow(const TFileSection& section, const TCsvRecord& record, const TRowRules& rules,
-                      TReadRow& row) {
+QString ReadImportRow(const TImportSection& section, const TCsvRecord& record,
+                      const TRowRules& rules, TReadRow& row) {
     if (!record.Problem.isEmpty())
         return record.Problem;
     TReadRow read;

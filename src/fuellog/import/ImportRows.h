@@ -23,5 +23,5 @@ struct TReadRow {
 };
 
 // The fill-up `record` of `section` holds; when it holds none, why, and `row` is unchanged.
-QString ReadImportRow(const TFileSection& section, const TCsvRecord& record, const TRowRules& rules,
-                      TReadRow& row);
+QString ReadImportRow(const TImportSection& section, const TCsvRecord& record,
+                      const TRowRules& rules, TReadRow& row);

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 QList<TSectionRole> RolesOf(const TFileLayout& layout) {
     QList<TSectionRole> roles;
-    for (const TFileSection& section : layout.Sections)
+    for (const TImportSection& section : layout.Sections)
         roles.append(section.Role);
     return roles;
 }
@@ -22,7 +22,7 @@ TEST(ImportSections, ABackupHoldsAVehicleItsLogAndRowsOfOtherKinds) {
     ASSERT_FALSE(layout.Refusal);
     EXPECT_THAT(RolesOf(layout), ElementsAre(TSectionRole::Vehicle, TSectionRole::FillUps,
                                              TSectionRole::Other, TSectionRole::Other));
-    const TFileSection& log = layout.Sections[1];
+    const TImportSection& log = layout.Sections[1];
     EXPECT_EQ(log.Name, "Log");
     EXPECT_EQ(log.Kind, TImportKind::Fuelio);
     EXPECT_EQ(log.Vehicle, "Octavia");
