@@ -6,6 +6,7 @@
 #include "lngtool/commands/CommandSupport.h"
 #include "lngtool/commands/DesktopEntryCommand.h"
 #include "lngtool/commands/ExchangeCommands.h"
+#include "lngtool/commands/ShotsCommand.h"
 #include "lngtool/template/LanguageFileUpdater.h"
 #include "lngtool/template/PseudoTranslation.h"
 #include "lngtool/template/TemplateWriter.h"
@@ -41,6 +42,9 @@ const char* const kUsage =
     "       kdlc-lng desktop-entry BASE.desktop LANGUAGE-FOLDER [-o FILE.desktop] [--force]\n"
     "                                      the desktop entry with the texts of every\n"
     "                                      language file of the folder\n"
+    "       kdlc-lng shots FILE.lng -o FOLDER\n"
+    "                                      pictures of every window in the file's language,\n"
+    "                                      and FOLDER/index.html with the texts each shows\n"
     "export and import speak XLIFF with --format xliff or a .xlf file name\n"
     "(--xliff-version 1.2 or 2.0; 1.2 unless told).\n"
     "With LANGUAGE, template and pseudo create LANGUAGE.lng in the current folder;\n"
@@ -243,6 +247,8 @@ int RunLanguageTool(const QStringList& arguments, const TToolContext& context) {
         return RunImport(rest, context);
     if (command == u"desktop-entry")
         return RunDesktopEntry(rest, context);
+    if (command == u"shots")
+        return RunShots(rest, context);
     if (command == u"help" || command == u"--help" || command == u"-h") {
         context.Out << kUsage;
         return kDone;
