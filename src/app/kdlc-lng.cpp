@@ -1,6 +1,7 @@
 // The translators' tool: writes, checks, completes and measures language files against the
 // program's own forms. It builds the forms as the program does, without showing them.
 
+#include "app/ProgramShots.h"
 #include "app/StandardOutput.h"
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     QApplication qtApplication(qtArgc, qtArgv);
     // Measured in the style the program draws its forms in.
     TApplication::UseStyle(TApplication::kLayoutStyle);
+    // What "shots" pictures: the program's windows and boxes.
+    SetShotStage(ProgramShotStage());
 
     const QString workingFolder = QDir::currentPath();
     // The forms point the localisation core at "./Language/"; in an empty base folder that
