@@ -1,5 +1,7 @@
 #include "lngtool/exchange/PoWriter.h"
 
+#include "lngtool/shots/PictureNotes.h"
+
 namespace {
 
 QString Escaped(QChar c) {
@@ -71,6 +73,9 @@ QString Unit(const TTranslationUnit& unit, bool asTemplate) {
     QString out = QStringLiteral("\n");
     for (const QString& note : unit.Notes)
         out += QStringLiteral("#. ") + note + u'\n';
+    // Where the pictures of "kdlc-lng shots" show the text, for finding it there.
+    if (const QString picture = PictureNote(unit.Context); !picture.isEmpty())
+        out += QStringLiteral("#. ") + picture + u'\n';
     // The context once more as a reference: converters that drop msgctxt keep references.
     out += QStringLiteral("#: ") + unit.Context + u'\n';
     QStringList flags;
