@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,6 +31,28 @@ std::optional<QString> Listed(const QStringList& languages, const QString& name)
     return std::nullopt;
 }
 
+// The file to preview, absolute, or why it cannot be previewed.
+struct TPreviewFile {
+    QString Path;
+    QString Error;
+};
+
+TPreviewFile PreviewFile(const QString& name) {
+    const QFileInfo file(name);
+    // The language is named after the file, which the languages folder lists by its ".lng".
+    if (file.suffix().compare(u"lng", Qt::CaseInsensitive) != 0 ||
+        file.completeBaseName().isEmpty())
+        return {{},
+                QStringLiteral("cannot preview '%1': a language file is named <language>.lng.")
+                    .arg(name)};
+    if (!file.isFile())
+        return {{},
+                QStringLiteral("cannot preview '%1': %2.")
+                    .arg(name, file.exists() ? QStringLiteral("it is no file")
+                                             : QStringLiteral("there is no such file"))};
+    return {QDir::cleanPath(file.absoluteFilePath()), {}};
+}
+
 } // namespace
 
 TCommandLineOutcome ReadCommandLine(const QStringList& arguments,
@@ -49,7 +73,14 @@ TCommandLineOutcome ReadCommandLine(const QStringList& arguments,
         QStringLiteral("style"),
         QStringLiteral("Draw the window in the Qt style <name> instead of Fusion."),
         QStringLiteral("name"));
+    const QCommandLineOption preview(
+        QStringLiteral("preview"),
+        QStringLiteral("Show the program in the language of <file> (<language>.lng, in any "
+                       "folder) and follow every change saved to it, with what kdlc-lng check "
+                       "finds in it beside the window. Settings changed meanwhile are not kept."),
+        QStringLiteral("file"));
     parser.addOption(language);
+    parser.addOption(preview);
     parser.addOption(style);
 
     if (!parser.parse(arguments))
@@ -63,8 +94,17 @@ TCommandLineOutcome ReadCommandLine(const QStringList& arguments,
         return UsageError(
             QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
 
-    TStartOptions start{.Style = TApplication::StyleFromArguments(arguments.mid(1)),
-                        .Language = {}};
+    TStartOptions start{
+        .Style = TApplication::StyleFromArguments(arguments.mid(1)), .Language = {}, .Preview = {}};
+    if (parser.isSet(preview)) {
+        if (parser.isSet(language))
+            return UsageError(QStringLiteral("--preview shows the language of its file; it does "
+                                             "not go with --language."));
+        const TPreviewFile file = PreviewFile(parser.value(preview));
+        if (!file.Error.isEmpty())
+            return UsageError(file.Error);
+        start.Preview = file.Path;
+    }
     if (parser.isSet(language)) {
         const QStringList available = languages();
         const std::optional<QString> listed = Listed(available, parser.value(language));

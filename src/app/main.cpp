@@ -2,8 +2,11 @@
 // then the message loop until the main form closes.
 
 #include "app/CommandLine.h"
+#include "app/ProgramTitle.h"
 #include "app/StandardOutput.h"
 #include "app/Unit2.h"
+#include "app/preview/PreviewFolders.h"
+#include "app/preview/PreviewSession.h"
 #include "calculator/Unit1.h"
 #include "calculator/paths/ProgramFolders.h"
 #include "calculator/settings/StartLanguage.h"
@@ -23,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <cstdio>
@@ -94,13 +98,46 @@ void ShowSplash(Tsplashfrm& splash) {
 
 // The splash window is up exactly while the main form is created, and is freed whatever
 // happens.
-void CreateMainForm(const TStartOptions& options) {
+Tmainfrm* CreateMainForm(const TStartOptions& options, const TProgramFolders& folders) {
     const auto splash = std::make_unique<Tsplashfrm>(nullptr);
     ShowSplash(*splash);
-    Application->CreateForm<Tmainfrm>(ProgramFolders(),
-                                      TStartLanguageWishes{.CommandLine = options.Language,
-                                                           .Remembered = {},
-                                                           .System = QLocale::system()});
+    const QString language =
+        options.Preview.isEmpty() ? options.Language : PreviewLanguage(options.Preview);
+    return Application->CreateForm<Tmainfrm>(
+        folders, TStartLanguageWishes{
+                     .CommandLine = language, .Remembered = {}, .System = QLocale::system()});
+}
+
+// What a preview of a language file needs beside the main form: the folder its copy of the
+// settings lies in, removed at the end so no setting of the preview is kept, and the session
+// that follows the file.
+struct TPreviewStart {
+    std::unique_ptr<QTemporaryDir> Scratch;
+    std::unique_ptr<TPreviewSession> Session;
+};
+
+TProgramFolders PreviewStartFolders(const QString& file, TPreviewStart& preview) {
+    preview.Scratch = std::make_unique<QTemporaryDir>();
+    if (!preview.Scratch->isValid())
+        throw Exception(u"No folder for the preview's copy of the settings could be made.");
+    return PreviewFolders(ProgramFolders(), file, preview.Scratch->path());
+}
+
+// The main form of a preview: a file that fails at start is reported on the panel, where
+// every later failure is, rather than in a box that would wait to be closed first.
+void CreatePreviewForm(const TStartOptions& options, TPreviewStart& preview) {
+    const TProgramFolders folders = PreviewStartFolders(options.Preview, preview);
+    Application->OnException = [](QObject*, const std::exception&) {};
+    Tmainfrm* form = nullptr;
+    try {
+        form = CreateMainForm(options, folders);
+    } catch (...) {
+        Application->OnException = nullptr;
+        throw;
+    }
+    Application->OnException = nullptr;
+    preview.Session = std::make_unique<TPreviewSession>(*form, *form->lngmanager, options.Preview);
+    preview.Session->Start();
 }
 
 // The application icon from the bitmaps drawn at build time at the sizes the window system is
@@ -120,7 +157,7 @@ QIcon ApplicationIcon() {
 // needs none.
 std::variant<TStartOptions, int> ReadStartOptions(int argc, char** argv) {
     if (argc <= 1)
-        return TStartOptions{.Style = TApplication::kLayoutStyle, .Language = {}};
+        return TStartOptions{.Style = TApplication::kLayoutStyle, .Language = {}, .Preview = {}};
     int readingArgc = argc;
     const QCoreApplication reading(readingArgc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(KDL_VERSION));
@@ -163,10 +200,14 @@ int main(int argc, char** argv) {
 
     Application->Initialize();
     Application->SetIcon(ApplicationIcon());
+    TPreviewStart preview;
     try {
         if (localisationModule.Error())
             std::rethrow_exception(localisationModule.Error());
-        CreateMainForm(options);
+        if (options.Preview.isEmpty())
+            CreateMainForm(options, ProgramFolders());
+        else
+            CreatePreviewForm(options, preview);
     } catch (const std::exception& error) {
         ShowStartupError(error);
         return 1;
@@ -174,7 +215,7 @@ int main(int argc, char** argv) {
         ShowStartupError(Exception(std::u16string{}));
         return 1;
     }
-    Application->SetTitle(QStringLiteral("KDL-Calculator\u00AE"));
+    Application->SetTitle(kProgramTitle);
     Application->Run();
     return 0;
 }

@@ -13,6 +13,7 @@ namespace {
 using TableRows::PrintTo;
 
 const QStringList kLanguages = {"English", "French", "German"};
+const QString kShippedFrench = QStringLiteral(KDL_SOURCE_DIR "/language/French.lng");
 
 struct CommandLineRow {
     const char* name;
@@ -22,6 +23,7 @@ struct CommandLineRow {
     QString style;
     QString language;
     QString message; // a part of what is printed
+    QString preview = {};
 };
 
 class CommandLine : public testing::TestWithParam<CommandLineRow> {};
@@ -39,6 +41,7 @@ TEST_P(CommandLine, StartsOrPrintsAndEndsAsDesktopProgramsDo) {
     if (outcome.Start) {
         EXPECT_EQ(outcome.Start->Style, row.style);
         EXPECT_EQ(outcome.Start->Language, row.language);
+        EXPECT_EQ(outcome.Start->Preview, row.preview);
     }
     EXPECT_TRUE(outcome.Message.contains(row.message)) << outcome.Message.toStdString();
     EXPECT_EQ(outcome.IsError, row.exitCode != 0);
@@ -77,6 +80,29 @@ INSTANTIATE_TEST_SUITE_P(
         {"UnknownOption", {"--bogus"}, 2, false, "", "", "Unknown option 'bogus'."},
         {"UnknownOptionPointsAtHelp", {"-x"}, 2, false, "", "", "Try 'kdlc --help'"},
         {"StrayArgument", {"file.txt"}, 2, false, "", "", "unexpected argument 'file.txt'"},
+        {"Preview", {"--preview", kShippedFrench}, 0, true, "Fusion", "", "", kShippedFrench},
+        {"PreviewOfNoFile",
+         {"--preview", "/nowhere/Klingon.lng"},
+         2,
+         false,
+         "",
+         "",
+         "cannot preview '/nowhere/Klingon.lng': there is no such file."},
+        {"PreviewOfAnotherKindOfFile",
+         {"--preview", KDL_SOURCE_DIR "/CMakeLists.txt"},
+         2,
+         false,
+         "",
+         "",
+         "a language file is named <language>.lng."},
+        {"PreviewWithALanguage",
+         {"--preview", kShippedFrench, "--language", "German"},
+         2,
+         false,
+         "",
+         "",
+         "it does not go with --language."},
+        {"PreviewWithoutFile", {"--preview"}, 2, false, "", "", "Missing value after '--preview'"},
     }),
     RowName());
 
