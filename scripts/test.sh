@@ -12,9 +12,10 @@ cd "$(dirname "$0")/.."
 # qt6-translations-l10n: Qt's own texts in the user's language. desktop-file-utils, appstream,
 # man-db, groff: the validators of the desktop entry, AppStream file and manual pages.
 # lintian, xvfb, twm, xdotool, x11-utils: the package's check and the ordinary user's session
-# it runs both layouts in (tests/install/check-package.sh).
+# it runs both layouts in (tests/install/check-package.sh). chromium: the page of
+# "kdlc-lng shots" in a real browser (tests/app/check-shots-page.sh).
 scripts/install-deps.sh clang-format gettext translate-toolkit libxml2-utils qt6-translations-l10n \
-    desktop-file-utils appstream man-db groff lintian xvfb twm xdotool x11-utils
+    desktop-file-utils appstream man-db groff lintian xvfb twm xdotool x11-utils chromium
 scripts/check-format.sh
 jobs=$(nproc)
 
