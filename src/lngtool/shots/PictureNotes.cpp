@@ -33,7 +33,12 @@ QString PictureNote(const QString& context) {
         const TShotStage* stage = CurrentShotStage();
         if (stage == nullptr)
             return {};
-        notes = NotesOf(TakeShots(*stage, nullptr));
+        try {
+            notes = NotesOf(TakeShots(*stage, nullptr));
+        } catch (...) {
+            // The notes only help to find a text; an export goes on without them.
+            notes.emplace();
+        }
     }
     return notes->value(context);
 }

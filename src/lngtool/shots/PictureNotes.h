@@ -10,8 +10,9 @@
 // translation show each control at the same place, unless its file moves or resizes it.
 
 // The note of the text with exchange context `context` ("Tmainfrm|grp.calcbtn.Caption");
-// empty when no picture shows it, or when the program set no stage (ShotStage.h). The
-// pictures' places are worked out at the first call that finds a stage, once.
+// empty when no picture shows it, when the program set no stage (ShotStage.h) or when the
+// scenes could not be set up. The pictures' places are worked out at the first call that
+// finds a stage, once.
 QString PictureNote(const QString& context);
 
 // The note's wording, which PO files keep from one version to the next.
