@@ -23,20 +23,51 @@ constexpr int kRowsLookedAt = 200;
 // What Qt Charts puts where it cuts a text off.
 const QString kChartEllipsis = QStringLiteral("...");
 
-// The pieces of a pattern between its placeholders.
-QStringList LiteralPieces(const QString& pattern) {
-    QStringList pieces(QString{});
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const bool placeholder = pattern[i] == u'%' && i + 1 < pattern.size() &&
-                                 (pattern[i + 1] == u's' || pattern[i + 1] == u'd');
-        if (placeholder) {
-            pieces += QString();
-            ++i;
+// A pattern as the texts between its placeholders, and the placeholders' kinds: Kinds[i],
+// "s" or "d", stands between Pieces[i] and Pieces[i + 1].
+struct TPattern {
+    QStringList Pieces{QString()};
+    QString Kinds;
+};
+
+TPattern ParsePattern(const QString& text) {
+    TPattern pattern;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() &&
+            (text[i + 1] == u's' || text[i + 1] == u'd')) {
+            pattern.Kinds += text[++i];
+            pattern.Pieces += QString();
         } else {
-            pieces.last() += pattern[i];
+            pattern.Pieces.last() += text[i];
         }
     }
-    return pieces;
+    return pattern;
+}
+
+// True when `shown` is piece `piece` of the pattern and all that follows it: "%d" takes a
+// whole number, "%s" any text, tried where the next piece occurs.
+bool MatchesFrom(QStringView shown, const TPattern& pattern, qsizetype piece) {
+    if (!shown.startsWith(pattern.Pieces[piece]))
+        return false;
+    shown = shown.sliced(pattern.Pieces[piece].size());
+    if (piece + 1 == pattern.Pieces.size())
+        return shown.isEmpty();
+    if (pattern.Kinds[piece] == u'd') {
+        qsizetype end = shown.startsWith(u'-') ? 1 : 0;
+        while (end < shown.size() && shown[end].isDigit()) {
+            ++end;
+            if (MatchesFrom(shown.sliced(end), pattern, piece + 1))
+                return true;
+        }
+        return false;
+    }
+    const QString& next = pattern.Pieces[piece + 1];
+    for (qsizetype at = shown.indexOf(next); at >= 0 && at <= shown.size();
+         at = shown.indexOf(next, at + 1)) {
+        if (MatchesFrom(shown.sliced(at), pattern, piece + 1))
+            return true;
+    }
+    return false;
 }
 
 // A button's text as drawn: "&&" shows one "&", a single "&" underlines the next character.
@@ -145,7 +176,7 @@ QString ItemText(const QGraphicsItem& item) {
 
 // A text the chart cut off ("Cost per dist..."): the start of the pattern's only piece.
 bool CutOffFrom(const QString& shown, const QString& pattern) {
-    const QStringList pieces = LiteralPieces(pattern);
+    const QStringList pieces = ParsePattern(pattern).Pieces;
     if (!shown.endsWith(kChartEllipsis) || shown.size() <= kChartEllipsis.size())
         return false;
     return pieces.first().startsWith(shown.chopped(kChartEllipsis.size()));
@@ -197,25 +228,11 @@ std::optional<TTextPlace> InWidget(const QWidget& window, const QWidget& widget,
 } // namespace
 
 bool ShowsProgramText(const QString& shown, const QString& pattern) {
-    const QStringList pieces = LiteralPieces(pattern);
-    if (std::all_of(pieces.cbegin(), pieces.cend(), [](const QString& p) { return p.isEmpty(); }))
+    const TPattern parsed = ParsePattern(pattern);
+    if (std::all_of(parsed.Pieces.cbegin(), parsed.Pieces.cend(),
+                    [](const QString& piece) { return piece.isEmpty(); }))
         return false;
-    if (pieces.size() == 1)
-        return shown == pattern;
-    const QString& first = pieces.first();
-    const QString& last = pieces.last();
-    if (shown.size() < first.size() + last.size() || !shown.startsWith(first) ||
-        !shown.endsWith(last))
-        return false;
-    qsizetype from = first.size();
-    const qsizetype end = shown.size() - last.size();
-    for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
-        const qsizetype found = shown.indexOf(pieces[i], from);
-        if (found < 0 || found + pieces[i].size() > end)
-            return false;
-        from = found + pieces[i].size();
-    }
-    return true;
+    return MatchesFrom(shown, parsed, 0);
 }
 
 std::optional<TTextPlace> FindTextPlace(const QWidget& window, const QString& pattern,

@@ -13,8 +13,9 @@ class QWidget;
 // the text is looked for as it is shown.
 
 // True when `shown` is what the program shows for `pattern`, a text of the program in which
-// each "%s" and "%d" stands for whatever the program fills in there (so "Fuel log: %s"
-// matches "Fuel log: My car"). A pattern without a character of its own matches nothing.
+// each "%s" stands for whatever text the program fills in there and each "%d" for a whole
+// number (so "Fuel log: %s" matches "Fuel log: My car", "%d: %s" matches "3: date" and not
+// "Added from a: 2."). A pattern without a character of its own matches nothing.
 bool ShowsProgramText(const QString& shown, const QString& pattern);
 
 // Where a text shows, in the picture of the window, and whether it is cut off there.

@@ -37,23 +37,28 @@ TEST_P(ProgramText, MatchesWhatTheProgramFillsIn) {
     EXPECT_EQ(ShowsProgramText(row.shown, row.pattern), row.shows);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShowsProgramText, ProgramText,
-                         testing::ValuesIn(std::vector<MatchRow>{
-                             {"Plain", "Total", "Total", true},
-                             {"PlainIsWhole", "Total", "Total price", false},
-                             {"FilledIn", "Fuel log: %s", "Fuel log: My car", true},
-                             {"FilledWithNothing", "Fuel log: %s", "Fuel log: ", true},
-                             {"TextAroundMissing", "Fuel log: %s", "Fuel log:", false},
-                             {"TwoInOrder", "Added from %s: %d.", "Added from /a: b.csv: 2.", true},
-                             {"SecondPieceMissing", "Added from %s: %d.", "Added from /a.csv 2.",
-                              false},
-                             {"PiecesOverlapNot", "ab%sba", "aba", false},
-                             {"NumberAtTheEnd", "average of %d", "average of 3", true},
-                             {"NothingOfItsOwn", "%s", "anything", false},
-                             {"Empty", "", "", false},
-                             {"PercentAlone", "100 %", "100 %", true},
-                         }),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    ShowsProgramText, ProgramText,
+    testing::ValuesIn(std::vector<MatchRow>{
+        {"Plain", "Total", "Total", true},
+        {"PlainIsWhole", "Total", "Total price", false},
+        {"FilledIn", "Fuel log: %s", "Fuel log: My car", true},
+        {"FilledWithNothing", "Fuel log: %s", "Fuel log: ", true},
+        {"TextAroundMissing", "Fuel log: %s", "Fuel log:", false},
+        {"TwoInOrder", "Added from %s: %d.", "Added from /a: b.csv: 2.", true},
+        {"SecondPieceMissing", "Added from %s: %d.", "Added from /a.csv 2.", false},
+        {"PiecesOverlapNot", "ab%sba", "aba", false},
+        {"NumberAtTheEnd", "average of %d", "average of 3", true},
+        {"NumberIsDigits", "average of %d", "average of three", false},
+        {"NegativeNumber", "Line %d", "Line -2", true},
+        {"NumberFirst", "%d: %s", "3: begin_odometer", true},
+        {"NumberFirstNotAnySentence", "%d: %s", "Added from /a.csv: 2.", false},
+        {"TextTriedWhereverTheNextPieceIs", "%s: %d.", "a: b: 12.", true},
+        {"NothingOfItsOwn", "%s", "anything", false},
+        {"Empty", "", "", false},
+        {"PercentAlone", "100 %", "100 %", true},
+    }),
+    RowName());
 
 // A window with a title, a narrow button, a label of two lines, a table with a narrow column
 // and a chart-like graphics view with a text cut off.
