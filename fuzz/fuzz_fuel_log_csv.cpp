@@ -12,10 +12,10 @@
 // value beside a rounded text, and the export writes the text; and a missed fill is not
 // written while the export has no column for it. The importer's record stream must split
 // every text as SplitCsv does.
+#include "fuellog/CsvRecordStream.h"
 #include "fuellog/CsvRecords.h"
 #include "fuellog/CsvText.h"
 #include "fuellog/LogCsv.h"
-#include "fuellog/import/CsvRecordStream.h"
 #include "fuellog/import/ImportNumbers.h"
 #include "fuellog/import/ImportPreview.h"
 

@@ -1,6 +1,6 @@
 #include "fuellog/import/FileLayout.h"
 
-#include "fuellog/import/CsvRecordStream.h"
+#include "fuellog/CsvRecordStream.h"
 #include "fuellog/import/HeaderNames.h"
 #include "fuellog/import/ImportAliases.h"
 #include "fuellog/import/LanguageWords.h"

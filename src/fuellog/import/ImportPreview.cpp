@@ -1,7 +1,7 @@
 #include "fuellog/import/ImportPreview.h"
 
+#include "fuellog/CsvRecordStream.h"
 #include "fuellog/TFuelLog.h"
-#include "fuellog/import/CsvRecordStream.h"
 #include "fuellog/import/DuplicateKeys.h"
 #include "fuellog/import/FileLayout.h"
 #include "fuellog/import/ImportNumbers.h"

@@ -1,4 +1,4 @@
-#include "fuellog/import/CsvRecordStream.h"
+#include "fuellog/CsvRecordStream.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QChar>
 #include <QStringView>
 
-// The records of a CSV text one at a time, by the same rules as SplitCsv (which returns them
-// all at once): an import reads a file several times, and holding every field of a large
-// file as separate texts would take several times the memory of the text itself.
+// The records of a CSV text one at a time, by the rules of CsvRecords.h (SplitCsv gathers
+// them all): an import reads a file several times, and holding every field of a large file
+// as separate texts would take several times the memory of the text itself.
 class TCsvRecordStream {
 public:
     // From `at` in `text`, which is the start of line `line`.
