@@ -3,6 +3,7 @@
 
 #include "app/ProgramShots.h"
 #include "app/StandardOutput.h"
+#include "app/ToolArguments.h"
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
 #include "lngtool/FormSet.h"
@@ -26,13 +27,6 @@ std::vector<TFormFactory> ProgramForms() {
         [] { return std::make_unique<Tmainfrm>(nullptr); },
         [] { return std::make_unique<Tsplashfrm>(nullptr); },
     };
-}
-
-QStringList ToolArguments(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments += QString::fromLocal8Bit(argv[i]);
-    return arguments;
 }
 
 } // namespace

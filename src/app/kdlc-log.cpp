@@ -2,6 +2,7 @@
 // (or another), without a window.
 
 #include "app/StandardOutput.h"
+#include "app/ToolArguments.h"
 #include "calculator/paths/ProgramFolders.h"
 #include "logtool/LogToolCommands.h"
 #include "runtime/ProcessHardening.h"
@@ -11,17 +12,6 @@
 #include <QTextStream>
 
 #include <exception>
-
-namespace {
-
-QStringList ToolArguments(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments += QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     HardenProcess();
