@@ -1,7 +1,7 @@
 #include "lngtool/RememberedEnglish.h"
 
 #include "lngtool/LanguageFileText.h"
-#include "lngtool/TranslatedTexts.h"
+#include "lngtool/LineLists.h"
 #include "localisation/bsStrUtils.h"
 
 namespace {

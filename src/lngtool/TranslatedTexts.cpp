@@ -10,7 +10,6 @@
 #include "toolkit/components/TStrings.h"
 #include "toolkit/components/TypInfo.h"
 #include "toolkit/controls/TForm.h"
-#include "toolkit/files/TextFiles.h"
 
 namespace {
 
@@ -94,24 +93,6 @@ QHash<QString, TTranslatedText> TranslatedDesktopEntryTexts(const TLanguageFileT
 
 bool IsOutdated(const TTranslatedText& text, const QString& english) {
     return text.MadeFrom && *text.MadeFrom != english;
-}
-
-QString JoinedLines(const QStringList& lines) {
-    return lines.join(u'\n');
-}
-
-// The line splitter of the text files, so that no regular-expression engine is started.
-QStringList SplitLines(const QString& text) {
-    QStringList lines;
-    bool lastBroken = true; // the empty text is one empty line
-    for (const TTextLine& line : TTextLines(text)) {
-        lines += line.Text.toString();
-        lastBroken = !line.LineBreak.isEmpty();
-    }
-    // The inverse of JoinedLines: a line break at the end is followed by an empty line.
-    if (lastBroken)
-        lines += QString();
-    return lines;
 }
 
 QString SourceText(const TTemplateEntry& entry) {

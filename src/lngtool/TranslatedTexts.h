@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lngtool/LineLists.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -41,11 +43,6 @@ QHash<QString, TTranslatedText> TranslatedResourceTexts(const TLanguageFileText&
 // By desktop-entry key (TDesktopEntryText::Key), from the first desktop-entry section: the
 // first line of each key, as the store looks it up.
 QHash<QString, TTranslatedText> TranslatedDesktopEntryTexts(const TLanguageFileText& file);
-
-// A list of lines as one text: the lines joined by "\n", so blank lines at either end survive.
-QString JoinedLines(const QStringList& lines);
-// The inverse: the lines of a text, split at CR LF, CR or LF.
-QStringList SplitLines(const QString& text);
 
 // The English text of an entry, lists as JoinedLines gives them.
 QString SourceText(const TTemplateEntry& entry);
