@@ -13,6 +13,7 @@
 #include "runtime/LoadResString.h"
 #include "runtime/ResStrings.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/components/Events.h"
 #include "toolkit/components/TComponentLoader.h"
 #include "toolkit/controls/TComboBox.h"
 #include "toolkit/controls/TEdit.h"
@@ -24,6 +25,9 @@
 #include "toolkit/controls/TSpinEdit.h"
 #include "toolkit/files/QtText.h"
 
+#include <QShortcut>
+
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -87,6 +91,7 @@ Tmainfrm::Tmainfrm(TComponent* owner, TProgramFolders folders, TStartLanguageWis
         }
     }
     AttachHandlers();
+    AttachKeys();
 }
 
 Tmainfrm::~Tmainfrm() {
@@ -307,6 +312,19 @@ void Tmainfrm::AttachHandlers() {
     recordbtn->OnClick = [this](QObject* sender) { recordbtnClick(sender); };
     openlogbtn->OnClick = [this](QObject* sender) { openlogbtnClick(sender); };
     addvehiclebtn->OnClick = [this](QObject* sender) { addvehiclebtnClick(sender); };
+}
+
+void Tmainfrm::AttachKeys() {
+    // Keys every desktop program answers, on any page: Ctrl+Q ends the program as closing the
+    // window does, F1 shows how to calculate.
+    const auto key = [this](QKeySequence sequence, std::function<void()> action) {
+        auto* shortcut = new QShortcut(sequence, Widget());
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                         [this, action] { DispatchGuarded(this, action); });
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Close(); });
+    key(QKeySequence(QKeySequence::HelpContents), [this] { tabs->SetActivePage(howtab); });
 }
 
 void Tmainfrm::OpenSettingsFile() {

@@ -206,6 +206,7 @@ private:
     void StyleInput(TLabel* label);
     void StyleOutput(TEdit* edit);
     void AttachHandlers();
+    void AttachKeys();
     TEdit* Field(FuelField field) const;
 
     std::array<TEdit*, 9> m_fields{};

@@ -177,6 +177,19 @@ void TLogWindow::CreateShortcuts() {
     undoAction->setShortcutContext(Qt::WindowShortcut);
     connect(undoAction, &QAction::triggered, this, &TLogWindow::UndoLast);
     addAction(undoAction);
+    // Closed from the keyboard as any window is: Esc, Ctrl+W and the desktop's own close key.
+    // An editor open in the table takes Esc first, to cancel the edit.
+    auto* closeAction = new QAction(this);
+    QList<QKeySequence> closeKeys = {QKeySequence(Qt::Key_Escape),
+                                     QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& desktops : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!closeKeys.contains(desktops))
+            closeKeys.append(desktops);
+    }
+    closeAction->setShortcuts(closeKeys);
+    closeAction->setShortcutContext(Qt::WindowShortcut);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
 }
 
 void TLogWindow::Reload() {

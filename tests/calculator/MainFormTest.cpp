@@ -468,6 +468,23 @@ TEST_F(MainForm, ClosingOtherwiseKeepsTheFieldsAndWritesTheBounds) {
     EXPECT_EQ(SettingsBytes(), "; mine\n[Position]\nTop=5\nLeft=-40\nHeight=340\nWidth=390\n");
 }
 
+// Keys any desktop program answers: F1 shows how to calculate from any page, Ctrl+Q ends the
+// program as the title bar's close button does.
+TEST_F(MainForm, F1ShowsHowToCalculateAndCtrlQQuits) {
+    Start();
+    form->Show();
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    form->tabs->SetActivePage(form->settab);
+    QTest::keyClick(form->Widget(), Qt::Key_F1);
+    EXPECT_EQ(form->tabs->ActivePage(), form->howtab);
+    QTest::keyClicks(form->begodo->Widget(), "12");
+    QTest::keyClick(form->Widget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(form->begodo->Text(), "12");
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(SettingsBytes().contains("[Position]"));
+}
+
 // The user is asked at every attempt; a question closed without choosing to quit keeps
 // the window open (the user's choices are tried in MainFormFaultsTest).
 TEST_F(MainForm, ReadOnlySettingsFileAsksAtEveryAttemptToClose) {

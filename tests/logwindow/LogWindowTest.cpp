@@ -362,6 +362,27 @@ TEST_F(LogWindowTest, TheDeleteAndUndoKeysWork) {
     EXPECT_EQ(log->FillUps(kCar).size(), 4);
 }
 
+TEST_F(LogWindowTest, EscAndCtrlWCloseTheWindowButEscFirstCancelsAnEdit) {
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        Open();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(window->isVisible()) << QKeySequence(key).toString().toStdString();
+    }
+    Open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Table().setFocus();
+    Table().edit(Table().model()->index(0, 0));
+    ASSERT_NE(QApplication::focusWidget(), &Table());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible()) << "Esc in an editor closed the window";
+}
+
 // The log gives a new fill-up the Id of the last one once that is deleted; undoing the
 // deletion must keep both.
 TEST_F(LogWindowTest, UndoKeepsAFillUpRecordedSinceUnderTheDeletedId) {
