@@ -325,6 +325,21 @@ void Tmainfrm::AttachKeys() {
     };
     key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Close(); });
     key(QKeySequence(QKeySequence::HelpContents), [this] { tabs->SetActivePage(howtab); });
+    // The pages turn with Ctrl+Tab and Ctrl+PgDn wherever the focus is, also in a list or a
+    // spin box, which would otherwise take the keys for themselves.
+    for (const QKeyCombination forward : {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown})
+        key(QKeySequence(forward), [this] { TurnPage(1); });
+    for (const QKeyCombination back :
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp})
+        key(QKeySequence(back), [this] { TurnPage(-1); });
+}
+
+void Tmainfrm::TurnPage(int step) {
+    const int count = tabs->PageCount();
+    int index = 0;
+    while (index < count && tabs->Pages(index) != tabs->ActivePage())
+        ++index;
+    tabs->SetActivePage(tabs->Pages(((index + step) % count + count) % count));
 }
 
 void Tmainfrm::OpenSettingsFile() {

@@ -207,6 +207,7 @@ private:
     void StyleOutput(TEdit* edit);
     void AttachHandlers();
     void AttachKeys();
+    void TurnPage(int step); // the next page for 1, the one before for -1, round
     TEdit* Field(FuelField field) const;
 
     std::array<TEdit*, 9> m_fields{};

@@ -6,6 +6,7 @@
 #include "support/TableRows.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/controls/TComboBox.h"
 #include "toolkit/controls/TEdit.h"
 #include "toolkit/controls/TGroupBox.h"
 #include "toolkit/controls/TLabel.h"
@@ -483,6 +484,32 @@ TEST_F(MainForm, F1ShowsHowToCalculateAndCtrlQQuits) {
     EXPECT_EQ(form->begodo->Text(), "12");
     EXPECT_TRUE(Application->Terminated());
     EXPECT_TRUE(SettingsBytes().contains("[Position]"));
+}
+
+// The pages turn from the keyboard wherever the focus is: a language list or a spin box must
+// not take Ctrl+PgDn for itself (which changed the language).
+TEST_F(MainForm, CtrlTabAndCtrlPageKeysTurnThePagesFromAnyControl) {
+    Start();
+    form->Show();
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    form->tabs->SetActivePage(form->settab);
+    const QString language = form->lngmanager->CurrentLang();
+    form->langbox->Widget()->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        TTabSheet* page;
+    } steps[] = {{Qt::Key_PageDown, Qt::ControlModifier, form->logtab},
+                 {Qt::Key_Tab, Qt::ControlModifier, form->tab},
+                 {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, form->logtab},
+                 {Qt::Key_PageUp, Qt::ControlModifier, form->settab}};
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(form->tabs->ActivePage(), step.page)
+            << QKeySequence(step.key).toString().toStdString();
+    }
+    EXPECT_EQ(form->lngmanager->CurrentLang(), language);
 }
 
 // The user is asked at every attempt; a question closed without choosing to quit keeps
