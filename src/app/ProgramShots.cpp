@@ -69,22 +69,12 @@ void Settle() {
     while (waited.elapsed() < 100);
 }
 
-QString ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("an unknown error");
-    }
-}
-
 // Runs one scene; one that fails is reported and the next goes on.
 void Scene(const TShotCamera& camera, const QString& name, const std::function<void()>& scene) {
     try {
         scene();
     } catch (...) {
-        camera.Missed(name, ErrorText(std::current_exception()));
+        camera.Missed(name, TApplication::MessageOf(std::current_exception()));
     }
 }
 

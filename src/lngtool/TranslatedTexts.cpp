@@ -13,16 +13,6 @@
 
 namespace {
 
-QString ShownText(const TPathTarget& target) {
-    if (target.Kind == TPathTargetKind::Text)
-        return GetStrProp(target.Object, *target.Property);
-    const auto* strings = static_cast<const TStrings*>(target.Object);
-    QStringList lines;
-    for (int i = 0; i < strings->Count(); ++i)
-        lines += strings->Strings(i);
-    return JoinedLines(lines);
-}
-
 // The last applied line that writes the text `entry` describes, on the replayed form.
 const TAppliedLine* LastSetter(const TReplayedSection& replay, const TTemplateEntry& entry) {
     const std::optional<TPathTarget> target = ResolvePath(entry.Key, replay.Form.get());
@@ -97,4 +87,14 @@ bool IsOutdated(const TTranslatedText& text, const QString& english) {
 
 QString SourceText(const TTemplateEntry& entry) {
     return entry.Kind == TEntryKind::Lines ? JoinedLines(entry.Lines) : entry.Text;
+}
+
+QString ShownText(const TPathTarget& target) {
+    if (target.Kind == TPathTargetKind::Text)
+        return GetStrProp(target.Object, *target.Property);
+    const auto* strings = static_cast<const TStrings*>(target.Object);
+    QStringList lines;
+    for (int i = 0; i < strings->Count(); ++i)
+        lines += strings->Strings(i);
+    return JoinedLines(lines);
 }

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+struct TPathTarget;
+
 class TForm;
 class TFormSet;
 class TLanguageFileText;
@@ -46,3 +48,7 @@ QHash<QString, TTranslatedText> TranslatedDesktopEntryTexts(const TLanguageFileT
 
 // The English text of an entry, lists as JoinedLines gives them.
 QString SourceText(const TTemplateEntry& entry);
+
+// The text a form shows where `target` leads: a text property, or a list of lines joined as
+// JoinedLines joins them.
+QString ShownText(const TPathTarget& target);

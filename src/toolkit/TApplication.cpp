@@ -22,7 +22,7 @@ void TakeDecimalSeparator() {
         SetDecimalSeparator(point.at(0).unicode());
 }
 
-QString MessageOf(const std::exception& error) {
+QString TextOf(const std::exception& error) {
     if (const auto* exception = dynamic_cast<const Exception*>(&error))
         return ToQString(exception->Message());
     return QString::fromUtf8(error.what());
@@ -85,6 +85,16 @@ void TApplication::Terminate() {
         QCoreApplication::exit(0);
 }
 
+QString TApplication::MessageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return TextOf(e);
+    } catch (...) {
+        return QStringLiteral("an unknown error");
+    }
+}
+
 void TApplication::HandleException(QObject* sender, std::exception_ptr error, const QString& note) {
     try {
         try {
@@ -115,15 +125,14 @@ QString TApplication::ErrorBoxText(const QString& message) {
 }
 
 void TApplication::ShowException(const std::exception& error, const QString& note) {
-    QString text = ErrorBoxText(MessageOf(error));
+    QString text = ErrorBoxText(TextOf(error));
     if (!note.isEmpty())
         text += u'\n' + note;
     ShowMessageBox(text, m_title, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
 }
 
 void TApplication::ShowErrorBox(const std::exception& error, const QString& caption) {
-    ShowMessageBox(ErrorBoxText(MessageOf(error)), caption, TMsgDlgType::mtError,
-                   {TMsgDlgBtn::mbOK});
+    ShowMessageBox(ErrorBoxText(TextOf(error)), caption, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
 }
 
 QString TApplication::StyleFromArguments(const QStringList& arguments) {

@@ -72,6 +72,9 @@ public:
 
     // The message that ShowException shows for `message`.
     static QString ErrorBoxText(const QString& message);
+    // The message `error` carries, for a report other than the error box: an Exception's own
+    // text, another error's what(), or "an unknown error".
+    static QString MessageOf(const std::exception_ptr& error);
     // The error box of ShowException with a caption of the caller's choosing.
     static void ShowErrorBox(const std::exception& error, const QString& caption);
     // The starting title for this executable, and the rule that makes it from a path.

@@ -4,7 +4,6 @@
 #include "app/preview/ShownValues.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/store/bsINIFile.h"
-#include "runtime/Exceptions.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/files/FileLimits.h"
 #include "toolkit/files/QtText.h"
@@ -14,21 +13,7 @@
 
 #include <exception>
 
-namespace {
-
-QString MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception& e) {
-        return ToQString(e.Message());
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("an unknown error");
-    }
-}
-
-} // namespace
+namespace {} // namespace
 
 TLanguagePreview::TLanguagePreview(TbsPolyglotManager& manager, QString file, QObject* parent)
     : QObject(parent), m_manager(manager), m_file(std::move(file)),
@@ -72,10 +57,11 @@ void TLanguagePreview::Reload() {
         Retranslate();
         m_problem.clear();
     } catch (...) {
-        m_problem = QStringLiteral("%1 was not applied: %2 The windows keep the texts they "
-                                   "showed.")
-                        .arg(QFileInfo(m_file).fileName(),
-                             TApplication::ErrorBoxText(MessageOf(std::current_exception())));
+        m_problem =
+            QStringLiteral("%1 was not applied: %2 The windows keep the texts they "
+                           "showed.")
+                .arg(QFileInfo(m_file).fileName(),
+                     TApplication::ErrorBoxText(TApplication::MessageOf(std::current_exception())));
         shown.Restore();
     }
     if (OnReloaded)

@@ -11,6 +11,7 @@
 #include "lngtool/shots/ShotStage.h"
 #include "lngtool/shots/TextPlaces.h"
 #include "localisation/TbsCorePolyglot.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/components/TStrings.h"
 #include "toolkit/components/TypInfo.h"
 #include "toolkit/controls/TForm.h"
@@ -28,16 +29,6 @@ struct TFormText {
     QString Translation;
     TPathTarget Target; // on the pictured form
 };
-
-QString ShownText(const TPathTarget& target) {
-    if (target.Kind == TPathTargetKind::Text)
-        return GetStrProp(target.Object, *target.Property);
-    const auto* strings = static_cast<const TStrings*>(target.Object);
-    QStringList lines;
-    for (int i = 0; i < strings->Count(); ++i)
-        lines += strings->Strings(i);
-    return JoinedLines(lines);
-}
 
 // How TextFit names what it found clipped: "calcbtn.Caption", "howinfo.Lines".
 QString FitName(const TComponent& component, const TTemplateEntry& entry) {
@@ -146,16 +137,6 @@ std::vector<TFormText> FormTexts(TForm& builtIn, TForm& pictured, const TFormSet
     return texts;
 }
 
-QString ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("an unknown error");
-    }
-}
-
 void ShowScenes(const TShotStage& stage, TForm& form, const TShotSetting& setting,
                 const TPhotographer& photographer, TShotSet& set) {
     const TShotCamera camera{
@@ -169,7 +150,7 @@ void ShowScenes(const TShotStage& stage, TForm& form, const TShotSetting& settin
         stage.ShowScenes(form, setting, camera);
     } catch (...) {
         set.Missed += QStringLiteral("the scenes after the last picture: ") +
-                      ErrorText(std::current_exception());
+                      TApplication::MessageOf(std::current_exception());
     }
 }
 
