@@ -12,15 +12,6 @@ std::optional<double> Ratio(double numerator, double denominator) {
     return std::nullopt;
 }
 
-// Why a fill-up cannot be counted, or an empty text.
-QString ReasonToSkip(const TFillUp& fillUp) {
-    if (fillUp.Distance() < 0)
-        return QStringLiteral("the ending odometer is below the beginning");
-    if (fillUp.Fuel.Value < 0)
-        return QStringLiteral("the fuel is negative");
-    return {};
-}
-
 TFuelSums SumsOf(const TFillUp& fillUp) {
     return {fillUp.Distance(), fillUp.Fuel.Value, fillUp.Total.Value};
 }
@@ -45,31 +36,17 @@ std::vector<const TFillUp*> InOrder(const QList<TFillUp>& fillUps) {
     return ordered;
 }
 
-// One vehicle's fills since the last segment it closed.
-struct TOpenSegment {
-    TConsumptionPoint Point;
-    bool AfterFullFill = false; // the vehicle has closed a segment before
-};
-
-// Whether `fillUp`, just added to `segment`, closes it.
-bool Closes(const TFillUp& fillUp, const TOpenSegment& segment) {
-    if (fillUp.Partial)
-        return false;
-    // A second full fill at the same reading: its fuel goes on into the next segment.
-    return !segment.AfterFullFill || segment.Point.Sums.Distance > 0;
-}
-
-// Walks the fill-ups in order, counting those that may be counted, and hands each segment to
-// `settle`, its sums whether it is known or not; what is left open at the end, over all
-// vehicles, is returned.
+// Walks the fill-ups in order, vehicle by vehicle, counting those that may be counted, and
+// hands each segment to `settle`, its sums whether it is known or not; what is left open at
+// the end, over all vehicles, is returned.
 template <class Settle>
 TConsumptionPoint Walk(const QList<TFillUp>& fillUps, QList<TSkippedFillUp>* skipped,
                        Settle&& settle) {
     // By vehicle, letter case ignored as the log does; ordered, so sums add up alike each time.
-    std::map<QString, TOpenSegment> open;
+    std::map<QString, TSegmentWalk> walks;
     // A log mostly holds one vehicle: its name is folded and looked up once, not per fill-up.
     const QString* lastVehicle = nullptr;
-    TOpenSegment* lastSegment = nullptr;
+    TSegmentWalk* walk = nullptr;
     for (const TFillUp* each : InOrder(fillUps)) {
         const TFillUp& fillUp = *each;
         const QString reason = ReasonToSkip(fillUp);
@@ -79,25 +56,16 @@ TConsumptionPoint Walk(const QList<TFillUp>& fillUps, QList<TSkippedFillUp>* ski
             continue;
         }
         if (lastVehicle == nullptr || *lastVehicle != fillUp.Vehicle) {
-            lastSegment = &open[fillUp.Vehicle.toCaseFolded()];
+            walk = &walks[fillUp.Vehicle.toCaseFolded()];
             lastVehicle = &fillUp.Vehicle;
         }
-        TConsumptionPoint& point = lastSegment->Point;
-        point.Sums += SumsOf(fillUp);
-        ++point.FillUps;
-        point.Known = point.Known && !fillUp.Missed;
-        if (!Closes(fillUp, *lastSegment))
-            continue;
-        point.Id = fillUp.Id;
-        point.Date = fillUp.Date;
-        settle(point);
-        point = {};
-        lastSegment->AfterFullFill = true;
+        if (const std::optional<TConsumptionPoint> closed = walk->Feed(fillUp))
+            settle(*closed);
     }
     TConsumptionPoint waiting;
-    for (const auto& [vehicle, segment] : open) {
-        waiting.Sums += segment.Point.Sums;
-        waiting.FillUps += segment.Point.FillUps;
+    for (const auto& [vehicle, vehicleWalk] : walks) {
+        waiting.Sums += vehicleWalk.Open().Sums;
+        waiting.FillUps += vehicleWalk.Open().FillUps;
     }
     return waiting;
 }
@@ -135,35 +103,71 @@ TFuelSums& TFuelSums::operator+=(const TFuelSums& other) {
     return *this;
 }
 
+QString ReasonToSkip(const TFillUp& fillUp) {
+    if (fillUp.Distance() < 0)
+        return QStringLiteral("the ending odometer is below the beginning");
+    if (fillUp.Fuel.Value < 0)
+        return QStringLiteral("the fuel is negative");
+    return {};
+}
+
+std::optional<TConsumptionPoint> TSegmentWalk::Feed(const TFillUp& fillUp) {
+    m_open.Sums += SumsOf(fillUp);
+    ++m_open.FillUps;
+    m_open.Known = m_open.Known && !fillUp.Missed;
+    if (fillUp.Partial)
+        return std::nullopt;
+    // A second full fill at the same reading: its fuel goes on into the next segment.
+    if (m_afterFullFill && !(m_open.Sums.Distance > 0))
+        return std::nullopt;
+    TConsumptionPoint closed = m_open;
+    closed.Id = fillUp.Id;
+    closed.Date = fillUp.Date;
+    m_open = {};
+    m_afterFullFill = true;
+    return closed;
+}
+
+void AddSegment(TFuelTotals& totals, const TConsumptionPoint& segment) {
+    totals.All += segment.Sums;
+    if (segment.Known)
+        totals.Settled += segment.Sums;
+    totals.FillUps += segment.FillUps;
+}
+
+void AddWaiting(TFuelTotals& totals, const TConsumptionPoint& open) {
+    totals.All += open.Sums;
+    totals.FillUps += open.FillUps;
+    totals.WaitingPartials = open.FillUps;
+}
+
+void AppendToSeries(QList<TConsumptionPoint>& points, TConsumptionPoint segment, int window) {
+    window = std::max(window, 1);
+    if (!segment.Known) {
+        segment.Sums = {};
+        points.append(segment);
+        return;
+    }
+    segment.Window = segment.Sums;
+    // An unknown point's sums are empty, so adding them leaves the window as it is.
+    for (qsizetype i = WindowStart(points, window); i < points.size(); ++i)
+        segment.Window += points[i].Sums;
+    points.append(segment);
+}
+
 TFuelTotals SumFillUps(const QList<TFillUp>& fillUps) {
     TFuelTotals totals;
-    const TConsumptionPoint waiting =
-        Walk(fillUps, &totals.Skipped, [&](const TConsumptionPoint& point) {
-            totals.All += point.Sums;
-            if (point.Known)
-                totals.Settled += point.Sums;
-            totals.FillUps += point.FillUps;
-        });
-    totals.All += waiting.Sums;
-    totals.FillUps += waiting.FillUps;
-    totals.WaitingPartials = waiting.FillUps;
+    const TConsumptionPoint waiting = Walk(fillUps, &totals.Skipped,
+                                           [&](const TConsumptionPoint& segment) {
+                                               AddSegment(totals, segment);
+                                           });
+    AddWaiting(totals, waiting);
     return totals;
 }
 
 QList<TConsumptionPoint> ConsumptionSeries(const QList<TFillUp>& fillUps, int window) {
-    window = std::max(window, 1);
     QList<TConsumptionPoint> points;
-    Walk(fillUps, nullptr, [&](TConsumptionPoint point) {
-        if (!point.Known) {
-            point.Sums = {};
-            points.append(point);
-            return;
-        }
-        point.Window = point.Sums;
-        // An unknown point's sums are empty, so adding them leaves the window as it is.
-        for (qsizetype i = WindowStart(points, window); i < points.size(); ++i)
-            point.Window += points[i].Sums;
-        points.append(point);
-    });
+    Walk(fillUps, nullptr,
+         [&](const TConsumptionPoint& segment) { AppendToSeries(points, segment, window); });
     return points;
 }

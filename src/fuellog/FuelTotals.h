@@ -79,3 +79,33 @@ struct TConsumptionPoint {
 // The consumption per segment, in date order; `window` (at least 1) is how many known points
 // the moving average spans. Skipped fill-ups and waiting fills make no point.
 QList<TConsumptionPoint> ConsumptionSeries(const QList<TFillUp>& fillUps, int window);
+
+// The pieces the sums above are made of, for the log, which keeps each vehicle's segments and
+// walks again only the fills after a change.
+
+// Why a fill-up is left out of every sum, or an empty text when it is counted.
+QString ReasonToSkip(const TFillUp& fillUp);
+
+// One vehicle's counted fills, fed in order, closing segment after segment.
+class TSegmentWalk {
+public:
+    // `afterFullFill`: the vehicle closed a segment before the first fill fed here.
+    explicit TSegmentWalk(bool afterFullFill = false) : m_afterFullFill(afterFullFill) {}
+    // Adds `fillUp` (one ReasonToSkip leaves counted) to the open segment; the segment, with
+    // the closing fill's Id and date, when this fill closes it, else nothing.
+    std::optional<TConsumptionPoint> Feed(const TFillUp& fillUp);
+    // The fills fed since the last segment closed.
+    const TConsumptionPoint& Open() const { return m_open; }
+
+private:
+    TConsumptionPoint m_open;
+    bool m_afterFullFill;
+};
+
+// Counts one closed segment into `totals`, in the order the segments close.
+void AddSegment(TFuelTotals& totals, const TConsumptionPoint& segment);
+// Counts the fills left open after the last segment into `totals`, once, at the end.
+void AddWaiting(TFuelTotals& totals, const TConsumptionPoint& open);
+// Appends `segment`, the one after the last of `points`, with its moving average over
+// `window` known points (at least 1); an unknown segment gets no figures.
+void AppendToSeries(QList<TConsumptionPoint>& points, TConsumptionPoint segment, int window);
