@@ -1,11 +1,13 @@
 #include "fuellog/LogSchema.h"
 
+#include "fuellog/LogSegments.h"
+
 #include <QStringList>
 
 namespace {
 
-// Each step's statements, run in order; the last one sets the version it reaches. Once
-// released a step never changes: files in users' hands were built by it.
+// Each step's statements, run in order. Once released a step never changes: files in users'
+// hands were built by it.
 const QStringList kToVersion1 = {
     QStringLiteral("CREATE TABLE fillups ("
                    " id INTEGER PRIMARY KEY,"
@@ -17,7 +19,6 @@ const QStringList kToVersion1 = {
                    " price_text TEXT NOT NULL, price_value REAL NOT NULL,"
                    " total_text TEXT NOT NULL, total_value REAL NOT NULL,"
                    " partial INTEGER NOT NULL)"),
-    QStringLiteral("PRAGMA user_version = 1"),
 };
 
 const QStringList kToVersion2 = {
@@ -49,17 +50,30 @@ const QStringList kToVersion2 = {
     QStringLiteral("DROP TABLE fillups"),
     QStringLiteral("ALTER TABLE fillups_2 RENAME TO fillups"),
     QStringLiteral("CREATE INDEX fillups_by_vehicle ON fillups (vehicle_id, date, begin_value)"),
-    QStringLiteral("PRAGMA user_version = 2"),
 };
 
 // Every fill-up recorded so far is taken as following the one before it.
 const QStringList kToVersion3 = {
     QStringLiteral("ALTER TABLE fillups ADD COLUMN"
                    " missed INTEGER NOT NULL DEFAULT 0 CHECK (missed IN (0, 1))"),
-    QStringLiteral("PRAGMA user_version = 3"),
 };
 
-const QStringList* const kSteps[kLogSchemaVersion] = {&kToVersion1, &kToVersion2, &kToVersion3};
+// Each vehicle's segments, walked once here from the fill-ups recorded so far.
+const QStringList kToVersion4 = kSegmentTables;
+
+// A step: its statements, then, for a step that derives data from the rows, the function
+// that derives it, then the version it reaches.
+struct TStep {
+    const QStringList* Statements;
+    void (*Derive)(const TLogConnection&);
+};
+
+const TStep kSteps[kLogSchemaVersion] = {
+    {&kToVersion1, nullptr},
+    {&kToVersion2, nullptr},
+    {&kToVersion3, nullptr},
+    {&kToVersion4, &ResegmentAll},
+};
 
 } // namespace
 
@@ -73,7 +87,12 @@ bool HoldsForeignTables(const TLogConnection& connection) {
 
 void MigrateSchema(const TLogConnection& connection, int version) {
     for (int step = version; step < kLogSchemaVersion; ++step) {
-        for (const QString& statement : *kSteps[step])
+        for (const QString& statement : *kSteps[step].Statements)
             connection.Run(statement, {}, TLogFault::WriteFailed);
+        if (kSteps[step].Derive != nullptr)
+            kSteps[step].Derive(connection);
+        // A constant the statement cannot bind; the version is always one of ours.
+        connection.Run(QStringLiteral("PRAGMA user_version = %1").arg(step + 1), {},
+                       TLogFault::WriteFailed);
     }
 }

@@ -10,8 +10,10 @@
 //  1: one table of fill-ups, the vehicle named in each row.
 //  2: vehicles in a table of their own, each fill-up referring to one; a note per fill-up.
 //  3: a mark per fill-up that a fill before it was not recorded ("missed").
+//  4: each vehicle's segments of the full-tank walk with its running totals, kept up to date
+//     by every change, so that no view needs to read every fill-up.
 
-constexpr int kLogSchemaVersion = 3;
+constexpr int kLogSchemaVersion = 4;
 
 // The version of the open file (0 for an empty one). Raises NotADatabase for a file that is
 // not SQLite, Corrupt for a damaged one.

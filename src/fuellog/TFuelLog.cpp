@@ -1,6 +1,8 @@
 #include "fuellog/TFuelLog.h"
 
+#include "fuellog/FillUpRows.h"
 #include "fuellog/LogOpening.h"
+#include "fuellog/LogSegments.h"
 #include "toolkit/files/PrivateFolders.h"
 
 #include <QFileInfo>
@@ -8,42 +10,16 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-const QString kColumns = QStringLiteral(
-    "f.id, v.name, f.date, f.begin_text, f.begin_value, f.end_text, f.end_value,"
-    " f.fuel_text, f.fuel_value, f.price_text, f.price_value, f.total_text, f.total_value,"
-    " f.partial, f.note, f.missed");
-const QString kFrom =
-    QStringLiteral(" FROM fillups AS f JOIN vehicles AS v ON v.id = f.vehicle_id");
-const QString kOrder = QStringLiteral(" ORDER BY f.date, f.begin_value, f.id");
 const QString kInsertFillUp =
     QStringLiteral("INSERT INTO fillups (id, vehicle_id, date, begin_text, begin_value,"
                    " end_text, end_value, fuel_text, fuel_value, price_text, price_value,"
                    " total_text, total_value, partial, note, missed)"
                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-
-TLogNumber NumberAt(const QSqlQuery& query, int column) {
-    return {query.value(column).toString(), query.value(column + 1).toDouble()};
-}
-
-TFillUp FillUpAt(const QSqlQuery& query) {
-    TFillUp fillUp;
-    fillUp.Id = query.value(0).toLongLong();
-    fillUp.Vehicle = query.value(1).toString();
-    fillUp.Date = QDate::fromString(query.value(2).toString(), Qt::ISODate);
-    fillUp.BeginOdometer = NumberAt(query, 3);
-    fillUp.EndOdometer = NumberAt(query, 5);
-    fillUp.Fuel = NumberAt(query, 7);
-    fillUp.PricePerUnit = NumberAt(query, 9);
-    fillUp.Total = NumberAt(query, 11);
-    fillUp.Partial = query.value(13).toInt() != 0;
-    fillUp.Note = query.value(14).toString();
-    fillUp.Missed = query.value(15).toInt() != 0;
-    return fillUp;
-}
 
 // An empty text, never a null one, which SQLite would store as NULL.
 QString NonNull(const QString& text) {
@@ -90,31 +66,87 @@ QStringList TFuelLog::Vehicles() const {
 }
 
 QList<TFillUp> TFuelLog::FillUps() const {
-    return Select(QStringLiteral("SELECT ") + kColumns + kFrom + kOrder, {});
+    return Select(QStringLiteral("SELECT ") + kFillUpColumns + kFillUpsFrom + kLogOrder, {});
 }
 
 QList<TFillUp> TFuelLog::FillUps(const QString& vehicle) const {
-    return Select(QStringLiteral("SELECT ") + kColumns + kFrom +
-                      QStringLiteral(" WHERE v.name = ?") + kOrder,
+    return Select(QStringLiteral("SELECT ") + kFillUpColumns + kFillUpsFrom +
+                      QStringLiteral(" WHERE v.name = ?") + kLogOrder,
                   {vehicle});
 }
 
 QList<TFillUp> TFuelLog::Select(const QString& sql, std::initializer_list<QVariant> values) const {
     QList<TFillUp> fillUps;
+    Visit(sql, values, [&](const TFillUp& fillUp) { fillUps.append(fillUp); });
+    return fillUps;
+}
+
+void TFuelLog::Visit(const QString& sql, std::initializer_list<QVariant> values,
+                     const std::function<void(const TFillUp&)>& visit) const {
     if (!m_connection)
-        return fillUps;
+        return;
     QSqlQuery query = m_connection->Run(sql, values);
     while (query.next())
-        fillUps.append(FillUpAt(query));
+        visit(FillUpAt(query));
     if (query.lastError().isValid())
         throw m_connection->ErrorOf(query.lastError(), TLogFault::Corrupt);
-    return fillUps;
+}
+
+void TFuelLog::VisitFillUps(const QString& vehicle,
+                            const std::function<void(const TFillUp&)>& visit) const {
+    const QString select = QStringLiteral("SELECT ") + kFillUpColumns + kFillUpsFrom;
+    if (vehicle.isEmpty())
+        Visit(select + kLogOrder, {}, visit);
+    else
+        Visit(select + QStringLiteral(" WHERE v.name = ?") + kLogOrder, {vehicle}, visit);
+}
+
+std::optional<qint64> TFuelLog::FindVehicle(const QString& name) const {
+    if (!m_connection)
+        return std::nullopt;
+    QSqlQuery query =
+        m_connection->Run(QStringLiteral("SELECT id FROM vehicles WHERE name = ?"), {name});
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+QList<TFillUp> TFuelLog::LastFillUps(const QString& vehicle, int count) const {
+    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
+    if (!vehicleId)
+        return {};
+    QList<TFillUp> last = Select(QStringLiteral("SELECT ") + kFillUpColumns + kFillUpsFrom +
+                                     QStringLiteral(" WHERE f.vehicle_id = ?"
+                                                    " ORDER BY f.date DESC, f.begin_value DESC,"
+                                                    " f.id DESC LIMIT ?"),
+                                 {*vehicleId, count});
+    std::reverse(last.begin(), last.end());
+    return last;
+}
+
+TFuelTotals TFuelLog::Totals(const QString& vehicle) const {
+    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
+    return vehicleId ? ReadTotals(*m_connection, *vehicleId) : TFuelTotals();
+}
+
+QList<TConsumptionPoint> TFuelLog::Consumption(const QString& vehicle, int window) const {
+    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
+    return vehicleId ? ReadSeries(*m_connection, *vehicleId, window) : QList<TConsumptionPoint>();
+}
+
+QList<TLogRow> TFuelLog::Rows(const QString& vehicle, const TLogOrder& order, const TLogRow* after,
+                              int count) const {
+    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
+    return vehicleId ? ReadLogRows(*m_connection, *vehicleId, order, after, count)
+                     : QList<TLogRow>();
 }
 
 qint64 TFuelLog::Add(const TFillUp& fillUp) {
     CheckFillUp(fillUp);
     TLogTransaction transaction(Writable());
-    const qint64 id = Insert(fillUp, false);
+    TChangedFills changed;
+    const qint64 id = Insert(fillUp, false, changed);
+    changed.Resegment(*m_connection);
     transaction.Commit();
     return id;
 }
@@ -127,14 +159,16 @@ QList<qint64> TFuelLog::AddAll(const QList<TFillUp>& fillUps) {
     // vehicles, and parsing the statements again for each row was most of its cost.
     QSqlQuery insert = m_connection->Prepare(kInsertFillUp, TLogFault::WriteFailed);
     QHash<QString, qint64> vehicleIds;
+    TChangedFills changed;
     QList<qint64> ids;
     ids.reserve(fillUps.size());
     for (const TFillUp& fillUp : fillUps) {
         auto vehicle = vehicleIds.constFind(fillUp.Vehicle);
         if (vehicle == vehicleIds.cend())
             vehicle = vehicleIds.insert(fillUp.Vehicle, VehicleId(fillUp.Vehicle));
-        ids.append(Insert(insert, fillUp, *vehicle, false));
+        ids.append(Insert(insert, fillUp, *vehicle, false, changed));
     }
+    changed.Resegment(*m_connection);
     transaction.Commit();
     return ids;
 }
@@ -142,7 +176,9 @@ QList<qint64> TFuelLog::AddAll(const QList<TFillUp>& fillUps) {
 void TFuelLog::Restore(const TFillUp& fillUp) {
     CheckFillUp(fillUp);
     TLogTransaction transaction(Writable());
-    Insert(fillUp, true);
+    TChangedFills changed;
+    Insert(fillUp, true, changed);
+    changed.Resegment(*m_connection);
     transaction.Commit();
 }
 
@@ -152,12 +188,13 @@ void TFuelLog::AddVehicle(const QString& name) {
     transaction.Commit();
 }
 
-qint64 TFuelLog::Insert(const TFillUp& f, bool keepId) {
+qint64 TFuelLog::Insert(const TFillUp& f, bool keepId, TChangedFills& changed) {
     QSqlQuery insert = m_connection->Prepare(kInsertFillUp, TLogFault::WriteFailed);
-    return Insert(insert, f, VehicleId(f.Vehicle), keepId);
+    return Insert(insert, f, VehicleId(f.Vehicle), keepId, changed);
 }
 
-qint64 TFuelLog::Insert(QSqlQuery& prepared, const TFillUp& f, qint64 vehicleId, bool keepId) {
+qint64 TFuelLog::Insert(QSqlQuery& prepared, const TFillUp& f, qint64 vehicleId, bool keepId,
+                        TChangedFills& changed) {
     m_connection->Exec(prepared,
                        {keepId ? QVariant(f.Id) : QVariant(), vehicleId,
                         f.Date.toString(Qt::ISODate), NonNull(f.BeginOdometer.Text),
@@ -166,7 +203,9 @@ qint64 TFuelLog::Insert(QSqlQuery& prepared, const TFillUp& f, qint64 vehicleId,
                         f.PricePerUnit.Value, NonNull(f.Total.Text), f.Total.Value,
                         f.Partial ? 1 : 0, NonNull(f.Note), f.Missed ? 1 : 0},
                        TLogFault::WriteFailed);
-    return prepared.lastInsertId().toLongLong();
+    const qint64 id = prepared.lastInsertId().toLongLong();
+    changed.Note(vehicleId, {f.Date.toString(Qt::ISODate), f.BeginOdometer.Value, id});
+    return id;
 }
 
 // The id of the vehicle `name`, made when missing; an empty name means the first vehicle,
@@ -189,10 +228,13 @@ void TFuelLog::SetDate(qint64 id, const QDate& date) {
     if (!IsStorableDate(date))
         throw EFuelLogError(TLogFault::BadValue, m_path, QStringLiteral("the date is not valid"));
     TLogTransaction transaction(Writable());
-    const QSqlQuery query =
-        m_connection->Run(QStringLiteral("UPDATE fillups SET date = ? WHERE id = ?"),
-                          {date.toString(Qt::ISODate), id}, TLogFault::WriteFailed);
-    CheckFound(query.numRowsAffected() == 1, id);
+    TChangedFills changed;
+    const TLogPlace place = PlaceOf(id);
+    changed.Note(place.VehicleId, place.Key);
+    m_connection->Run(QStringLiteral("UPDATE fillups SET date = ? WHERE id = ?"),
+                      {date.toString(Qt::ISODate), id}, TLogFault::WriteFailed);
+    changed.Note(place.VehicleId, {date.toString(Qt::ISODate), place.Key.Begin, id});
+    changed.Resegment(*m_connection);
     transaction.Commit();
 }
 
@@ -215,8 +257,11 @@ void TFuelLog::SetMissed(qint64 id, bool missed) {
 
 void TFuelLog::SetMark(const QString& update, qint64 id, bool on) {
     TLogTransaction transaction(Writable());
-    const QSqlQuery query = m_connection->Run(update, {on ? 1 : 0, id}, TLogFault::WriteFailed);
-    CheckFound(query.numRowsAffected() == 1, id);
+    TChangedFills changed;
+    const TLogPlace place = PlaceOf(id);
+    changed.Note(place.VehicleId, place.Key);
+    m_connection->Run(update, {on ? 1 : 0, id}, TLogFault::WriteFailed);
+    changed.Resegment(*m_connection);
     transaction.Commit();
 }
 
@@ -230,20 +275,24 @@ QList<TFillUp> TFuelLog::RemoveAll(const QList<qint64>& ids) {
 
 QList<TFillUp> TFuelLog::RemoveAll(const QList<qint64>& ids, const QStringList& vehicles) {
     TLogTransaction transaction(Writable());
+    TChangedFills changed;
     QList<TFillUp> removed;
     for (const qint64 id : ids)
-        removed.append(Delete(id));
+        removed.append(Delete(id, changed));
     for (const QString& vehicle : vehicles)
         m_connection->Run(QStringLiteral("DELETE FROM vehicles WHERE name = ? AND id NOT IN"
                                          " (SELECT vehicle_id FROM fillups)"),
                           {vehicle}, TLogFault::WriteFailed);
+    changed.Resegment(*m_connection);
     transaction.Commit();
     return removed;
 }
 
-TFillUp TFuelLog::Delete(qint64 id) {
+TFillUp TFuelLog::Delete(qint64 id, TChangedFills& changed) {
+    const TLogPlace place = PlaceOf(id);
+    changed.Note(place.VehicleId, place.Key);
     QSqlQuery query = m_connection->Run(
-        QStringLiteral("SELECT ") + kColumns + kFrom + QStringLiteral(" WHERE f.id = ?"), {id});
+        QStringLiteral("SELECT ") + kFillUpColumns + kFillUpsFrom + QStringLiteral(" WHERE f.id = ?"), {id});
     CheckFound(query.next(), id);
     const TFillUp removed = FillUpAt(query);
     query.finish();
@@ -256,17 +305,27 @@ void TFuelLog::RestoreAll(const QList<TFillUp>& fillUps) {
     for (const TFillUp& fillUp : fillUps)
         CheckFillUp(fillUp);
     TLogTransaction transaction(Writable());
+    TChangedFills changed;
     // Those keeping their Id first, so that no new Id takes one that another still needs.
     QList<const TFillUp*> renumbered;
     for (const TFillUp& fillUp : fillUps) {
         if (HasId(fillUp.Id))
             renumbered.append(&fillUp);
         else
-            Insert(fillUp, true);
+            Insert(fillUp, true, changed);
     }
     for (const TFillUp* fillUp : renumbered)
-        Insert(*fillUp, false);
+        Insert(*fillUp, false, changed);
+    changed.Resegment(*m_connection);
     transaction.Commit();
+}
+
+TFuelLog::TLogPlace TFuelLog::PlaceOf(qint64 id) const {
+    QSqlQuery query = m_connection->Run(
+        QStringLiteral("SELECT vehicle_id, date, begin_value FROM fillups WHERE id = ?"), {id});
+    CheckFound(query.next(), id);
+    return {query.value(0).toLongLong(),
+            {query.value(1).toString(), query.value(2).toDouble(), id}};
 }
 
 bool TFuelLog::HasId(qint64 id) const {

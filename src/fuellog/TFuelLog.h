@@ -2,6 +2,9 @@
 
 #include "fuellog/FillUp.h"
 #include "fuellog/FuelLogError.h"
+#include "fuellog/FuelTotals.h"
+#include "fuellog/LogRows.h"
+#include "fuellog/FillUpRows.h"
 
 #include <QList>
 #include <QString>
@@ -9,10 +12,13 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class QSqlQuery;
+class TChangedFills;
 class TLogConnection;
 
 // The fuel log: every recorded fill-up of every vehicle, kept in one SQLite file.
@@ -56,6 +62,22 @@ public:
     // Every fill-up, or those of `vehicle` (letter case ignored).
     QList<TFillUp> FillUps() const;
     QList<TFillUp> FillUps(const QString& vehicle) const;
+    // Every fill-up (of `vehicle`, or all when it is empty) in the log's order, each handed to
+    // `visit` as it is read, so that memory does not grow with the log.
+    void VisitFillUps(const QString& vehicle,
+                      const std::function<void(const TFillUp&)>& visit) const;
+
+    // What a view of one vehicle shows, read without visiting the vehicle's other fill-ups:
+    // the same as taking them from FillUps(vehicle), whatever the log's size.
+    // The last `count` fill-ups, in the log's order.
+    QList<TFillUp> LastFillUps(const QString& vehicle, int count) const;
+    // SumFillUps(FillUps(vehicle)).
+    TFuelTotals Totals(const QString& vehicle) const;
+    // ConsumptionSeries(FillUps(vehicle), window).
+    QList<TConsumptionPoint> Consumption(const QString& vehicle, int window) const;
+    // A page of rows: see ReadLogRows.
+    QList<TLogRow> Rows(const QString& vehicle, const TLogOrder& order, const TLogRow* after,
+                        int count) const;
 
     // Records `fillUp` (its Id is ignored), creating its vehicle when the log has none of that
     // name; its new Id. Raises BadValue for a fill-up without a valid date or with a number
@@ -88,10 +110,21 @@ public:
 private:
     void Attach();
     const TLogConnection& Writable();
+    // A fill-up's vehicle and place in the log's order.
+    struct TLogPlace {
+        qint64 VehicleId = 0;
+        TLogKey Key;
+    };
+
     QList<TFillUp> Select(const QString& sql, std::initializer_list<QVariant> values) const;
-    qint64 Insert(const TFillUp& fillUp, bool keepId);
-    qint64 Insert(QSqlQuery& prepared, const TFillUp& fillUp, qint64 vehicleId, bool keepId);
-    TFillUp Delete(qint64 id);
+    void Visit(const QString& sql, std::initializer_list<QVariant> values,
+               const std::function<void(const TFillUp&)>& visit) const;
+    std::optional<qint64> FindVehicle(const QString& name) const;
+    qint64 Insert(const TFillUp& fillUp, bool keepId, TChangedFills& changed);
+    qint64 Insert(QSqlQuery& prepared, const TFillUp& fillUp, qint64 vehicleId, bool keepId,
+                  TChangedFills& changed);
+    TFillUp Delete(qint64 id, TChangedFills& changed);
+    TLogPlace PlaceOf(qint64 id) const;
     bool HasId(qint64 id) const;
     qint64 VehicleId(const QString& name);
     // Runs `update`, an UPDATE of one flag taking the value and then the id.

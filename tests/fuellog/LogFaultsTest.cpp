@@ -66,10 +66,10 @@ const FaultCase kFaultCases[] = {
     {"a newer version",
      [](const QString& path) {
          TFuelLog(path).Add(NumberedFillUp(0));
-         RunSql(path, {QStringLiteral("PRAGMA user_version = 4")});
+         RunSql(path, {QStringLiteral("PRAGMA user_version = 5")});
      },
      TLogFault::NewerVersion,
-     "newer version of the program (layout 4; this version reads up to 3)"},
+     "newer version of the program (layout 5; this version reads up to 4)"},
     {"a layout number no version writes",
      [](const QString& path) {
          TFuelLog(path).Add(NumberedFillUp(0));
