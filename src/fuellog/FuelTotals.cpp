@@ -157,10 +157,9 @@ void AppendToSeries(QList<TConsumptionPoint>& points, TConsumptionPoint segment,
 
 TFuelTotals SumFillUps(const QList<TFillUp>& fillUps) {
     TFuelTotals totals;
-    const TConsumptionPoint waiting = Walk(fillUps, &totals.Skipped,
-                                           [&](const TConsumptionPoint& segment) {
-                                               AddSegment(totals, segment);
-                                           });
+    const TConsumptionPoint waiting =
+        Walk(fillUps, &totals.Skipped,
+             [&](const TConsumptionPoint& segment) { AddSegment(totals, segment); });
     AddWaiting(totals, waiting);
     return totals;
 }

@@ -68,8 +68,8 @@ QVariant SortValue(const TLogRow& row, TLogSortKey key) {
 
 QString Statement(const TLogOrder& order, bool continues) {
     const QString value = SortExpression(order.Key);
-    QString sql = QStringLiteral("SELECT ") + kFillUpColumns +
-                  QStringLiteral(", s.fuel_per_100") + kFillUpsFrom +
+    QString sql = QStringLiteral("SELECT ") + kFillUpColumns + QStringLiteral(", s.fuel_per_100") +
+                  kFillUpsFrom +
                   QStringLiteral(" LEFT JOIN segments AS s ON s.close_id = f.id"
                                  " WHERE f.vehicle_id = ?");
     // Past the last row read: a later value, or the same one later in the log's order.
@@ -98,8 +98,8 @@ QList<TLogRow> ReadLogRows(const TLogConnection& connection, qint64 vehicleId,
     QList<TLogRow> rows;
     while (query.next()) {
         const QVariant fuelPer100 = query.value(16);
-        rows.append({FillUpAt(query), fuelPer100.isNull() ? std::nullopt
-                                                          : std::optional(fuelPer100.toDouble())});
+        rows.append({FillUpAt(query),
+                     fuelPer100.isNull() ? std::nullopt : std::optional(fuelPer100.toDouble())});
     }
     return rows;
 }

@@ -36,8 +36,8 @@ const QString kSegmentOrderBack =
     QStringLiteral(" ORDER BY date DESC, begin_value DESC, close_id DESC");
 
 // What the walk needs of a fill: its values, not its texts.
-const QString kWalkColumns = QStringLiteral(
-    "id, date, begin_value, end_value, fuel_value, total_value, partial, missed");
+const QString kWalkColumns =
+    QStringLiteral("id, date, begin_value, end_value, fuel_value, total_value, partial, missed");
 
 TFillUp WalkedFillUpAt(const QSqlQuery& query) {
     TFillUp fillUp;
@@ -82,12 +82,12 @@ std::optional<TKeptSegment> SegmentBefore(const TLogConnection& connection, qint
     const QString select = QStringLiteral("SELECT ") + kSegmentColumns +
                            QStringLiteral(" FROM segments WHERE vehicle_id = ?");
     QSqlQuery query =
-        key ? connection.Run(select + QStringLiteral(" AND (date, begin_value, close_id) <"
-                                                     " (?, ?, ?)") +
+        key ? connection.Run(select +
+                                 QStringLiteral(" AND (date, begin_value, close_id) <"
+                                                " (?, ?, ?)") +
                                  kSegmentOrderBack + QStringLiteral(" LIMIT 1"),
                              {vehicleId, key->Date, key->Begin, key->Id})
-            : connection.Run(select + kSegmentOrderBack + QStringLiteral(" LIMIT 1"),
-                             {vehicleId});
+            : connection.Run(select + kSegmentOrderBack + QStringLiteral(" LIMIT 1"), {vehicleId});
     if (!query.next())
         return std::nullopt;
     return SegmentAt(query);
@@ -117,13 +117,13 @@ QVariant FuelPer100Of(const TConsumptionPoint& point) {
 void KeepSegment(const TLogConnection& connection, QSqlQuery& insert, qint64 vehicleId,
                  const TFillUp& closing, const TConsumptionPoint& point,
                  const TFuelTotals& totals) {
-    connection.Exec(
-        insert,
-        {point.Id, vehicleId, point.Date.toString(Qt::ISODate), closing.BeginOdometer.Value,
-         point.FillUps, point.Known ? 1 : 0, point.Sums.Distance, point.Sums.Fuel, point.Sums.Cost,
-         FuelPer100Of(point), totals.FillUps, totals.All.Distance, totals.All.Fuel,
-         totals.All.Cost, totals.Settled.Distance, totals.Settled.Fuel, totals.Settled.Cost},
-        TLogFault::WriteFailed);
+    connection.Exec(insert,
+                    {point.Id, vehicleId, point.Date.toString(Qt::ISODate),
+                     closing.BeginOdometer.Value, point.FillUps, point.Known ? 1 : 0,
+                     point.Sums.Distance, point.Sums.Fuel, point.Sums.Cost, FuelPer100Of(point),
+                     totals.FillUps, totals.All.Distance, totals.All.Fuel, totals.All.Cost,
+                     totals.Settled.Distance, totals.Settled.Fuel, totals.Settled.Cost},
+                    TLogFault::WriteFailed);
 }
 
 // Walks the vehicle's fills again from the segment `from` falls in.
@@ -194,12 +194,12 @@ TFuelTotals ReadTotals(const TLogConnection& connection, qint64 vehicleId) {
             AddSegment(totals, *closed); // only if the kept segments fell behind the fills
     });
     AddWaiting(totals, walk.Open());
-    QSqlQuery skipped = connection.Run(
-        QStringLiteral("SELECT ") + kWalkColumns +
-            QStringLiteral(" FROM fillups WHERE vehicle_id = ?"
-                           " AND (end_value < begin_value OR fuel_value < 0)"
-                           " ORDER BY date, begin_value, id"),
-        {vehicleId});
+    QSqlQuery skipped =
+        connection.Run(QStringLiteral("SELECT ") + kWalkColumns +
+                           QStringLiteral(" FROM fillups WHERE vehicle_id = ?"
+                                          " AND (end_value < begin_value OR fuel_value < 0)"
+                                          " ORDER BY date, begin_value, id"),
+                       {vehicleId});
     while (skipped.next()) {
         const TFillUp fillUp = WalkedFillUpAt(skipped);
         totals.Skipped.append({fillUp.Id, fillUp.Date, ReasonToSkip(fillUp)});
@@ -209,10 +209,10 @@ TFuelTotals ReadTotals(const TLogConnection& connection, qint64 vehicleId) {
 
 QList<TConsumptionPoint> ReadSeries(const TLogConnection& connection, qint64 vehicleId,
                                     int window) {
-    QSqlQuery query = connection.Run(QStringLiteral("SELECT ") + kSegmentColumns +
-                                         QStringLiteral(" FROM segments WHERE vehicle_id = ?") +
-                                         kSegmentOrder,
-                                     {vehicleId});
+    QSqlQuery query =
+        connection.Run(QStringLiteral("SELECT ") + kSegmentColumns +
+                           QStringLiteral(" FROM segments WHERE vehicle_id = ?") + kSegmentOrder,
+                       {vehicleId});
     QList<TConsumptionPoint> points;
     while (query.next())
         AppendToSeries(points, SegmentAt(query).Point, window);

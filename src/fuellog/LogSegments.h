@@ -35,5 +35,4 @@ private:
 
 // What the log keeps of one vehicle, read without visiting its fill-ups.
 TFuelTotals ReadTotals(const TLogConnection& connection, qint64 vehicleId);
-QList<TConsumptionPoint> ReadSeries(const TLogConnection& connection, qint64 vehicleId,
-                                    int window);
+QList<TConsumptionPoint> ReadSeries(const TLogConnection& connection, qint64 vehicleId, int window);

@@ -291,8 +291,9 @@ QList<TFillUp> TFuelLog::RemoveAll(const QList<qint64>& ids, const QStringList& 
 TFillUp TFuelLog::Delete(qint64 id, TChangedFills& changed) {
     const TLogPlace place = PlaceOf(id);
     changed.Note(place.VehicleId, place.Key);
-    QSqlQuery query = m_connection->Run(
-        QStringLiteral("SELECT ") + kFillUpColumns + kFillUpsFrom + QStringLiteral(" WHERE f.id = ?"), {id});
+    QSqlQuery query = m_connection->Run(QStringLiteral("SELECT ") + kFillUpColumns + kFillUpsFrom +
+                                            QStringLiteral(" WHERE f.id = ?"),
+                                        {id});
     CheckFound(query.next(), id);
     const TFillUp removed = FillUpAt(query);
     query.finish();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "fuellog/FillUp.h"
+#include "fuellog/FillUpRows.h"
 #include "fuellog/FuelLogError.h"
 #include "fuellog/FuelTotals.h"
 #include "fuellog/LogRows.h"
-#include "fuellog/FillUpRows.h"
 
 #include <QList>
 #include <QString>
