@@ -19,6 +19,7 @@ class TbsPolyglotManager;
 class TbsPolyglotTranslator;
 class TComboBox;
 class TFuelLog;
+struct TFuelTotals;
 class TLogWindowTexts;
 class TComponentLoader;
 class TEdit;
@@ -192,7 +193,7 @@ private:
     void ShowLog(const QString& wanted = {});
     void ShowLogFailure(const QString& message);
     void CloseLogWindow();
-    void ShowTotals(const QList<TFillUp>& fillUps);
+    void ShowTotals(const TFuelTotals& totals);
     QString CurrentVehicle() const;
     void SetRecordableTankful(std::optional<TFillUp> tankful);
     void ShowSettings();

@@ -122,23 +122,23 @@ void Tmainfrm::ShowLog(const QString& wanted) {
         const QString chosen = wanted.isEmpty() ? CurrentVehicle() : wanted;
         vehiclebox->SetItems(vehicles);
         vehiclebox->SetItemIndex(std::max(0, static_cast<int>(IndexOfName(vehicles, chosen))));
-        const QList<TFillUp> fillUps = log->FillUps(CurrentVehicle());
+        // Only what the page shows is read, however long the log.
+        const QList<TFillUp> last = log->LastFillUps(CurrentVehicle(), kLastFillUpsShown);
         QStringList lines;
-        for (qsizetype i = fillUps.size() - 1; i >= 0 && lines.size() < kLastFillUpsShown; --i)
-            lines += QStringLiteral("%1   %2   %3")
-                         .arg(fillUps[i].Date.toString(Qt::ISODate),
-                              FormatGeneral(fillUps[i].Distance(), DecimalSeparator()),
-                              fillUps[i].Fuel.Text);
+        for (qsizetype i = last.size() - 1; i >= 0; --i)
+            lines +=
+                QStringLiteral("%1   %2   %3")
+                    .arg(last[i].Date.toString(Qt::ISODate),
+                         FormatGeneral(last[i].Distance(), DecimalSeparator()), last[i].Fuel.Text);
         lastfills->Lines()->SetText(lines.join(u'\n'));
-        ShowTotals(fillUps);
+        ShowTotals(log->Totals(CurrentVehicle()));
         openlogbtn->SetEnabled(true);
     } catch (const EFuelLogError& error) {
         ShowLogFailure(error.MessageText());
     }
 }
 
-void Tmainfrm::ShowTotals(const QList<TFillUp>& fillUps) {
-    const TFuelTotals totals = SumFillUps(fillUps);
+void Tmainfrm::ShowTotals(const TFuelTotals& totals) {
     const std::int32_t decimals = ReadDecimalsInUse(m_settings.get());
     const auto text = [decimals](std::optional<double> value) {
         return value ? FormatFixed(*value, decimals, DecimalSeparator()) : QString();

@@ -207,12 +207,12 @@ TFuelTotals ReadTotals(const TLogConnection& connection, qint64 vehicleId) {
     return totals;
 }
 
-QList<TConsumptionPoint> ReadSeries(const TLogConnection& connection, qint64 vehicleId,
-                                    int window) {
-    QSqlQuery query =
-        connection.Run(QStringLiteral("SELECT ") + kSegmentColumns +
-                           QStringLiteral(" FROM segments WHERE vehicle_id = ?") + kSegmentOrder,
-                       {vehicleId});
+QList<TConsumptionPoint> ReadSeries(const TLogConnection& connection, qint64 vehicleId, int window,
+                                    std::optional<int> most) {
+    QSqlQuery query = connection.Run(QStringLiteral("SELECT ") + kSegmentColumns +
+                                         QStringLiteral(" FROM segments WHERE vehicle_id = ?") +
+                                         kSegmentOrder + QStringLiteral(" LIMIT ?"),
+                                     {vehicleId, most.value_or(-1)});
     QList<TConsumptionPoint> points;
     while (query.next())
         AppendToSeries(points, SegmentAt(query).Point, window);

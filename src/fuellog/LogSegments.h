@@ -35,4 +35,6 @@ private:
 
 // What the log keeps of one vehicle, read without visiting its fill-ups.
 TFuelTotals ReadTotals(const TLogConnection& connection, qint64 vehicleId);
-QList<TConsumptionPoint> ReadSeries(const TLogConnection& connection, qint64 vehicleId, int window);
+// The segments in order, the first `most` of them when given.
+QList<TConsumptionPoint> ReadSeries(const TLogConnection& connection, qint64 vehicleId, int window,
+                                    std::optional<int> most = std::nullopt);

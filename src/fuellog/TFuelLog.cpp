@@ -134,6 +134,11 @@ QList<TConsumptionPoint> TFuelLog::Consumption(const QString& vehicle, int windo
     return vehicleId ? ReadSeries(*m_connection, *vehicleId, window) : QList<TConsumptionPoint>();
 }
 
+TChartSeries TFuelLog::Chart(const QString& vehicle, int window) const {
+    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
+    return vehicleId ? ReadChartSeries(*m_connection, *vehicleId, window) : TChartSeries();
+}
+
 QList<TLogRow> TFuelLog::Rows(const QString& vehicle, const TLogOrder& order, const TLogRow* after,
                               int count) const {
     const std::optional<qint64> vehicleId = FindVehicle(vehicle);

@@ -4,6 +4,7 @@
 #include "fuellog/FillUpRows.h"
 #include "fuellog/FuelLogError.h"
 #include "fuellog/FuelTotals.h"
+#include "fuellog/LogChart.h"
 #include "fuellog/LogRows.h"
 
 #include <QList>
@@ -75,6 +76,8 @@ public:
     TFuelTotals Totals(const QString& vehicle) const;
     // ConsumptionSeries(FillUps(vehicle), window).
     QList<TConsumptionPoint> Consumption(const QString& vehicle, int window) const;
+    // The points of the consumption chart: see ReadChartSeries.
+    TChartSeries Chart(const QString& vehicle, int window) const;
     // A page of rows: see ReadLogRows.
     QList<TLogRow> Rows(const QString& vehicle, const TLogOrder& order, const TLogRow* after,
                         int count) const;

@@ -1,7 +1,6 @@
 #include "logwindow/ConsumptionChart.h"
 
 #include "calculator/logwindowhost/LogWindowTexts.h"
-#include "fuellog/FuelTotals.h"
 
 #include <QDateTimeAxis>
 #include <QLineSeries>
@@ -114,13 +113,20 @@ void TConsumptionChart::ShowTexts() {
     m_lines[int(TChartLine::FuelPer100Average)]->setName(average);
     m_lines[int(TChartLine::CostPerDistance)]->setName(texts.ChartCostPerDistance);
     m_lines[int(TChartLine::CostPerDistanceAverage)]->setName(average);
-    ShowEmptyNote();
+    ShowTitle();
 }
 
-// The chart says so when it has no point to draw.
-void TConsumptionChart::ShowEmptyNote() {
-    const bool empty = m_lines[int(TChartLine::FuelPer100)]->count() == 0;
-    chart()->setTitle(empty ? LogTexts().ChartEmpty : QString());
+// The chart says so when it has no point to draw, and what a point is when it is not a fill.
+void TConsumptionChart::ShowTitle() {
+    const TLogWindowTexts& texts = LogTexts();
+    if (m_lines[int(TChartLine::FuelPer100)]->count() == 0)
+        chart()->setTitle(texts.ChartEmpty);
+    else if (m_grouping == TChartGrouping::Month)
+        chart()->setTitle(texts.ChartByMonth);
+    else if (m_grouping == TChartGrouping::Year)
+        chart()->setTitle(texts.ChartByYear);
+    else
+        chart()->setTitle({});
 }
 
 QLineSeries* TConsumptionChart::AddLine(QValueAxis* axis, const QColor& color, bool average) {
@@ -137,8 +143,9 @@ QLineSeries* TConsumptionChart::AddLine(QValueAxis* axis, const QColor& color, b
     return line;
 }
 
-void TConsumptionChart::Show(const QList<TFillUp>& fillUps) {
-    const QList<TConsumptionPoint> series = ConsumptionSeries(fillUps, AverageWindow);
+void TConsumptionChart::Show(const TChartSeries& shown) {
+    m_grouping = shown.Grouping;
+    const QList<TConsumptionPoint>& series = shown.Points;
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const QList<double> dates = DatesOf(series, zone);
     const QList<QPointF> fuel = PointsOf(series, dates, FuelPer100Of, false);
@@ -156,7 +163,7 @@ void TConsumptionChart::Show(const QList<TFillUp>& fillUps) {
     FitDates(fuel, zone);
     FitValues(m_fuelAxis, fuel, fuelAverage);
     FitValues(m_costAxis, cost, costAverage);
-    ShowEmptyNote();
+    ShowTitle();
 }
 
 // The dates of the points, or the days around a single one, or around today, as many as put

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fuellog/FillUp.h"
+#include "fuellog/LogChart.h"
 
 #include <QChartView>
 #include <QList>
@@ -18,7 +18,8 @@ enum class TChartLine { FuelPer100, FuelPer100Average, CostPerDistance, CostPerD
 // Fuel per 100 distance units (left axis) and cost per distance unit (right axis) of every
 // full fill over its date, each beside its moving average, which evens out a fill that
 // happened to stop the pump early or late. A partial fill makes no point of its own: it is
-// carried into the next full fill.
+// carried into the next full fill. A log too long to draw each fill shows months or years,
+// and the title says which.
 class TConsumptionChart : public QChartView {
     Q_OBJECT
 
@@ -28,19 +29,20 @@ public:
 
     explicit TConsumptionChart(QWidget* parent = nullptr);
 
-    // Draws these fill-ups (in any order) instead of those before.
-    void Show(const QList<TFillUp>& fillUps);
+    // Draws these points instead of those before.
+    void Show(const TChartSeries& series);
     // Names the axes and lines anew from the texts in force.
     void ShowTexts();
     const QLineSeries& Line(TChartLine line) const;
 
 private:
     QLineSeries* AddLine(QValueAxis* axis, const QColor& color, bool average);
-    void ShowEmptyNote();
+    void ShowTitle();
     void FitDates(const QList<QPointF>& points, const QTimeZone& zone);
 
     QDateTimeAxis* m_dates = nullptr;
     QValueAxis* m_fuelAxis = nullptr;
     QValueAxis* m_costAxis = nullptr;
     std::array<QLineSeries*, 4> m_lines{};
+    TChartGrouping m_grouping = TChartGrouping::EachFullFill;
 };

@@ -3,9 +3,11 @@
 #include "calculator/arithmetic/NumberFormat.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
 #include "common/DecimalSeparator.h"
-#include "fuellog/FuelTotals.h"
 #include "fuellog/TFuelLog.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -43,47 +45,110 @@ bool MarkOf(const TFillUp& fillUp, int column) {
     return fillUp.*MarkIn(column);
 }
 
+// What each column sorts by, the log sorting it.
+const std::array<TLogSortKey, TLogTableModel::ColumnCount> kSortKeys = {
+    TLogSortKey::Date,     TLogSortKey::BeginOdometer, TLogSortKey::EndOdometer,
+    TLogSortKey::Distance, TLogSortKey::Fuel,          TLogSortKey::PricePerUnit,
+    TLogSortKey::Total,    TLogSortKey::Partial,       TLogSortKey::Missed,
+    TLogSortKey::Note,     TLogSortKey::FuelPer100};
+
 } // namespace
 
 TLogTableModel::TLogTableModel(TFuelLog& log, QString vehicle, QObject* parent)
     : QAbstractTableModel(parent), m_log(log), m_vehicle(std::move(vehicle)) {}
 
+QList<TLogRow> TLogTableModel::ReadRows(const TLogRow* after, int count) const {
+    return m_log.Rows(m_vehicle, m_order, after, count);
+}
+
 void TLogTableModel::Reload() {
-    QList<TFillUp> fillUps;
+    const int count = std::max(PageRows, int(m_rows.size()));
+    beginResetModel();
     try {
-        fillUps = m_log.FillUps(m_vehicle);
+        m_rows = ReadRows(nullptr, count);
     } catch (const EFuelLogError&) {
-        SetFillUps({});
+        m_rows.clear();
+        m_atEnd = true;
+        endResetModel();
         throw;
     }
-    SetFillUps(std::move(fillUps));
+    m_atEnd = m_rows.size() < count;
+    endResetModel();
 }
 
 void TLogTableModel::ShowTexts() {
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    if (!m_fillUps.isEmpty())
+    if (!m_rows.isEmpty())
         emit dataChanged(index(0, PartialColumn), index(rowCount() - 1, MissedColumn));
 }
 
-void TLogTableModel::SetFillUps(QList<TFillUp> fillUps) {
-    beginResetModel();
-    m_fillUps = std::move(fillUps);
-    UpdateConsumption();
-    endResetModel();
+bool TLogTableModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !m_atEnd;
 }
 
-// A date decides which partial fills a full fill settles, so every consumption follows from
-// the whole list. A segment a missed fill leaves unknown has none, and its cell stays blank.
-void TLogTableModel::UpdateConsumption() {
-    m_fuelPer100.clear();
-    for (const TConsumptionPoint& point : ConsumptionSeries(m_fillUps, 1)) {
-        if (const auto value = point.Sums.FuelPer100())
-            m_fuelPer100.insert(point.Id, *value);
+void TLogTableModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
+        return;
+    QList<TLogRow> more;
+    try {
+        more = ReadRows(m_rows.isEmpty() ? nullptr : &m_rows.constLast(), PageRows);
+    } catch (const EFuelLogError& error) {
+        m_atEnd = true; // the view would only ask again and again
+        emit EditRefused(error.MessageText());
+        return;
     }
+    m_atEnd = more.size() < PageRows;
+    if (more.isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + more.size() - 1));
+    m_rows += more;
+    endInsertRows();
+}
+
+void TLogTableModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= ColumnCount)
+        return;
+    const TLogOrder wanted{kSortKeys[column], order == Qt::DescendingOrder};
+    if (wanted.Key == m_order.Key && wanted.Descending == m_order.Descending)
+        return;
+    m_order = wanted;
+    ReadAgain();
+}
+
+// As many rows as the view holds, so it keeps its place; the fill-ups selected stay selected
+// wherever their rows went, as a sorted view's would.
+void TLogTableModel::ReadAgain() {
+    QList<TLogRow> rows;
+    try {
+        rows = ReadRows(nullptr, int(std::max<qsizetype>(m_rows.size(), PageRows)));
+    } catch (const EFuelLogError& error) {
+        emit EditRefused(error.MessageText());
+        return;
+    }
+    if (rows.size() != m_rows.size()) { // another program added or deleted rows meanwhile
+        beginResetModel();
+        m_atEnd = rows.size() < std::max<qsizetype>(m_rows.size(), PageRows);
+        m_rows = std::move(rows);
+        endResetModel();
+        return;
+    }
+    emit layoutAboutToBeChanged();
+    QHash<qint64, int> newRows;
+    for (int row = 0; row < rows.size(); ++row)
+        newRows.insert(rows[row].FillUp.Id, row);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& index : before) {
+        const int row = newRows.value(m_rows.at(index.row()).FillUp.Id, -1);
+        after.append(row < 0 ? QModelIndex() : this->index(row, index.column()));
+    }
+    m_rows = std::move(rows);
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
 }
 
 int TLogTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_fillUps.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int TLogTableModel::columnCount(const QModelIndex& parent) const {
@@ -91,17 +156,16 @@ int TLogTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TLogTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_fillUps.size())
+    if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const TFillUp& fillUp = m_fillUps.at(index.row());
+    const TLogRow& row = m_rows.at(index.row());
+    const TFillUp& fillUp = row.FillUp;
     switch (role) {
     case Qt::DisplayRole:
-        return Shown(fillUp, index.column());
+        return Shown(row, index.column());
     case Qt::EditRole:
         return index.column() == DateColumn ? QVariant(fillUp.Date.toString(Qt::ISODate))
-                                            : Shown(fillUp, index.column());
-    case SortRole:
-        return SortValue(fillUp, index.column());
+                                            : Shown(row, index.column());
     case Qt::CheckStateRole: // a fill is marked partial or missed, or not, with a click
         return IsMarkColumn(index.column())
                    ? QVariant(MarkOf(fillUp, index.column()) ? Qt::Checked : Qt::Unchecked)
@@ -116,7 +180,8 @@ QVariant TLogTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TLogTableModel::Shown(const TFillUp& f, int column) const {
+QVariant TLogTableModel::Shown(const TLogRow& row, int column) const {
+    const TFillUp& f = row.FillUp;
     switch (column) {
     case DateColumn:
         return f.Date.toString(Qt::ISODate);
@@ -137,40 +202,10 @@ QVariant TLogTableModel::Shown(const TFillUp& f, int column) const {
         return MarkOf(f, column) ? LogTexts().Yes : QString();
     case NoteColumn:
         return f.Note;
-    case FuelPer100Column: {
-        const auto found = m_fuelPer100.constFind(f.Id);
-        return found == m_fuelPer100.cend()
-                   ? QString()
-                   : FormatFixed(*found, kConsumptionDecimals, DecimalSeparator());
-    }
-    }
-    return {};
-}
-
-QVariant TLogTableModel::SortValue(const TFillUp& f, int column) const {
-    switch (column) {
-    case DateColumn:
-        return f.Date;
-    case BeginOdometerColumn:
-        return f.BeginOdometer.Value;
-    case EndOdometerColumn:
-        return f.EndOdometer.Value;
-    case DistanceColumn:
-        return f.Distance();
-    case FuelColumn:
-        return f.Fuel.Value;
-    case PricePerUnitColumn:
-        return f.PricePerUnit.Value;
-    case TotalColumn:
-        return f.Total.Value;
-    case PartialColumn:
-    case MissedColumn:
-        return int(MarkOf(f, column));
-    case NoteColumn:
-        return f.Note;
     case FuelPer100Column:
-        // Rows without a consumption sort before every value.
-        return m_fuelPer100.value(f.Id, -1.0);
+        return row.FuelPer100
+                   ? FormatFixed(*row.FuelPer100, kConsumptionDecimals, DecimalSeparator())
+                   : QString();
     }
     return {};
 }
@@ -192,7 +227,7 @@ Qt::ItemFlags TLogTableModel::flags(const QModelIndex& index) const {
 }
 
 bool TLogTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.row() >= m_fillUps.size())
+    if (!index.isValid() || index.row() >= m_rows.size())
         return false;
     if (role == Qt::CheckStateRole && IsMarkColumn(index.column()))
         return SetMark(index.row(), index.column(), value);
@@ -209,7 +244,7 @@ bool TLogTableModel::SetDate(int row, const QVariant& value) {
     const QString text = value.toString().trimmed();
     // Qt's own reading would also take other separators and anything after the day.
     const QDate date = QDate::fromString(text, Qt::ISODate);
-    TFillUp& fillUp = m_fillUps[row];
+    const TFillUp& fillUp = FillUpAt(row);
     if (!date.isValid() || date.toString(Qt::ISODate) != text) {
         emit EditRefused(FillLogText(LogTexts().BadDate, {text}));
         return false;
@@ -218,29 +253,25 @@ bool TLogTableModel::SetDate(int row, const QVariant& value) {
         return true;
     if (!Write([&] { m_log.SetDate(fillUp.Id, date); }, index(row, DateColumn), value))
         return false;
-    fillUp.Date = date;
-    ConsumptionChanged(row, DateColumn);
+    Changed();
     return true;
 }
 
 bool TLogTableModel::SetNote(int row, const QVariant& value) {
     const QString note = value.toString();
-    TFillUp& fillUp = m_fillUps[row];
+    const TFillUp& fillUp = FillUpAt(row);
     if (note == fillUp.Note)
         return true;
     if (!Write([&] { m_log.SetNote(fillUp.Id, note); }, index(row, NoteColumn), value))
         return false;
-    fillUp.Note = note;
-    emit dataChanged(index(row, NoteColumn), index(row, NoteColumn));
-    emit LogChanged();
+    Changed();
     return true;
 }
 
 bool TLogTableModel::SetMark(int row, int column, const QVariant& checkState) {
     const bool on = checkState.value<Qt::CheckState>() == Qt::Checked;
-    TFillUp& fillUp = m_fillUps[row];
-    bool& mark = fillUp.*MarkIn(column);
-    if (on == mark)
+    const TFillUp& fillUp = FillUpAt(row);
+    if (on == fillUp.*MarkIn(column))
         return true;
     const auto change = [&] {
         if (column == MissedColumn)
@@ -250,17 +281,16 @@ bool TLogTableModel::SetMark(int row, int column, const QVariant& checkState) {
     };
     if (!Write(change, index(row, column), checkState, Qt::CheckStateRole))
         return false;
-    mark = on;
-    ConsumptionChanged(row, column);
+    Changed();
     return true;
 }
 
-// A date or a mark decides which fills each full fill settles and which segments are known, so
-// every consumption follows from the whole list after one changes.
-void TLogTableModel::ConsumptionChanged(int row, int column) {
-    UpdateConsumption();
-    emit dataChanged(index(row, column), index(row, column));
-    emit dataChanged(index(0, FuelPer100Column), index(rowCount() - 1, FuelPer100Column));
+// A date or a mark decides which fills each full fill settles and which segments are known,
+// and any edit may move the row in the order shown: the rows are read again.
+void TLogTableModel::Changed() {
+    ReadAgain();
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
     emit LogChanged();
 }
 

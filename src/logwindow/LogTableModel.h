@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fuellog/FillUp.h"
+#include "fuellog/LogRows.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QString>
@@ -17,6 +17,9 @@ class TFuelLog;
 // show as they were typed, so nothing the user wrote is rounded away. The date and the note
 // may be edited, and a fill marked partial or missed with a click; an edit is written to the
 // log at once, and one the log refuses leaves the cell as it was.
+//
+// Rows are read from the log a page at a time as the view scrolls to them, in the order the
+// view sorts by, which the log sorts: a log of a million fill-ups opens as fast as a short one.
 class TLogTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -35,19 +38,19 @@ public:
         FuelPer100Column,
         ColumnCount
     };
-    // What a sorted view compares: dates, numbers and flags as values, not as their text.
-    static constexpr int SortRole = Qt::UserRole;
-
     // `log` must outlive the model.
     TLogTableModel(TFuelLog& log, QString vehicle, QObject* parent = nullptr);
 
-    // Reads the vehicle's fill-ups again. Raises EFuelLogError, leaving the table empty.
+    // Rows read from the log at a time.
+    static constexpr int PageRows = 256;
+
+    // Reads the vehicle's fill-ups again, as many as were read before. Raises EFuelLogError,
+    // leaving the table empty.
     void Reload();
     // Tells the views that the headers and the "yes" of the marks are to be read again,
     // after the texts in force changed.
     void ShowTexts();
-    const QList<TFillUp>& FillUps() const { return m_fillUps; }
-    const TFillUp& FillUpAt(int row) const { return m_fillUps.at(row); }
+    const TFillUp& FillUpAt(int row) const { return m_rows.at(row).FillUp; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -56,6 +59,9 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 signals:
     // A date, a note or a mark was written to the log.
@@ -68,21 +74,23 @@ signals:
                    const QVariant& value, int role);
 
 private:
-    void SetFillUps(QList<TFillUp> fillUps);
-    void UpdateConsumption();
+    QList<TLogRow> ReadRows(const TLogRow* after, int count) const;
+    // Reads the rows shown again after a change or a new order, keeping the view's selection
+    // and current cell on the same fill-ups.
+    void ReadAgain();
     bool SetDate(int row, const QVariant& value);
     bool SetNote(int row, const QVariant& value);
     // The partial or the missed mark, by its column.
     bool SetMark(int row, int column, const QVariant& checkState);
-    // After the cell at `row`, `column` changed what the consumption follows from.
-    void ConsumptionChanged(int row, int column);
+    // After a change was written: the rows read again, in their new places.
+    void Changed();
     bool Write(const std::function<void()>& change, const QModelIndex& index, const QVariant& value,
                int role = Qt::EditRole);
-    QVariant Shown(const TFillUp& fillUp, int column) const;
-    QVariant SortValue(const TFillUp& fillUp, int column) const;
+    QVariant Shown(const TLogRow& row, int column) const;
 
     TFuelLog& m_log;
     QString m_vehicle;
-    QList<TFillUp> m_fillUps;
-    QHash<qint64, double> m_fuelPer100; // by the Id of each full fill that has a value
+    TLogOrder m_order;
+    QList<TLogRow> m_rows; // the first rows in m_order, as far as the view has scrolled
+    bool m_atEnd = true;   // every row is read
 };

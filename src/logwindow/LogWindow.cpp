@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -81,11 +80,9 @@ TLogWindow::~TLogWindow() = default;
 
 void TLogWindow::CreateTable() {
     m_model = new TLogTableModel(m_log, m_vehicle, this);
-    m_sorted = new QSortFilterProxyModel(this);
-    m_sorted->setSourceModel(m_model);
-    m_sorted->setSortRole(TLogTableModel::SortRole);
     m_table = new QTableView(this);
-    m_table->setModel(m_sorted);
+    // The model sorts, the log sorting for it: a sorting proxy would read every row.
+    m_table->setModel(m_model);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(TLogTableModel::DateColumn, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -109,7 +106,7 @@ void TLogWindow::CreateTable() {
     connect(
         m_model, &TLogTableModel::LogChanged, this,
         [this] {
-            m_chart->Show(m_model->FillUps());
+            ShowChart();
             if (OnLogChanged)
                 OnLogChanged();
         },
@@ -194,8 +191,12 @@ void TLogWindow::CreateShortcuts() {
 
 void TLogWindow::Reload() {
     Guarded([this] { m_model->Reload(); });
-    m_chart->Show(m_model->FillUps());
+    ShowChart();
     UpdateButtons();
+}
+
+void TLogWindow::ShowChart() {
+    Guarded([this] { m_chart->Show(m_log.Chart(m_vehicle, TConsumptionChart::AverageWindow)); });
 }
 
 void TLogWindow::AfterChange() {
@@ -223,7 +224,7 @@ void TLogWindow::ShowUndoTip() {
 QList<qint64> TLogWindow::SelectedIds() const {
     QList<qint64> ids;
     for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        ids.append(m_model->FillUpAt(m_sorted->mapToSource(index).row()).Id);
+        ids.append(m_model->FillUpAt(index.row()).Id);
     return ids;
 }
 

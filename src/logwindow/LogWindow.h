@@ -9,7 +9,6 @@
 #include <functional>
 
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
 class TConsumptionChart;
 class TFuelLog;
@@ -43,6 +42,8 @@ public:
     // Reads the log again, for a change made elsewhere. The deletions and imports stay
     // undoable.
     void Reload();
+    // Draws the chart anew from the log.
+    void ShowChart();
 
     // What the buttons and keys do.
     void DeleteSelected(); // Delete key
@@ -77,7 +78,6 @@ private:
     QString m_vehicle;
     TUndoHistory m_history;
     TLogTableModel* m_model = nullptr;
-    QSortFilterProxyModel* m_sorted = nullptr;
     QTableView* m_table = nullptr;
     TConsumptionChart* m_chart = nullptr;
     QPushButton* m_delete = nullptr;

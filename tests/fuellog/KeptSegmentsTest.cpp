@@ -226,3 +226,57 @@ TEST(KeptSegmentsEdges, AVehicleWithoutFillUpsOrUnknownHasNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TFillUp FullFill(const QDate& date, int n) {
+    TFillUp f;
+    f.Vehicle = QStringLiteral("Golf");
+    f.Date = date;
+    f.BeginOdometer = {QString::number(1000 + 400 * n), 1000.0 + 400 * n};
+    f.EndOdometer = {QString::number(1400 + 400 * n), 1400.0 + 400 * n};
+    f.Fuel = {QStringLiteral("28"), 28};
+    f.Total = {QStringLiteral("42"), 42};
+    return f;
+}
+
+// A chart draws each full fill up to its limit, then months, then years; a period's point
+// holds the sums of the known segments closed in it.
+TEST(KeptSegmentsChart, GroupsByMonthThenYearPastItsLimit) {
+    struct ChartCase {
+        const char* name;
+        int fills;
+        int daysApart;
+        TChartGrouping grouping;
+        qsizetype points;
+    };
+    const ChartCase cases[] = {
+        {"each fill up to the limit", kMostChartPoints, 1, TChartGrouping::EachFullFill,
+         kMostChartPoints},
+        {"months past it", kMostChartPoints + 1, 1, TChartGrouping::Month, 66},
+        {"years past as many months", kMostChartPoints + 1, 31, TChartGrouping::Year, 170},
+    };
+    for (const ChartCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TTempFolder folder;
+        TFuelLog log(folder.FilePath(QStringLiteral("kdlc.sqlite")));
+        QList<TFillUp> fills;
+        for (int n = 0; n < row.fills; ++n)
+            fills.append(FullFill(QDate(2000, 1, 1).addDays(n * row.daysApart), n));
+        fills[1].Missed = true; // its segment counts in no figure of its period
+        log.AddAll(fills);
+        const TChartSeries series = log.Chart(QStringLiteral("Golf"), 3);
+        EXPECT_EQ(series.Grouping, row.grouping);
+        ASSERT_EQ(series.Points.size(), row.points);
+        if (row.grouping == TChartGrouping::EachFullFill)
+            continue;
+        const TConsumptionPoint& first = series.Points[0];
+        EXPECT_EQ(first.Date, QDate(2000, 1, 1));
+        const int inFirst = row.grouping == TChartGrouping::Month ? 31 : 12;
+        EXPECT_EQ(first.FillUps, inFirst);
+        EXPECT_EQ(first.Sums.Distance, 400.0 * (inFirst - 1));
+        EXPECT_EQ(first.Sums.Fuel, 28.0 * (inFirst - 1));
+    }
+}
+
+} // namespace

@@ -684,13 +684,28 @@ TEST(ConsumptionChart, MarksEachFillOfAShortLogOnly) {
                                   begin, end, "28", "42"));
         }
         TConsumptionChart chart;
-        chart.Show(fillUps);
+        chart.Show({TChartGrouping::EachFullFill,
+                    ConsumptionSeries(fillUps, TConsumptionChart::AverageWindow)});
         for (const TChartLine figure : {TChartLine::FuelPer100, TChartLine::CostPerDistance}) {
             EXPECT_EQ(chart.Line(figure).count(), fills);
             EXPECT_EQ(chart.Line(figure).pointsVisible(), fills <= 150);
         }
         EXPECT_FALSE(chart.Line(TChartLine::FuelPer100Average).pointsVisible());
     }
+}
+
+// A log too long to draw each fill draws its months and says so.
+TEST(ConsumptionChart, SaysWhatAPointIsWhenItIsNotAFill) {
+    TConsumptionChart chart;
+    TConsumptionPoint month;
+    month.Date = QDate(2026, 1, 1);
+    month.Sums = {900, 63, 99};
+    chart.Show({TChartGrouping::Month, {month}});
+    EXPECT_EQ(chart.chart()->title(), "One point per month");
+    chart.Show({TChartGrouping::Year, {month}});
+    EXPECT_EQ(chart.chart()->title(), "One point per year");
+    chart.Show({TChartGrouping::EachFullFill, {month}});
+    EXPECT_EQ(chart.chart()->title(), "");
 }
 
 TEST_F(LogWindowTest, TheChartsAverageDividesTheSumsOfItsFills) {

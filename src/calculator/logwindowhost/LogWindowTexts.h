@@ -47,6 +47,8 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString ChartAverage MEMBER ChartAverage NOTIFY Changed)
     Q_PROPERTY(QString ChartCostAxis MEMBER ChartCostAxis NOTIFY Changed)
     Q_PROPERTY(QString ChartEmpty MEMBER ChartEmpty NOTIFY Changed)
+    Q_PROPERTY(QString ChartByMonth MEMBER ChartByMonth NOTIFY Changed)
+    Q_PROPERTY(QString ChartByYear MEMBER ChartByYear NOTIFY Changed)
     // Exchanging CSV files.
     Q_PROPERTY(QString ExportCaption MEMBER ExportCaption NOTIFY Changed)
     Q_PROPERTY(QString ImportCaption MEMBER ImportCaption NOTIFY Changed)
@@ -141,6 +143,9 @@ public:
     // Short enough to fit beside the chart at its least height.
     QString ChartCostAxis = QStringLiteral("Cost per distance");
     QString ChartEmpty = QStringLiteral("No full fill to draw yet");
+    // Above a few thousand full fills the chart draws the sums of each month, or year.
+    QString ChartByMonth = QStringLiteral("One point per month");
+    QString ChartByYear = QStringLiteral("One point per year");
 
     QString ExportCaption = QStringLiteral("Export fill-ups");
     QString ImportCaption = QStringLiteral("Import fill-ups");
