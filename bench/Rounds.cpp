@@ -2,14 +2,41 @@
 
 #include "Median.h"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 #include <utility>
+
+namespace {
+
+// When the benchmark library cannot tell the cache sizes: more than most machines have.
+constexpr size_t kAssumedLargestCache = 64u << 20;
+constexpr size_t kCacheLine = 64;
+
+std::vector<unsigned char>& CacheSizedBuffer() {
+    static std::vector<unsigned char> buffer = [] {
+        size_t largest = 0;
+        for (const auto& cache : benchmark::CPUInfo::Get().caches)
+            largest = std::max(largest, static_cast<size_t>(cache.size));
+        return std::vector<unsigned char>(2 * (largest > 0 ? largest : kAssumedLargestCache));
+    }();
+    return buffer;
+}
+
+} // namespace
 
 double ThreadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void EmptyCpuCaches() {
+    std::vector<unsigned char>& buffer = CacheSizedBuffer();
+    for (size_t at = 0; at < buffer.size(); at += kCacheLine)
+        ++buffer[at];
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
 }
 
 TRounds::TRounds(std::string unit) : m_unit(std::move(unit)) {

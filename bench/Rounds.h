@@ -1,9 +1,11 @@
 #pragma once
 
 // Timing for benchmarks that set our code beside its peer in the same run. Each benchmark
-// iteration is one round that times every contender once, one right after the other, so all
-// of them meet the same load of the machine; the medians over the rounds are the figures,
-// and a benchmark reports their ratio.
+// iteration is one round that times every contender, one right after the other, so all of
+// them meet the same load of the machine; the medians over the rounds are the figures, and a
+// benchmark reports their ratio. Within a round every contender is called the same number of
+// times, each timed call starting with caches that hold none of its data, as a call a user
+// makes now and then meets them: a small job is not run warm while a large one runs cold.
 
 #include <benchmark/benchmark.h>
 
@@ -17,21 +19,23 @@
 // benchmark do not count.
 double ThreadCpuSeconds();
 
-// Seconds one call of `job` takes, calling it in ever larger batches until `minimum` seconds
-// have passed, so a job of a microsecond is timed as precisely as one of a second; the clock,
-// a system call, is read once per batch, not per call. Only for jobs that may be repeated
-// with the same result.
-template <class Job> double SecondsPerCall(Job&& job, double minimum = 0.005) {
-    const double start = ThreadCpuSeconds();
-    long calls = 0;
-    for (long batch = 1;; batch *= 2) {
-        for (long call = 0; call < batch; ++call)
-            job();
-        calls += batch;
-        const double elapsed = ThreadCpuSeconds() - start;
-        if (elapsed >= minimum)
-            return elapsed / static_cast<double>(calls);
+// Writes a buffer twice the size of the largest CPU cache, so the caches hold nothing a
+// timed job touched before.
+void EmptyCpuCaches();
+
+// Seconds one call of `job` takes in one round: the mean of `calls` calls, each timed alone
+// after the caches were emptied (untimed), so the first call after the contender's
+// preparation meets them as every other does. Every contender of a benchmark gets the same
+// `calls`. Only for jobs that may be repeated with the same result.
+template <class Job> double SecondsPerColdCall(Job&& job, int calls) {
+    double seconds = 0;
+    for (int call = 0; call < calls; ++call) {
+        EmptyCpuCaches();
+        const double start = ThreadCpuSeconds();
+        job();
+        seconds += ThreadCpuSeconds() - start;
     }
+    return seconds / calls;
 }
 
 // Seconds exactly one call of `job` takes, for jobs whose preparation must come before each

@@ -20,6 +20,7 @@ namespace {
 constexpr int kSections = 100;
 constexpr int kLinesPerSection = 1000; // 100 x (1 header + 999 entries) = 100,000 lines
 constexpr int kRounds = 9;
+constexpr int kColdCalls = 8; // per contender and round
 // Loads take long enough for the rest of the machine to disturb some of them: more rounds.
 constexpr int kLoadRounds = 15;
 
@@ -97,7 +98,8 @@ void BM_MemoryPerLine(benchmark::State& state) {
 BENCHMARK(BM_MemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Reading a section of `lines` lines against one of a tenth of that, in the store and in
-// GKeyFile: growth = time for the section / time for the tenth (10 would be linear).
+// GKeyFile, each read as often and as cold as the others: growth = time for the section /
+// time for the tenth (10 would be linear).
 void BM_ReadWholeSection(benchmark::State& state) {
     const auto lines = static_cast<int>(state.range(0));
     const TGeneratedLanguageFile whole = MakeLanguageFile(1, lines + 1);
@@ -110,12 +112,14 @@ void BM_ReadWholeSection(benchmark::State& state) {
     const QByteArray group = section.toUtf8();
     TRounds rounds("us");
     for (auto _ : state) {
-        rounds.Add(state, "ours", SecondsPerCall([&] { ReadWholeSection(store, section); }));
+        rounds.Add(state, "ours",
+                   SecondsPerColdCall([&] { ReadWholeSection(store, section); }, kColdCalls));
         rounds.Add(state, "ours_tenth",
-                   SecondsPerCall([&] { ReadWholeSection(tenthStore, section); }));
-        rounds.Add(state, "GKeyFile", SecondsPerCall([&] { ReadWholeSection(keyFile, group); }));
+                   SecondsPerColdCall([&] { ReadWholeSection(tenthStore, section); }, kColdCalls));
+        rounds.Add(state, "GKeyFile",
+                   SecondsPerColdCall([&] { ReadWholeSection(keyFile, group); }, kColdCalls));
         rounds.Add(state, "GKeyFile_tenth",
-                   SecondsPerCall([&] { ReadWholeSection(tenthKeyFile, group); }));
+                   SecondsPerColdCall([&] { ReadWholeSection(tenthKeyFile, group); }, kColdCalls));
     }
     if (ReadWholeSection(store, section) != lines || ReadWholeSection(keyFile, group) != lines)
         state.SkipWithError("a reader did not read the whole section");

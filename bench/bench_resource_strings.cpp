@@ -1,8 +1,9 @@
 // What one resource-string lookup costs as the language file's ResourceStrings section grows
 // from 10 keys to 10,000, with the wanted key first and last. Every string a program shows
 // through the string table goes through this lookup, so its cost must not depend on how many
-// texts a translator wrote. Each round looks up in both files one after the other; ratio =
-// time with 10,000 keys / time with 10 keys.
+// texts a translator wrote. Each round looks up in both files one after the other, as often
+// in each, every lookup timed alone and cold, as a program meets one amid its other work;
+// ratio = time with 10,000 keys / time with 10 keys.
 #include "Rounds.h"
 
 #include "localisation/TbsCorePolyglot.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::int32_t kWantedIdentifier = 65362;
 constexpr int kRounds = 9;
+constexpr int kColdCalls = 64; // per contender and round
 
 enum class TWantedPlace { First, Last };
 
@@ -47,8 +49,9 @@ QString MakeLanguagesFolder(const QTemporaryDir& dir, int keys, TWantedPlace pla
 
 double SecondsPerLookup(benchmark::State& state, const TbsCorePolyglot& core) {
     std::u16string text;
-    const double seconds = SecondsPerCall(
-        [&] { benchmark::DoNotOptimize(core.FindResourceString(kWantedIdentifier, text)); });
+    const double seconds = SecondsPerColdCall(
+        [&] { benchmark::DoNotOptimize(core.FindResourceString(kWantedIdentifier, text)); },
+        kColdCalls);
     if (text != u"&Ja")
         state.SkipWithError("the wanted key was not found");
     return seconds;

@@ -2,9 +2,9 @@
 // show the same texts: writing each value straight into its label. Forms of 1,000 and 10,000
 // labels with as many distinct keys, and one of 100 labels with 10,000 keys; every write
 // changes the text, since each call writes the other of two languages. Each round times both
-// one after the other; ratio = translation / direct writes. A last benchmark sets the
-// 10,000-label form beside the 1,000-label one: per_key_growth = cost per key at 10,000 /
-// cost per key at 1,000 (1 would be linear).
+// one after the other, as often and each call as cold as the other; ratio = translation /
+// direct writes. A last benchmark sets the 10,000-label form beside the 1,000-label one:
+// per_key_growth = cost per key at 10,000 / cost per key at 1,000 (1 would be linear).
 #include "Rounds.h"
 
 #include "localisation/bsCtrlUtils.h"
@@ -23,6 +23,7 @@
 namespace {
 
 constexpr std::array<const char*, 2> kLanguages = {"English", "Deutsch"};
+constexpr int kColdCalls = 8; // per contender and round
 
 QString LabelName(int label) {
     return QStringLiteral("lbl%1").arg(label);
@@ -102,10 +103,12 @@ void BM_TranslateForm(benchmark::State& state) {
     TLabelForm written(labels);
     TRounds rounds("ms");
     for (auto _ : state) {
-        rounds.Add(state, "translation",
-                   SecondsPerCall([&] { files.TranslateToOtherLanguage(translated); }));
+        rounds.Add(
+            state, "translation",
+            SecondsPerColdCall([&] { files.TranslateToOtherLanguage(translated); }, kColdCalls));
         rounds.Add(state, "direct_writes",
-                   SecondsPerCall([&] { WriteOtherLanguageDirectly(written, keys, texts); }));
+                   SecondsPerColdCall([&] { WriteOtherLanguageDirectly(written, keys, texts); },
+                                      kColdCalls));
     }
     if (!ShowsLanguage(translated) || !ShowsLanguage(written))
         state.SkipWithError("a form does not show the texts written last");
@@ -128,10 +131,12 @@ void BM_TranslationPerKeyGrowth(benchmark::State& state) {
     TLabelForm small(1'000);
     TRounds rounds("ms");
     for (auto _ : state) {
-        rounds.Add(state, "10000_labels",
-                   SecondsPerCall([&] { largeFiles.TranslateToOtherLanguage(large); }));
-        rounds.Add(state, "1000_labels",
-                   SecondsPerCall([&] { smallFiles.TranslateToOtherLanguage(small); }));
+        rounds.Add(
+            state, "10000_labels",
+            SecondsPerColdCall([&] { largeFiles.TranslateToOtherLanguage(large); }, kColdCalls));
+        rounds.Add(
+            state, "1000_labels",
+            SecondsPerColdCall([&] { smallFiles.TranslateToOtherLanguage(small); }, kColdCalls));
     }
     rounds.ReportMedians(state);
     state.counters["per_key_growth"] =
