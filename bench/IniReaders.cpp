@@ -3,7 +3,6 @@
 #include "localisation/store/bsINIFile.h"
 
 #include <INIReader.h>
-#include <QDateTime>
 #include <QFile>
 #include <QSettings>
 #include <glib.h>
@@ -123,15 +122,6 @@ qsizetype LoadAndReadEveryKey(TIniReader reader, const QString& path, const TKey
         return ReadWithInih(path, keys, whileLoaded);
     }
     return 0;
-}
-
-void MakeQSettingsReadAgain(const QString& path) {
-    static QDateTime stamp = QDateTime::currentDateTimeUtc();
-    stamp = stamp.addSecs(1);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) ||
-        !file.setFileTime(stamp, QFileDevice::FileModificationTime))
-        qFatal("cannot give %s a new time stamp", qPrintable(path));
 }
 
 qsizetype ReadWholeSection(const TbsINIFile& store, const QString& section) {

@@ -41,11 +41,6 @@ struct TKeysToRead {
 qsizetype LoadAndReadEveryKey(TIniReader reader, const QString& path, const TKeysToRead& keys,
                               const std::function<void()>& whileLoaded = {});
 
-// QSettings keeps every file it parsed in a cache of the process and parses it again only
-// when its time stamp changes: gives the file a new one, so the next QSettings reads the
-// file as the other readers do.
-void MakeQSettingsReadAgain(const QString& path);
-
 // What translating a form does with its section: list the keys, then read each. Each returns
 // how many values it read.
 qsizetype ReadWholeSection(const TbsINIFile& store, const QString& section);

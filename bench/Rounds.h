@@ -38,14 +38,6 @@ template <class Job> double SecondsPerColdCall(Job&& job, int calls) {
     return seconds / calls;
 }
 
-// Seconds exactly one call of `job` takes, for jobs whose preparation must come before each
-// call (a file to touch, a state to reset).
-template <class Job> double SecondsOfOneCall(Job&& job) {
-    const double start = ThreadCpuSeconds();
-    job();
-    return ThreadCpuSeconds() - start;
-}
-
 // The times of every round, by contender.
 class TRounds {
 public:

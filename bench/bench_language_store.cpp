@@ -1,8 +1,10 @@
 // The language file store beside the INI readers a developer would pick instead, on the same
-// generated file of 100,000 lines: the time to open it and read every key, the memory held
-// once loaded; and how reading one whole section grows with its size. Every benchmark reports
-// its figure as a ratio of medians over rounds that time both sides one after the other.
+// generated file of 100,000 lines: the time to open it and read every key and the memory held
+// once loaded, each measured in a fresh process as a program start meets them; and how
+// reading one whole section grows with its size. The timed benchmarks report ratios of
+// medians over rounds that time both sides one after the other.
 #include "IniReaders.h"
+#include "LoadTimeProbe.h"
 #include "MemoryProbe.h"
 #include "Rounds.h"
 
@@ -12,8 +14,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <glib.h>
-
-#include <array>
 
 namespace {
 
@@ -29,7 +29,6 @@ QTemporaryDir* g_dir = nullptr;
 struct TLargeFile {
     TGeneratedLanguageFile File = MakeLanguageFile(kSections, kLinesPerSection);
     QString Path = g_dir->filePath(QStringLiteral("large.lng"));
-    TKeysToRead Keys{File};
 
     TLargeFile() { WriteFileOrDie(Path, File.Bytes); }
 };
@@ -39,28 +38,21 @@ const TLargeFile& LargeFile() {
     return file;
 }
 
-double TimeLoadAndReadEveryKey(benchmark::State& state, TIniReader reader) {
-    const TLargeFile& large = LargeFile();
-    if (reader == TIniReader::QSettings)
-        MakeQSettingsReadAgain(large.Path);
-    qsizetype found = 0;
-    const double seconds =
-        SecondsOfOneCall([&] { found = LoadAndReadEveryKey(reader, large.Path, large.Keys); });
-    if (found != large.Keys.Count)
-        state.SkipWithError((ReaderName(reader) + " did not find every key").c_str());
-    return seconds;
-}
-
-// ratio = our time / the peer's: below 1 means the store is faster. The two take turns at
-// going first, so neither always inherits the other's freed memory or warm caches.
+// ratio = our time / the peer's: below 1 means the store is faster. Each run is a fresh
+// process, so neither reader inherits the heap the other faulted in.
 void BM_LoadAndReadEveryKey(benchmark::State& state, TIniReader peer) {
+    const TLargeFile& large = LargeFile();
     TRounds rounds("ms");
-    bool oursFirst = true;
     for (auto _ : state) {
-        for (TIniReader reader : oursFirst ? std::array{TIniReader::LanguageStore, peer}
-                                           : std::array{peer, TIniReader::LanguageStore})
-            rounds.Add(state, ReaderName(reader), TimeLoadAndReadEveryKey(state, reader));
-        oursFirst = !oursFirst;
+        for (TIniReader reader : {TIniReader::LanguageStore, peer}) {
+            const std::optional<double> seconds =
+                SecondsToLoadInFreshProcess(reader, large.Path, kSections, kLinesPerSection);
+            if (!seconds) {
+                state.SkipWithError((ReaderName(reader) + " did not read every key").c_str());
+                return;
+            }
+            rounds.Add(state, ReaderName(reader), *seconds);
+        }
     }
     rounds.ReportMedians(state);
     rounds.ReportRatio(state, "ratio", "ours", ReaderName(peer));
@@ -141,6 +133,8 @@ BENCHMARK(BM_ReadWholeSection)
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (const std::optional<int> probed = RunMemoryProbeIfAsked(argc, argv))
+        return *probed;
+    if (const std::optional<int> probed = RunLoadTimeProbeIfAsked(argc, argv))
         return *probed;
     QTemporaryDir dir;
     g_dir = &dir;
