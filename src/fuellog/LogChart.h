@@ -8,7 +8,8 @@ class TLogConnection;
 
 // The points of one vehicle's consumption chart: one per segment while there are few enough
 // to draw each, else one per month, or per year, each the sums of the known segments closed
-// in it. A chart of a million fills then draws a few hundred points, and says so.
+// in it (the log keeps the months' sums). A chart of a million fills then draws a few hundred
+// points, and says so.
 
 enum class TChartGrouping { EachFullFill, Month, Year };
 

@@ -72,11 +72,12 @@ QString Statement(const TLogOrder& order, bool continues) {
                   kFillUpsFrom +
                   QStringLiteral(" LEFT JOIN segments AS s ON s.close_id = f.id"
                                  " WHERE f.vehicle_id = ?");
-    // Past the last row read: a later value, or the same one later in the log's order.
+    // Past the last row read: a later value, or the same one later in the log's order. Said as
+    // a range of the value, which an index of it can serve, less the rows already read.
     if (continues)
-        sql += QStringLiteral(" AND (%1 %2 ? OR (%1 = ? AND (f.date, f.begin_value, f.id) >"
-                              " (?, ?, ?)))")
-                   .arg(value, order.Descending ? QStringLiteral("<") : QStringLiteral(">"));
+        sql += QStringLiteral(" AND %1 %2 ? AND NOT (%1 = ? AND (f.date, f.begin_value, f.id) <="
+                              " (?, ?, ?))")
+                   .arg(value, order.Descending ? QStringLiteral("<=") : QStringLiteral(">="));
     sql += QStringLiteral(" ORDER BY %1%2, f.date, f.begin_value, f.id LIMIT ?")
                .arg(value, order.Descending ? QStringLiteral(" DESC") : QString());
     return sql;

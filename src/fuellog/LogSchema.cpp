@@ -58,21 +58,19 @@ const QStringList kToVersion3 = {
                    " missed INTEGER NOT NULL DEFAULT 0 CHECK (missed IN (0, 1))"),
 };
 
-// Each vehicle's segments, walked once here from the fill-ups recorded so far.
-const QStringList kToVersion4 = kSegmentTables;
-
 // A step: its statements, then, for a step that derives data from the rows, the function
 // that derives it, then the version it reaches.
 struct TStep {
-    const QStringList* Statements;
+    const QStringList& (*Statements)();
     void (*Derive)(const TLogConnection&);
 };
 
 const TStep kSteps[kLogSchemaVersion] = {
-    {&kToVersion1, nullptr},
-    {&kToVersion2, nullptr},
-    {&kToVersion3, nullptr},
-    {&kToVersion4, &ResegmentAll},
+    {[]() -> const QStringList& { return kToVersion1; }, nullptr},
+    {[]() -> const QStringList& { return kToVersion2; }, nullptr},
+    {[]() -> const QStringList& { return kToVersion3; }, nullptr},
+    // Each vehicle's segments, walked once here from the fill-ups recorded so far.
+    {&SegmentTables, &ResegmentAll},
 };
 
 } // namespace
@@ -87,7 +85,7 @@ bool HoldsForeignTables(const TLogConnection& connection) {
 
 void MigrateSchema(const TLogConnection& connection, int version) {
     for (int step = version; step < kLogSchemaVersion; ++step) {
-        for (const QString& statement : *kSteps[step].Statements)
+        for (const QString& statement : kSteps[step].Statements())
             connection.Run(statement, {}, TLogFault::WriteFailed);
         if (kSteps[step].Derive != nullptr)
             kSteps[step].Derive(connection);

@@ -4,27 +4,37 @@
 
 #include <QSqlQuery>
 
-const QStringList kSegmentTables = {
-    // close_id: the full fill that closes the segment; date and begin_value are its own, its
-    // place in the log's order. The all_ and settled_ columns run over the vehicle's
-    // segments up to this one.
-    QStringLiteral("CREATE TABLE segments ("
-                   " close_id INTEGER PRIMARY KEY,"
-                   " vehicle_id INTEGER NOT NULL,"
-                   " date TEXT NOT NULL, begin_value REAL NOT NULL,"
-                   " fills INTEGER NOT NULL, known INTEGER NOT NULL,"
-                   " distance REAL NOT NULL, fuel REAL NOT NULL, cost REAL NOT NULL,"
-                   " fuel_per_100 REAL,"
-                   " counted INTEGER NOT NULL,"
-                   " all_distance REAL NOT NULL, all_fuel REAL NOT NULL, all_cost REAL NOT NULL,"
-                   " settled_distance REAL NOT NULL, settled_fuel REAL NOT NULL,"
-                   " settled_cost REAL NOT NULL)"),
-    QStringLiteral(
-        "CREATE INDEX segments_by_vehicle ON segments (vehicle_id, date, begin_value, close_id)"),
-    // The fills every sum leaves out, found without reading the others.
-    QStringLiteral("CREATE INDEX fillups_skipped ON fillups (vehicle_id, date, begin_value)"
-                   " WHERE end_value < begin_value OR fuel_value < 0"),
-};
+const QStringList& SegmentTables() {
+    static const QStringList statements = {
+        // close_id: the full fill that closes the segment; date and begin_value are its own, its
+        // place in the log's order. The all_ and settled_ columns run over the vehicle's
+        // segments up to this one.
+        QStringLiteral(
+            "CREATE TABLE segments ("
+            " close_id INTEGER PRIMARY KEY,"
+            " vehicle_id INTEGER NOT NULL,"
+            " date TEXT NOT NULL, begin_value REAL NOT NULL,"
+            " fills INTEGER NOT NULL, known INTEGER NOT NULL,"
+            " distance REAL NOT NULL, fuel REAL NOT NULL, cost REAL NOT NULL,"
+            " fuel_per_100 REAL,"
+            " counted INTEGER NOT NULL,"
+            " all_distance REAL NOT NULL, all_fuel REAL NOT NULL, all_cost REAL NOT NULL,"
+            " settled_distance REAL NOT NULL, settled_fuel REAL NOT NULL,"
+            " settled_cost REAL NOT NULL)"),
+        QStringLiteral("CREATE INDEX segments_by_vehicle ON segments (vehicle_id, date, "
+                       "begin_value, close_id)"),
+        // The known segments' sums of each month, for a chart too long to draw each segment.
+        QStringLiteral("CREATE TABLE segment_months ("
+                       " vehicle_id INTEGER NOT NULL, month TEXT NOT NULL,"
+                       " fills INTEGER NOT NULL, known INTEGER NOT NULL,"
+                       " distance REAL NOT NULL, fuel REAL NOT NULL, cost REAL NOT NULL,"
+                       " PRIMARY KEY (vehicle_id, month)) WITHOUT ROWID"),
+        // The fills every sum leaves out, found without reading the others.
+        QStringLiteral("CREATE INDEX fillups_skipped ON fillups (vehicle_id, date, begin_value)"
+                       " WHERE end_value < begin_value OR fuel_value < 0"),
+    };
+    return statements;
+}
 
 namespace {
 
@@ -126,6 +136,21 @@ void KeepSegment(const TLogConnection& connection, QSqlQuery& insert, qint64 veh
                     TLogFault::WriteFailed);
 }
 
+// The months of the vehicle's segments from `month` on (ISO "yyyy-MM"; all from an empty
+// one), summed again from the segments.
+void KeepMonths(const TLogConnection& connection, qint64 vehicleId, const QString& month) {
+    connection.Run(QStringLiteral("DELETE FROM segment_months WHERE vehicle_id = ? AND month >= ?"),
+                   {vehicleId, month}, TLogFault::WriteFailed);
+    connection.Run(QStringLiteral("INSERT INTO segment_months"
+                                  " SELECT vehicle_id, substr(date, 1, 7), SUM(fills), MAX(known),"
+                                  " TOTAL(CASE WHEN known THEN distance END),"
+                                  " TOTAL(CASE WHEN known THEN fuel END),"
+                                  " TOTAL(CASE WHEN known THEN cost END)"
+                                  " FROM segments WHERE vehicle_id = ? AND date >= ?"
+                                  " GROUP BY substr(date, 1, 7)"),
+                   {vehicleId, month}, TLogFault::WriteFailed);
+}
+
 // Walks the vehicle's fills again from the segment `from` falls in.
 void ResegmentFrom(const TLogConnection& connection, qint64 vehicleId,
                    const std::optional<TLogKey>& from) {
@@ -155,12 +180,14 @@ void ResegmentFrom(const TLogConnection& connection, qint64 vehicleId,
             KeepSegment(connection, insert, vehicleId, fillUp, *closed, totals);
         }
     });
+    KeepMonths(connection, vehicleId, before ? before->Key.Date.left(7) : QStringLiteral(""));
 }
 
 } // namespace
 
 void ResegmentAll(const TLogConnection& connection) {
     connection.Run(QStringLiteral("DELETE FROM segments"), {}, TLogFault::WriteFailed);
+    connection.Run(QStringLiteral("DELETE FROM segment_months"), {}, TLogFault::WriteFailed);
     QSqlQuery vehicles = connection.Run(QStringLiteral("SELECT id FROM vehicles"));
     QList<qint64> ids;
     while (vehicles.next())

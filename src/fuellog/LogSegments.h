@@ -16,8 +16,8 @@ class TLogConnection;
 // the log, and come out exactly as a walk over every fill-up would: a change walks again only
 // from the segment it falls in, which for a tankful recorded today is the last one.
 
-// The statements that make the table and its indexes (a step of the log's layout).
-extern const QStringList kSegmentTables;
+// The statements that make the tables and indexes (a step of the log's layout).
+const QStringList& SegmentTables();
 
 // Walks every vehicle's fills again, replacing every kept segment.
 void ResegmentAll(const TLogConnection& connection);

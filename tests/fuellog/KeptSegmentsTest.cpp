@@ -2,6 +2,7 @@
 // every point of the consumption, the last fill-ups and every page of rows in every order,
 // after every kind of change, over logs of several vehicles with partial, missed, repeated and
 // uncountable fills.
+#include "LogFiles.h"
 #include "fuellog/FuelTotals.h"
 #include "fuellog/TFuelLog.h"
 #include "support/TempFolder.h"
@@ -119,7 +120,21 @@ void ExpectSameRows(const TFuelLog& log, const QString& vehicle) {
     }
 }
 
+// The months kept for the chart, against the months summed afresh from the segments.
+void ExpectMonthsAsSegments(const QString& path) {
+    const QString summed = QStringLiteral(
+        "SELECT vehicle_id, substr(date, 1, 7), SUM(fills), MAX(known),"
+        " TOTAL(CASE WHEN known THEN distance END), TOTAL(CASE WHEN known THEN fuel END),"
+        " TOTAL(CASE WHEN known THEN cost END) FROM segments GROUP BY 1, 2");
+    const QString kept = QStringLiteral("SELECT * FROM segment_months");
+    for (const auto& [a, b] : {std::pair(summed, kept), std::pair(kept, summed)})
+        EXPECT_EQ(
+            SqlValue(path, QStringLiteral("SELECT count(*) FROM (%1 EXCEPT %2)").arg(a, b)).toInt(),
+            0);
+}
+
 void ExpectViewsAsFullRead(const TFuelLog& log) {
+    ExpectMonthsAsSegments(log.Path());
     for (const QString& vehicle : kVehicles) {
         SCOPED_TRACE(vehicle.toStdString());
         const QList<TFillUp> all = log.FillUps(vehicle);
