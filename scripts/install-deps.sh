@@ -4,11 +4,12 @@
 set -euo pipefail
 
 # fonts-dejavu-core: the fonts the program draws with and the translators' tool measures with.
-# libqt6sql6-sqlite: Qt SQL's SQLite driver, which the fuel log is kept with; qt6-charts-dev:
+# libqt6sql6-sqlite: Qt SQL's SQLite driver, which the fuel log is kept with (libsqlite3-dev: the
+# same SQLite, to stop a check of a large log); qt6-charts-dev:
 # the log window's chart, whose CMake package also needs libqt6opengl6-dev.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
           libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev
-          libbenchmark-dev "$@")
+          libbenchmark-dev libsqlite3-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

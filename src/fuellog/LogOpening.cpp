@@ -48,9 +48,8 @@ int CheckedVersion(const TLogConnection& connection) {
 
 // A damaged page, a row that breaks its table's rules or an index that lost a row would
 // otherwise only show, if at all, as wrong totals or as a failure in the middle of a change.
-// SQLite's full check reads the whole file once: a few milliseconds for a person's log, about
-// a tenth of a second for a hundred thousand fill-ups. A file SQLite cannot even check is
-// damaged too (the connection reports that).
+// SQLite's full check reads the whole file once: a few milliseconds for a person's log. A file
+// SQLite cannot even check is damaged too (the connection reports that).
 void CheckIntact(const TLogConnection& connection) {
     QSqlQuery check =
         connection.Run(QStringLiteral("PRAGMA integrity_check(1)"), {}, TLogFault::Corrupt);
@@ -85,10 +84,14 @@ std::unique_ptr<TLogConnection> OpenLogFile(const QString& path) {
     auto connection = std::make_unique<TLogConnection>(path);
     const int version = CheckedVersion(*connection);
     // A file not made yet has nothing to check, and looking must not make it.
-    if (QFileInfo(path).size() > 0)
+    if (QFileInfo(path).size() > 0 && IsCheckedAtOpening(path))
         CheckIntact(*connection);
     SetUp(*connection);
     if (version < kLogSchemaVersion)
         BringUpToDate(*connection);
     return connection;
+}
+
+bool IsCheckedAtOpening(const QString& path) {
+    return QFileInfo(path).size() <= kCheckedAtOpeningBytes;
 }

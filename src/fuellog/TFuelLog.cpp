@@ -1,5 +1,6 @@
 #include "fuellog/TFuelLog.h"
 
+#include "fuellog/BackgroundCheck.h"
 #include "fuellog/FillUpRows.h"
 #include "fuellog/LogOpening.h"
 #include "fuellog/LogSegments.h"
@@ -42,6 +43,16 @@ TFuelLog::~TFuelLog() = default;
 
 void TFuelLog::Attach() {
     m_connection = OpenLogFile(m_path);
+    if (!IsCheckedAtOpening(m_path))
+        m_check = std::make_unique<TBackgroundCheck>(m_path);
+}
+
+void TFuelLog::ThrowIfDamaged() const {
+    if (!m_check)
+        return;
+    if (const std::optional<QString> damage = m_check->Damage())
+        throw EFuelLogError(TLogFault::Corrupt, m_path,
+                            QStringLiteral("the file is damaged (%1)").arg(*damage));
 }
 
 const TLogConnection& TFuelLog::Writable() {
@@ -52,6 +63,7 @@ const TLogConnection& TFuelLog::Writable() {
     }
     if (!m_connection)
         Attach();
+    ThrowIfDamaged();
     return *m_connection;
 }
 
@@ -59,6 +71,7 @@ QStringList TFuelLog::Vehicles() const {
     QStringList names;
     if (!m_connection)
         return names;
+    ThrowIfDamaged();
     QSqlQuery query = m_connection->Run(QStringLiteral("SELECT name FROM vehicles ORDER BY id"));
     while (query.next())
         names.append(query.value(0).toString());
@@ -85,6 +98,7 @@ void TFuelLog::Visit(const QString& sql, std::initializer_list<QVariant> values,
                      const std::function<void(const TFillUp&)>& visit) const {
     if (!m_connection)
         return;
+    ThrowIfDamaged();
     QSqlQuery query = m_connection->Run(sql, values);
     while (query.next())
         visit(FillUpAt(query));
@@ -104,6 +118,7 @@ void TFuelLog::VisitFillUps(const QString& vehicle,
 std::optional<qint64> TFuelLog::FindVehicle(const QString& name) const {
     if (!m_connection)
         return std::nullopt;
+    ThrowIfDamaged();
     QSqlQuery query =
         m_connection->Run(QStringLiteral("SELECT id FROM vehicles WHERE name = ?"), {name});
     if (!query.next())

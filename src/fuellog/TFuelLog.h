@@ -19,6 +19,7 @@
 #include <optional>
 
 class QSqlQuery;
+class TBackgroundCheck;
 class TChangedFills;
 class TLogConnection;
 
@@ -112,6 +113,8 @@ public:
 
 private:
     void Attach();
+    // Raises Corrupt once the check of a large log in the background found it damaged.
+    void ThrowIfDamaged() const;
     const TLogConnection& Writable();
     // A fill-up's vehicle and place in the log's order.
     struct TLogPlace {
@@ -139,4 +142,5 @@ private:
     QString m_defaultVehicle = QStringLiteral("My vehicle");
     bool m_createsFolder = false;
     std::unique_ptr<TLogConnection> m_connection;
+    std::unique_ptr<TBackgroundCheck> m_check; // a large log's, while it is open
 };

@@ -1,6 +1,8 @@
 #include "LogFiles.h"
 #include "NumberedFillUp.h"
+#include "fuellog/BackgroundCheck.h"
 #include "fuellog/LogConnection.h"
+#include "fuellog/LogOpening.h"
 #include "fuellog/TFuelLog.h"
 #include "support/HeldLog.h"
 #include "support/QtPrinters.h"
@@ -299,6 +301,43 @@ TEST(LogConnection, ReadsTheFaultFromPrimaryAndExtendedResultCodes) {
         EXPECT_EQ(error.Fault(), row.fault);
         EXPECT_THAT(error.Detail().toStdString(), HasSubstr(row.detail));
     }
+}
+
+// A large log is checked while it is in use: what the check finds is what the check at
+// opening would have found, and closing the log stops a check still running.
+TEST(BackgroundCheck, FindsWhatTheCheckAtOpeningFinds) {
+    TTempFolder folder;
+    const QString damaged = folder.FilePath(QStringLiteral("damaged.sqlite"));
+    MakeDamagedLog(damaged);
+    const QString intact = folder.FilePath(QStringLiteral("intact.sqlite"));
+    TFuelLog(intact).Add(NumberedFillUp(1));
+    for (const auto& [path, damage] : {std::pair(damaged, true), std::pair(intact, false)}) {
+        SCOPED_TRACE(path.toStdString());
+        TBackgroundCheck check(path);
+        check.Wait();
+        EXPECT_EQ(check.Damage().has_value(), damage);
+    }
+}
+
+// Notes of a megabyte make a log past the size checked at opening in a few fill-ups.
+TEST(BackgroundCheck, ALargeLogOpensAndWorksWhileItIsChecked) {
+    TTempFolder folder;
+    const QString path = folder.FilePath(QStringLiteral("kdlc.sqlite"));
+    QList<TFillUp> fillUps;
+    for (int n = 0; n * 1024 * 1024 <= kCheckedAtOpeningBytes; ++n) {
+        fillUps.append(NumberedFillUp(n));
+        fillUps.last().Note = QString(1024 * 1024, QChar(u'a' + n % 26));
+    }
+    TFuelLog(path).AddAll(fillUps);
+    ASSERT_FALSE(IsCheckedAtOpening(path));
+    for (int opening = 0; opening < 3; ++opening) { // closed at once, mid-check
+        TFuelLog log(path);
+        EXPECT_EQ(log.Totals(QStringLiteral("car 1")).FillUps,
+                  log.FillUps(QStringLiteral("car 1")).size());
+    }
+    TFuelLog log(path);
+    log.Add(NumberedFillUp(99));
+    EXPECT_EQ(log.FillUps().size(), fillUps.size() + 1);
 }
 
 } // namespace
