@@ -2,15 +2,11 @@
 
 #include "Rounds.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
+#include "ProbeChild.h"
 
 #include <malloc.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -40,27 +36,15 @@ int RunProbe(TIniReader reader, const QString& path, int sections, int linesPerS
 
 std::optional<double> SecondsToLoadInFreshProcess(TIniReader reader, const QString& path,
                                                   int sections, int linesPerSection) {
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kProbeOption), QString::fromStdString(ReaderName(reader)),
-                 path, QString::number(sections), QString::number(linesPerSection)});
-    if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0)
-        return std::nullopt;
+    const std::optional<QByteArray> printed =
+        RunProbeChild(kProbeOption, {reader, path, sections, linesPerSection});
     bool isNumber = false;
-    const double seconds = probe.readAllStandardOutput().trimmed().toDouble(&isNumber);
+    const double seconds = printed ? printed->toDouble(&isNumber) : 0;
     return isNumber ? std::optional(seconds) : std::nullopt;
 }
 
 std::optional<int> RunLoadTimeProbeIfAsked(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], kProbeOption) != 0)
-        return std::nullopt;
-    TIniReader reader{};
-    if (argc != 6 || !ReaderByName(argv[2], reader)) {
-        std::fprintf(stderr, "usage: %s %s READER FILE SECTIONS LINES_PER_SECTION\n", argv[0],
-                     kProbeOption);
-        return 2;
-    }
-    return RunProbe(reader, QFile::decodeName(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    return RunProbeIfAsked(argc, argv, kProbeOption, [](const TProbeRequest& request) {
+        return RunProbe(request.Reader, request.Path, request.Sections, request.LinesPerSection);
+    });
 }

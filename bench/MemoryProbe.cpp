@@ -1,14 +1,10 @@
 #include "MemoryProbe.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
+#include "ProbeChild.h"
 
 #include <malloc.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -67,28 +63,18 @@ int RunProbe(TIniReader reader, const QString& path, int sections, int linesPerS
 
 TMemoryUse MeasureMemoryInFreshProcess(TIniReader reader, const QString& path, int sections,
                                        int linesPerSection) {
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kProbeOption), QString::fromStdString(ReaderName(reader)),
-                 path, QString::number(sections), QString::number(linesPerSection)});
-    if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0)
+    const std::optional<QByteArray> printed =
+        RunProbeChild(kProbeOption, {reader, path, sections, linesPerSection});
+    if (!printed)
         qFatal("the memory probe of %s failed", ReaderName(reader).c_str());
-    const QList<QByteArray> figures = probe.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> figures = printed->split(' ');
     if (figures.size() != 2)
         qFatal("the memory probe of %s printed no figures", ReaderName(reader).c_str());
     return {figures[0].toDouble(), figures[1].toDouble()};
 }
 
 std::optional<int> RunMemoryProbeIfAsked(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], kProbeOption) != 0)
-        return std::nullopt;
-    TIniReader reader{};
-    if (argc != 6 || !ReaderByName(argv[2], reader)) {
-        std::fprintf(stderr, "usage: %s %s READER FILE SECTIONS LINES_PER_SECTION\n", argv[0],
-                     kProbeOption);
-        return 2;
-    }
-    return RunProbe(reader, QFile::decodeName(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    return RunProbeIfAsked(argc, argv, kProbeOption, [](const TProbeRequest& request) {
+        return RunProbe(request.Reader, request.Path, request.Sections, request.LinesPerSection);
+    });
 }
