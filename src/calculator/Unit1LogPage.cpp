@@ -11,6 +11,7 @@
 #include "common/DecimalSeparator.h"
 #include "fuellog/FuelTotals.h"
 #include "fuellog/TFuelLog.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/InputQuery.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/components/TStrings.h"
@@ -119,9 +120,13 @@ void Tmainfrm::ShowLog(const QString& wanted) {
         QStringList vehicles = log->Vehicles();
         if (vehicles.isEmpty())
             vehicles += logtexts->FirstVehicle;
-        const QString chosen = wanted.isEmpty() ? CurrentVehicle() : wanted;
+        QString chosen = wanted.isEmpty() ? CurrentVehicle() : wanted;
+        if (chosen.isEmpty()) // the page's first showing: the vehicle chosen last time
+            chosen = ReadRememberedVehicle(m_settings.get());
         vehiclebox->SetItems(vehicles);
         vehiclebox->SetItemIndex(std::max(0, static_cast<int>(IndexOfName(vehicles, chosen))));
+        // A long name is cut in the box: the whole of it shows when the pointer rests there.
+        vehiclebox->Widget()->setToolTip(CurrentVehicle());
         // Only what the page shows is read, however long the log.
         const QList<TFillUp> last = log->LastFillUps(CurrentVehicle(), kLastFillUpsShown);
         QStringList lines;
@@ -177,6 +182,11 @@ void Tmainfrm::recordbtnClick(QObject*) {
         return;
     TFillUp fillUp = *m_tankful;
     fillUp.Vehicle = CurrentVehicle();
+    // The log would keep it and leave it out of every figure; the readings are to be mended.
+    if (fillUp.Distance() < 0) {
+        MessageDlg(logtexts->BackwardsTankful, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return;
+    }
     // Cancelled, the tankful stays to be recorded later.
     if (!ChangeLog([&] { log->Add(fillUp); }))
         return;
@@ -190,6 +200,7 @@ void Tmainfrm::recordbtnClick(QObject*) {
 void Tmainfrm::vehicleboxChange(QObject*) {
     CloseLogWindow();
     ShowLog();
+    WriteRememberedVehicle(m_settings.get(), CurrentVehicle());
 }
 
 // The vehicle named becomes the page's, kept in the log at once even before its first
@@ -208,6 +219,7 @@ void Tmainfrm::addvehiclebtnClick(QObject*) {
         return;
     CloseLogWindow();
     ShowLog(name);
+    WriteRememberedVehicle(m_settings.get(), CurrentVehicle());
 }
 
 // The window's module is loaded here the first time; one that cannot be loaded is reported in

@@ -3,6 +3,7 @@
 #include "calculator/logwindowhost/LogWindowLoader.h"
 #include "fuellog/TFuelLog.h"
 #include "localisation/TbsPolyglotManager.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/InputQuery.h"
 #include "toolkit/components/TStrings.h"
 #include "toolkit/controls/TComboBox.h"
@@ -13,6 +14,8 @@
 
 #include "support/HeldLog.h"
 #include "support/TableRows.h"
+
+#include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QDir>
@@ -168,6 +171,44 @@ TEST_F(LogPage, AddsAVehicleByNameAndChoosesIt) {
     EXPECT_FALSE(form->lastfills->Lines()->Text().trimmed().isEmpty());
     EXPECT_EQ(TFuelLog(LogPath()).Vehicles(), QStringList({"Van", "Car"}));
     SetInputPresenter(previous);
+}
+
+// A reading that runs backwards is to be mended, not kept out of every figure unseen.
+TEST_F(LogPage, RefusesATankfulWhoseEndIsBelowItsBeginningSayingWhy) {
+    QStringList shown;
+    const TDialogPresenter previous = SetDialogPresenter([&](const TDialogRequest& request) {
+        shown += request.Text;
+        return TMsgDlgBtn::mbOK;
+    });
+    Start();
+    OpenLogPage();
+    Type("1500", "1000", "30", "1.8");
+    form->calcbtnClick(form->calcbtn);
+    ASSERT_TRUE(form->recordbtn->Enabled());
+    form->recordbtnClick(form->recordbtn);
+    SetDialogPresenter(previous);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_THAT(shown[0].toStdString(), testing::HasSubstr("ending odometer reading is below"));
+    EXPECT_FALSE(QFile::exists(LogPath())) << "nothing was recorded";
+    EXPECT_TRUE(form->recordbtn->Enabled()) << "the tankful waits to be mended";
+}
+
+// The vehicle last chosen is chosen again at the next start; its name shows whole as a tip.
+TEST_F(LogPage, RemembersTheVehicleChosenLast) {
+    {
+        TFuelLog log(LogPath());
+        log.AddVehicle(QStringLiteral("Van"));
+        log.AddVehicle(QStringLiteral("Volkswagen Transporter T6.1 Kombi"));
+    }
+    Start();
+    OpenLogPage();
+    EXPECT_EQ(form->vehiclebox->SelectedItem(), "Van");
+    form->vehiclebox->SetItemIndex(1);
+    form->vehicleboxChange(form->vehiclebox);
+    EXPECT_EQ(form->vehiclebox->Widget()->toolTip(), "Volkswagen Transporter T6.1 Kombi");
+    Start();
+    OpenLogPage();
+    EXPECT_EQ(form->vehiclebox->SelectedItem(), "Volkswagen Transporter T6.1 Kombi");
 }
 
 // --- A log another program holds ------------------------------------------------------------

@@ -19,6 +19,7 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString FirstVehicle MEMBER FirstVehicle NOTIFY Changed)
     Q_PROPERTY(QString NewVehicleCaption MEMBER NewVehicleCaption NOTIFY Changed)
     Q_PROPERTY(QString NewVehiclePrompt MEMBER NewVehiclePrompt NOTIFY Changed)
+    Q_PROPERTY(QString BackwardsTankful MEMBER BackwardsTankful NOTIFY Changed)
     Q_PROPERTY(QString WindowTitle MEMBER WindowTitle NOTIFY Changed)
     // The table's column headers, in the order of its columns.
     Q_PROPERTY(QString Date MEMBER Date NOTIFY Changed)
@@ -111,6 +112,10 @@ public:
     QString FirstVehicle = QStringLiteral("My vehicle");
     QString NewVehicleCaption = QStringLiteral("New vehicle");
     QString NewVehiclePrompt = QStringLiteral("Name of the vehicle:");
+    // "Record this tankful" for one whose ending odometer is below its beginning.
+    QString BackwardsTankful = QStringLiteral(
+        "The ending odometer reading is below the beginning one, so this tankful cannot be "
+        "recorded. Correct the readings and calculate again.");
     QString WindowTitle = QStringLiteral("Fuel log: %s"); // the vehicle
 
     QString Date = QStringLiteral("Date");

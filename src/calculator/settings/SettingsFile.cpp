@@ -14,6 +14,8 @@ const QString kWidth = QStringLiteral("Width");
 const QString kSettings = QStringLiteral("Settings");
 const QString kDecimal = QStringLiteral("Decimal");
 const QString kLanguage = QStringLiteral("Language");
+const QString kLog = QStringLiteral("Log");
+const QString kVehicle = QStringLiteral("Vehicle");
 
 } // namespace
 
@@ -60,4 +62,13 @@ QString ReadRememberedLanguage(const TCustomIniFile* settings) {
 void WriteRememberedLanguage(TCustomIniFile* settings, const QString& language) {
     if (settings)
         settings->WriteString(kSettings, kLanguage, language);
+}
+
+QString ReadRememberedVehicle(const TCustomIniFile* settings) {
+    return settings ? settings->ReadString(kLog, kVehicle, QString()) : QString();
+}
+
+void WriteRememberedVehicle(TCustomIniFile* settings, const QString& vehicle) {
+    if (settings && settings->ReadString(kLog, kVehicle, QString()) != vehicle)
+        settings->WriteString(kLog, kVehicle, vehicle);
 }

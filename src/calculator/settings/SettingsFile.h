@@ -48,3 +48,8 @@ void WriteDecimals(TCustomIniFile* settings, std::int32_t decimals);
 QString ReadRememberedLanguage(const TCustomIniFile* settings);
 // Writes "Language"; fails as WriteWindowBounds does.
 void WriteRememberedLanguage(TCustomIniFile* settings, const QString& language);
+
+// "Vehicle" of section "Log": the vehicle last chosen on the Log page, empty when none is.
+QString ReadRememberedVehicle(const TCustomIniFile* settings);
+// Writes it when it changed; fails as WriteWindowBounds does.
+void WriteRememberedVehicle(TCustomIniFile* settings, const QString& vehicle);
