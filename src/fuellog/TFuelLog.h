@@ -20,6 +20,14 @@
 
 class QSqlQuery;
 class TBackgroundCheck;
+
+// A vehicle deleted with its fill-ups, as RestoreVehicle takes it back.
+struct TRemovedVehicle {
+    qint64 Id = 0;
+    QString Name;
+    QList<TFillUp> FillUps; // in the log's order
+};
+
 class TChangedFills;
 class TLogConnection;
 
@@ -92,6 +100,18 @@ public:
     // Adds a vehicle without fill-ups; nothing when one of that name exists.
     void AddVehicle(const QString& name);
 
+    // How many fill-ups `vehicle` has, those every sum leaves out among them.
+    int FillUpCount(const QString& vehicle) const;
+    // Gives the vehicle `from` the name `to` (blanks around it dropped). BadValue when the log
+    // has no vehicle `from`, when `to` is empty, or when another vehicle has that name (letter
+    // case ignored; a vehicle may change the letter case of its own).
+    void RenameVehicle(const QString& from, const QString& to);
+    // Deletes the vehicle `name` and its fill-ups in one change; BadValue when there is none.
+    TRemovedVehicle RemoveVehicle(const QString& name);
+    // Records a removed vehicle again, under its own Id and name when they are free, and its
+    // fill-ups as RestoreAll does; BadValue when a vehicle of that name was made meanwhile.
+    void RestoreVehicle(const TRemovedVehicle& vehicle);
+
     // Edits in place; BadValue when no fill-up has `id` or the date is not valid.
     void SetDate(qint64 id, const QDate& date);
     void SetNote(qint64 id, const QString& note);
@@ -126,6 +146,8 @@ private:
     void Visit(const QString& sql, std::initializer_list<QVariant> values,
                const std::function<void(const TFillUp&)>& visit) const;
     std::optional<qint64> FindVehicle(const QString& name) const;
+    qint64 ExistingVehicle(const QString& name) const; // BadValue when there is none
+    void RestoreFillUps(const QList<TFillUp>& fillUps, TChangedFills& changed);
     qint64 Insert(const TFillUp& fillUp, bool keepId, TChangedFills& changed);
     qint64 Insert(QSqlQuery& prepared, const TFillUp& fillUp, qint64 vehicleId, bool keepId,
                   TChangedFills& changed);

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -163,6 +165,42 @@ TEST_F(FuelLogTest, RemovesAndRestoresSeveralAllOrNone) {
     EXPECT_THAT(Numbers(after), ElementsAre(0, 1, 2, 3, 9));
     EXPECT_EQ(after[3], removed[1]) << "its own Id, still free";
     EXPECT_NE(after[2].Id, since) << "a new Id for the one whose Id was taken";
+}
+
+// A vehicle renamed keeps its fill-ups; deleted, it takes them along, and comes back whole.
+TEST_F(FuelLogTest, RenamesRemovesAndRestoresAVehicle) {
+    TFuelLog log(path);
+    for (int n = 0; n < 7; ++n)
+        log.Add(NumberedFillUp(n)); // car 0, car 1, car 2 in turn
+    const QList<TFillUp> car1 = log.FillUps(QStringLiteral("car 1"));
+    const TFuelTotals totals = log.Totals(QStringLiteral("car 1"));
+    EXPECT_EQ(log.FillUpCount(QStringLiteral("car 1")), 2);
+
+    log.RenameVehicle(QStringLiteral("CAR 1"), QStringLiteral(" Van "));
+    EXPECT_THAT(log.Vehicles(), ElementsAre("car 0", "Van", "car 2"));
+    EXPECT_EQ(log.FillUps(QStringLiteral("van")).size(), car1.size());
+    log.RenameVehicle(QStringLiteral("Van"), QStringLiteral("VAN")); // its own, in capitals
+    for (const auto& [from, to, why] :
+         {std::tuple("VAN", "car 2", "named car 2 already"), std::tuple("VAN", " ", "needs a name"),
+          std::tuple("Bus", "Coach", "no vehicle named Bus")})
+        EXPECT_THAT(ErrorOf([&] { log.RenameVehicle(from, to); }), HasSubstr(why));
+
+    const TRemovedVehicle removed = log.RemoveVehicle(QStringLiteral("van"));
+    EXPECT_EQ(removed.Name, "VAN");
+    EXPECT_EQ(removed.FillUps.size(), car1.size());
+    EXPECT_THAT(log.Vehicles(), ElementsAre("car 0", "car 2"));
+    EXPECT_EQ(log.Totals(QStringLiteral("VAN")).FillUps, 0);
+    EXPECT_EQ(SqlValue(path, QStringLiteral("SELECT count(*) FROM segments WHERE vehicle_id = 2")),
+              0);
+
+    log.RestoreVehicle(removed);
+    EXPECT_THAT(log.Vehicles(), ElementsAre("car 0", "VAN", "car 2")) << "in its own place";
+    QList<TFillUp> back = log.FillUps(QStringLiteral("VAN"));
+    for (TFillUp& fillUp : back)
+        fillUp.Vehicle = QStringLiteral("car 1");
+    EXPECT_EQ(back, car1);
+    EXPECT_EQ(log.Totals(QStringLiteral("VAN")).All.Distance, totals.All.Distance);
+    EXPECT_THAT(ErrorOf([&] { log.RestoreVehicle(removed); }), HasSubstr("made meanwhile"));
 }
 
 TEST_F(FuelLogTest, RefusesWhatItCannotKeepAndWritesNothing) {
