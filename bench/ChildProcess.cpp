@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,10 +65,6 @@ double TChildProcess::CpuSeconds() const {
     return (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-TChildProcess::TEnd TChildProcess::Wait() {
-    return Reap(0);
-}
-
 void TChildProcess::Terminate() {
     if (m_ended)
         return;
@@ -77,24 +72,13 @@ void TChildProcess::Terminate() {
     Reap(0);
 }
 
-TChildProcess::TEnd TChildProcess::Reap(int options) {
-    TEnd end;
+void TChildProcess::Reap(int options) {
     if (m_ended)
-        return end;
+        return;
     int status = 0;
-    struct rusage usage {};
     pid_t reaped;
     do {
-        reaped = wait4(m_pid, &status, options, &usage);
+        reaped = waitpid(m_pid, &status, options);
     } while (reaped < 0 && errno == EINTR);
-    if (reaped != m_pid)
-        return end;
-    m_ended = true;
-    end.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    end.PeakResidentBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
-    const auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
-    };
-    end.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    return end;
+    m_ended = reaped == m_pid;
 }

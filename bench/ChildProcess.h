@@ -26,18 +26,13 @@ public:
     // The CPU time the process has used so far, user and system, to the kernel's clock tick.
     double CpuSeconds() const;
 
-    struct TEnd {
-        int ExitCode = -1; // -1 when ended by a signal
-        double PeakResidentBytes = 0;
-        double CpuSeconds = 0;
-    };
-    // Waits for the process to end by itself.
-    TEnd Wait();
-    // Ends the process (SIGTERM) and waits for it.
+    // Ends the process (SIGTERM) and waits for it. A program that ends by itself is run
+    // through MeasuredRun.h instead: what wait4 reports of a child started here holds the
+    // benchmark's own peak memory.
     void Terminate();
 
 private:
-    TEnd Reap(int options);
+    void Reap(int options);
 
     pid_t m_pid = -1;
     bool m_ended = false;

@@ -1,6 +1,7 @@
 #include "ProcessStart.h"
 
 #include "ChildProcess.h"
+#include "MeasuredRun.h"
 #include "Median.h"
 
 #include <thread>
@@ -35,11 +36,9 @@ TStartSample MeasureWindowStart(TFirstPaintWatcher& watcher, const TLaunch& laun
 }
 
 TStartSample MeasureRunToEnd(const TLaunch& launch, int highestExpectedExitCode) {
-    const Clock::time_point spawned = Clock::now();
-    TChildProcess process(launch.Program, launch.Arguments);
-    const TChildProcess::TEnd end = process.Wait();
+    const TMeasuredEnd end = RunMeasured(launch.Program, launch.Arguments);
     TStartSample sample;
-    sample.Seconds = SecondsBetween(spawned, Clock::now());
+    sample.Seconds = end.Seconds;
     sample.PeakResidentBytes = end.PeakResidentBytes;
     sample.CpuSeconds = end.CpuSeconds;
     sample.Succeeded = end.ExitCode >= 0 && end.ExitCode <= highestExpectedExitCode;

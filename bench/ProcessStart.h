@@ -30,8 +30,9 @@ struct TStartSample {
 // memory a second later and ends it.
 TStartSample MeasureWindowStart(TFirstPaintWatcher& watcher, const TLaunch& launch,
                                 std::chrono::seconds timeout);
-// Starts `launch` and waits for it to end by itself: its run time and peak memory. It
-// succeeded when its exit code is at most `highestExpectedExitCode`.
+// Runs `launch` to its end through bench_measured_run (MeasuredRun.h), which must lie beside
+// the running benchmark: its run time, CPU time and peak memory. It succeeded when its exit
+// code is at most `highestExpectedExitCode`.
 TStartSample MeasureRunToEnd(const TLaunch& launch, int highestExpectedExitCode = 0);
 
 // The samples of one contender, and their medians over the starts that succeeded.
