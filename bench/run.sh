@@ -6,13 +6,14 @@
 #
 #   bench/run.sh [store] [strings] [translation] [startup] [large-file] [lng-check] [fuel-log]
 #                [history-import] [log-window]
-#                [log-window]
 #
 # With no name it runs them all. STARTS (default 20) sets how many times each program starts
 # in the start-up benchmark, LARGE_STARTS (default 3) and LARGE_MB (default "20 200") the
-# large language file's, CHECK_RUNS (default 1) how often each file is checked, LOG_RUNS
-# (default 20) and LOG_SIZES (default "0 10000") the fuel log's runs and sizes,
-# LOG_WINDOW_STARTS (default 10) and LOG_WINDOW_SIZES (default "0 1000 10000") the log
+# large language file's, CHECK_RUNS (default 1) how often each file is checked. The fuel
+# log's jobs (the Log page, recording a tankful, the export, the import) run LOG_RUNS times
+# (default 20), the import LOG_IMPORT_RUNS times (default 3), on logs of LOG_SIZES fill-ups
+# (default "1000 100000 1000000"); a quick run stays small, e.g. LOG_SIZES="1000 10000".
+# LOG_WINDOW_STARTS (default 10) and LOG_WINDOW_SIZES (default "0 1000 10000") set the log
 # window's starts and sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -86,8 +87,9 @@ run() {
         ;;
     fuel-log)
         # shellcheck disable=SC2086 # the sizes are separate arguments
-        "$build/bench/bench_fuel_log" "$build/bench/bench_fuellog_job" "$(command -v sqlite3)" \
-            "${LOG_RUNS:-20}" ${LOG_SIZES:-0 10000}
+        "$build/bench/bench_fuel_log" "$build/bench/bench_fuellog_job" "$build/installed" \
+            "$(command -v sqlite3)" "${LOG_RUNS:-20}" "${LOG_IMPORT_RUNS:-3}" \
+            ${LOG_SIZES:-1000 100000 1000000}
         ;;
     history-import)
         # shellcheck disable=SC2086 # the sizes are separate arguments
