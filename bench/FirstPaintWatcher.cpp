@@ -83,8 +83,10 @@ TFirstPaintWatcher::WaitForFirstPaint(pid_t pid, const std::string& title,
                 wanted = mapped->window;
         } else if (type == m_damageNotify && wanted) {
             const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
-            if (damaged->drawable == *wanted)
+            if (damaged->drawable == *wanted) {
+                m_painted = *wanted;
                 return Clock::now();
+            }
         }
     }
     return std::nullopt;

@@ -33,6 +33,8 @@ public:
     std::optional<Clock::time_point> WaitForFirstPaint(pid_t pid, const std::string& title,
                                                        Clock::time_point deadline,
                                                        const std::function<bool()>& running);
+    // The window the last WaitForFirstPaint found painted; 0 before one has.
+    xcb_window_t PaintedWindow() const { return m_painted; }
 
 private:
     xcb_generic_event_t* NextEvent(Clock::time_point until);
@@ -47,4 +49,5 @@ private:
     xcb_atom_t m_netWmName = 0;
     xcb_atom_t m_utf8String = 0;
     xcb_atom_t m_netWmPid = 0;
+    xcb_window_t m_painted = 0;
 };

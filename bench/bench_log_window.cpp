@@ -1,16 +1,27 @@
-// Opening the log window as its user meets it: a fresh process opens the fuel log and shows
-// one vehicle's log window, timed from its spawn to the window's first paint as the X server
-// reports it, on an empty log and on logs of many fill-ups of that vehicle. Beside it, the
-// sqlite3 shell printing the same fill-ups as a table, the tool a user would reach for to
-// look at the same file. Every round starts every contender on every log once, in an order
-// that alternates from round to round, so all meet the same load of the machine.
+// The fuel log's windows as their user meets them, on logs of many fill-ups of one vehicle,
+// each log made once, in a scratch folder:
+// - The log window: a fresh process opens the fuel log and shows the vehicle's log window
+//   (its table and chart), timed from its spawn to the window's first paint as the X server
+//   reports it, with its peak memory a second later. Beside it, the sqlite3 shell printing
+//   the same fill-ups as a table, the tool a user would reach for to look at the same file.
+// - The Log page of the main window (LogTabSwitch.h): the installed program started on the
+//   log, the page turned to from the keyboard and timed to the repaint, the first turn (which
+//   opens the log) and a second one, with the process's peak memory. Beside it, the sqlite3
+//   shell answering what the page shows (FuelLogPeers.h: the last 7 fill-ups and the totals),
+//   a whole process.
+// Every round starts every contender on every log once, in an order that alternates from
+// round to round, so all meet the same load of the machine; one round beforehand fills the
+// caches and is not counted. Medians, the ratio ours / peer, and how each figure grew from
+// the smallest log to every larger one.
 //
-//   bench_log_window OPEN_PROGRAM FOLDER SQLITE3 [STARTS [SIZE...]]
+//   bench_log_window OPEN_PROGRAM INSTALLED_FOLDER SQLITE3 [STARTS [SIZE...]]
 //
-// FOLDER holds the log window's module (the installed program's); sizes default to 0, 1000,
-// 10000.
+// INSTALLED_FOLDER holds the installed program and the log window's module; sizes default to
+// 1000, 100000 and 1000000.
 #include "FigureTable.h"
+#include "FuelLogPeers.h"
 #include "GeneratedFuelLog.h"
+#include "LogTabSwitch.h"
 #include "ProcessStart.h"
 #include "ScratchInstall.h"
 
@@ -40,80 +51,129 @@ const char* const kPeerSelect =
 
 struct TCase {
     int Size = 0;
-    TLaunch Ours;
-    TLaunch Peer;
-    TSampleSeries OursSamples;
-    TSampleSeries PeerSamples;
+    fs::path Log;
+    fs::path Program; // the installed program's copy on this log
+    TSampleSeries OursWindow, PeerTable;
+    TLogTabSeries OursTab;
+    TSampleSeries PeerPage;
 };
 
-void MeasureOnce(TFirstPaintWatcher& watcher, TCase& c, bool oursFirst) {
-    if (oursFirst)
-        c.OursSamples.Samples.push_back(MeasureWindowStart(watcher, c.Ours, kTimeout));
-    c.PeerSamples.Samples.push_back(MeasureRunToEnd(c.Peer));
-    if (!oursFirst)
-        c.OursSamples.Samples.push_back(MeasureWindowStart(watcher, c.Ours, kTimeout));
-}
-
-// One start of each beforehand fills the caches and is not counted.
-void MeasureRounds(TFirstPaintWatcher& watcher, std::vector<TCase>& cases, int starts) {
-    for (TCase& c : cases) {
-        MeasureWindowStart(watcher, c.Ours, kTimeout);
-        MeasureRunToEnd(c.Peer);
-    }
+// Every case once, forward on even rounds and backward on odd ones, ours first when forward.
+template <class TMeasure> void InRounds(std::vector<TCase>& cases, int starts, TMeasure measure) {
+    for (TCase& c : cases)
+        measure(c, true, false);
     for (int round = 0; round < starts; ++round) {
         const bool forward = round % 2 == 0;
         for (std::size_t i = 0; i < cases.size(); ++i)
-            MeasureOnce(watcher, cases[forward ? i : cases.size() - 1 - i], forward);
+            measure(cases[forward ? i : cases.size() - 1 - i], forward, true);
     }
 }
 
-void PrintCase(const TCase& c) {
-    const std::string what = std::to_string(c.Size) + " fill-ups";
-    PrintFigureRow(what, "first paint/print", c.OursSamples.MedianSeconds(),
-                   c.PeerSamples.MedianSeconds(), "ms");
-    PrintFigureRow(what, "CPU time", c.OursSamples.MedianCpuSeconds(),
-                   c.PeerSamples.MedianCpuSeconds(), "ms");
-    if (c.OursSamples.Failures() + c.PeerSamples.Failures() > 0)
-        std::printf("%s: failed starts: ours %d, peer %d\n", what.c_str(), c.OursSamples.Failures(),
-                    c.PeerSamples.Failures());
+void MeasureWindow(TFirstPaintWatcher& watcher, const std::string& open, const fs::path& folder,
+                   const std::string& sqlite3, TCase& c, bool oursFirst, bool counted) {
+    const TLaunch ours{open, {folder.string(), c.Log.string(), kVehicle}, kWindowTitle};
+    const TLaunch peer{sqlite3, {"-header", "-column", c.Log.string(), kPeerSelect}, {}};
+    TSampleSeries scratch;
+    TSampleSeries& oursSeries = counted ? c.OursWindow : scratch;
+    TSampleSeries& peerSeries = counted ? c.PeerTable : scratch;
+    if (oursFirst)
+        oursSeries.Samples.push_back(MeasureWindowStart(watcher, ours, kTimeout));
+    peerSeries.Samples.push_back(MeasureRunToEnd(peer));
+    if (!oursFirst)
+        oursSeries.Samples.push_back(MeasureWindowStart(watcher, ours, kTimeout));
 }
 
-// How much more the larger log costs than the empty one, each side for itself.
-void PrintGrowth(const TCase& from, const TCase& to) {
-    std::printf(
-        "%d -> %d fill-ups, growth ours / peer: time %.2f / %.2f, CPU time %.2f / %.2f,"
-        " our peak memory %.2f (%.1f MB)\n",
-        from.Size, to.Size, to.OursSamples.MedianSeconds() / from.OursSamples.MedianSeconds(),
-        to.PeerSamples.MedianSeconds() / from.PeerSamples.MedianSeconds(),
-        to.OursSamples.MedianCpuSeconds() / from.OursSamples.MedianCpuSeconds(),
-        to.PeerSamples.MedianCpuSeconds() / from.PeerSamples.MedianCpuSeconds(),
-        to.OursSamples.MedianPeakResidentBytes() / from.OursSamples.MedianPeakResidentBytes(),
-        to.OursSamples.MedianPeakResidentBytes() / 1e6);
+void MeasureTab(TFirstPaintWatcher& watcher, const std::string& sqlite3, TCase& c, bool oursFirst,
+                bool counted) {
+    TLaunch peer{sqlite3, {c.Log.string()}, {}};
+    for (const std::string& command : PeerPage())
+        peer.Arguments.push_back(command);
+    TLogTabSeries scratchTab;
+    TSampleSeries scratchPeer;
+    TLogTabSeries& oursSeries = counted ? c.OursTab : scratchTab;
+    TSampleSeries& peerSeries = counted ? c.PeerPage : scratchPeer;
+    if (oursFirst)
+        AddSample(oursSeries, MeasureLogTab(watcher, c.Program));
+    peerSeries.Samples.push_back(MeasureRunToEnd(peer));
+    if (!oursFirst)
+        AddSample(oursSeries, MeasureLogTab(watcher, c.Program));
 }
 
-int Run(const std::string& open, const std::string& folder, const std::string& sqlite3, int starts,
-        const std::vector<int>& sizes) {
-    TFirstPaintWatcher watcher;
-    const TScratchFolder scratch;
-    std::vector<TCase> cases;
-    for (int size : sizes) {
-        const fs::path log = scratch.Path() / ("kdlc-" + std::to_string(size) + ".sqlite");
-        MakeFuelLog(log, size, 1);
-        cases.push_back({size,
-                         {open, {folder, log.string(), kVehicle}, kWindowTitle},
-                         {sqlite3, {"-header", "-column", log.string(), kPeerSelect}, {}},
-                         {},
-                         {}});
-    }
-    MeasureRounds(watcher, cases, starts);
+void PrintWindowFigures(const std::vector<TCase>& cases, int starts) {
     std::printf("Opening the log window, spawn to first paint, beside the sqlite3 shell printing"
                 " the same fill-ups, medians of %d starts each\n",
                 starts);
     PrintFigureHeader("sqlite3");
     for (const TCase& c : cases)
-        PrintCase(c);
+        PrintSeriesRows(std::to_string(c.Size) + " fill-ups", "first paint/print", c.OursWindow,
+                        c.PeerTable);
     for (std::size_t i = 1; i < cases.size(); ++i)
-        PrintGrowth(cases[0], cases[i]);
+        PrintGrowthRow(std::to_string(cases[0].Size) + " -> " + std::to_string(cases[i].Size),
+                       {cases[0].OursWindow, cases[i].OursWindow},
+                       {cases[0].PeerTable, cases[i].PeerTable});
+}
+
+double Growth(const TSampleSeries& from, const TSampleSeries& to,
+              double (TSampleSeries::*median)() const) {
+    const double before = (from.*median)();
+    return before > 0 ? (to.*median)() / before : 0.0;
+}
+
+void PrintTabFigures(const std::vector<TCase>& cases, int starts) {
+    std::printf("\nThe main window's Log page, key to repaint, beside the sqlite3 shell answering"
+                " the same (a whole process), medians of %d starts each\n",
+                starts);
+    PrintFigureHeader("sqlite3");
+    for (const TCase& c : cases) {
+        const std::string what = "Log page, " + std::to_string(c.Size);
+        PrintFigureRow(what, "first turn", c.OursTab.FirstTurn.MedianSeconds(),
+                       c.PeerPage.MedianSeconds(), "ms");
+        PrintFigureRow(what, "turn again", c.OursTab.TurnAgain.MedianSeconds(),
+                       c.PeerPage.MedianSeconds(), "ms");
+        PrintFigureRow(what, "peak memory", c.OursTab.FirstTurn.MedianPeakResidentBytes(),
+                       c.PeerPage.MedianPeakResidentBytes(), "MB");
+        if (c.OursTab.FirstTurn.Failures() + c.PeerPage.Failures() > 0)
+            std::printf("%-22s  failed: ours %d, peer %d\n", what.c_str(),
+                        c.OursTab.FirstTurn.Failures(), c.PeerPage.Failures());
+    }
+    const TCase& from = cases[0];
+    for (std::size_t i = 1; i < cases.size(); ++i) {
+        const TCase& to = cases[i];
+        std::printf(
+            "Log page, %d -> %d, growth ours / peer: first turn %.2f / %.2f, turn again"
+            " %.2f, peak memory %.2f / %.2f\n",
+            from.Size, to.Size,
+            Growth(from.OursTab.FirstTurn, to.OursTab.FirstTurn, &TSampleSeries::MedianSeconds),
+            Growth(from.PeerPage, to.PeerPage, &TSampleSeries::MedianSeconds),
+            Growth(from.OursTab.TurnAgain, to.OursTab.TurnAgain, &TSampleSeries::MedianSeconds),
+            Growth(from.OursTab.FirstTurn, to.OursTab.FirstTurn,
+                   &TSampleSeries::MedianPeakResidentBytes),
+            Growth(from.PeerPage, to.PeerPage, &TSampleSeries::MedianPeakResidentBytes));
+    }
+}
+
+int Run(const std::string& open, const fs::path& installed, const std::string& sqlite3, int starts,
+        const std::vector<int>& sizes) {
+    TFirstPaintWatcher watcher;
+    const TScratchFolder scratch;
+    std::vector<TCase> cases;
+    for (int size : sizes) {
+        TCase c;
+        c.Size = size;
+        c.Log = scratch.Path() / ("kdlc-" + std::to_string(size) + ".sqlite");
+        MakeFuelLog(c.Log, size, 1);
+        c.Program = scratch.Path() / ("program-" + std::to_string(size));
+        PrepareProgramOnLog(installed, c.Program, c.Log);
+        cases.push_back(std::move(c));
+    }
+    InRounds(cases, starts, [&](TCase& c, bool oursFirst, bool counted) {
+        MeasureWindow(watcher, open, installed, sqlite3, c, oursFirst, counted);
+    });
+    PrintWindowFigures(cases, starts);
+    InRounds(cases, starts, [&](TCase& c, bool oursFirst, bool counted) {
+        MeasureTab(watcher, sqlite3, c, oursFirst, counted);
+    });
+    PrintTabFigures(cases, starts);
     return 0;
 }
 
@@ -122,16 +182,17 @@ int Run(const std::string& open, const std::string& folder, const std::string& s
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s OPEN_PROGRAM FOLDER SQLITE3 [STARTS [SIZE...]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OPEN_PROGRAM INSTALLED_FOLDER SQLITE3 [STARTS [SIZE...]]\n",
+                     argv[0]);
         return 2;
     }
-    // The window must draw on the X display watched, whatever the caller's environment says.
+    // The windows must draw on the X display watched, whatever the caller's environment says.
     unsetenv("QT_QPA_PLATFORM");
     std::vector<int> sizes;
     for (int i = 5; i < argc; ++i)
         sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
-        sizes = {0, 1'000, 10'000};
+        sizes = {1'000, 100'000, 1'000'000};
     try {
         return Run(argv[1], argv[2], argv[3], argc >= 5 ? std::atoi(argv[4]) : 10, sizes);
     } catch (const std::exception& error) {

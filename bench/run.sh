@@ -12,16 +12,17 @@
 # large language file's, CHECK_RUNS (default 1) how often each file is checked. The fuel
 # log's jobs (the Log page, recording a tankful, the export, the import) run LOG_RUNS times
 # (default 20), the import LOG_IMPORT_RUNS times (default 3), on logs of LOG_SIZES fill-ups
-# (default "1000 100000 1000000"); a quick run stays small, e.g. LOG_SIZES="1000 10000".
-# LOG_WINDOW_STARTS (default 10) and LOG_WINDOW_SIZES (default "0 1000 10000") set the log
-# window's starts and sizes.
+# (default "1000 100000 1000000"). The log window and the main window's Log page start
+# LOG_WINDOW_STARTS times (default 10) on logs of LOG_WINDOW_SIZES (default the same three).
+# A quick run stays small, e.g. LOG_SIZES="1000 10000" LOG_WINDOW_SIZES="1000 10000".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The peers the benchmarks compare with (GLib's GKeyFile, inih, the sqlite3 shell), the
-# virtual X server and the X libraries the start-up is watched through. The program itself
-# needs none of them.
-scripts/install-deps.sh libglib2.0-dev libinih-dev sqlite3 xvfb libxcb1-dev libxcb-damage0-dev
+# virtual X server and the X libraries the windows are watched and driven through. The program
+# itself needs none of them.
+scripts/install-deps.sh libglib2.0-dev libinih-dev sqlite3 xvfb libxcb1-dev libxcb-damage0-dev \
+    libxcb-xtest0-dev
 
 build=build/bench
 cmake -S . -B "$build" -DKDL_BENCH=ON -DCMAKE_BUILD_TYPE=Release -DKDL_TESTS=OFF >/dev/null
@@ -100,7 +101,8 @@ run() {
         start_xvfb
         # shellcheck disable=SC2086 # the sizes are separate arguments
         "$build/bench/bench_log_window" "$build/bench/bench_log_window_open" "$build/installed" \
-            "$(command -v sqlite3)" "${LOG_WINDOW_STARTS:-10}" ${LOG_WINDOW_SIZES:-0 1000 10000}
+            "$(command -v sqlite3)" "${LOG_WINDOW_STARTS:-10}" \
+            ${LOG_WINDOW_SIZES:-1000 100000 1000000}
         ;;
     *)
         echo "unknown benchmark: $name" >&2
