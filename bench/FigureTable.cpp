@@ -1,5 +1,6 @@
 #include "FigureTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,7 +35,9 @@ void PrintFigureRow(const std::string& what, const std::string& measure, double 
 
 void PrintSeriesRows(const std::string& what, const std::string& timeMeasure,
                      const TSampleSeries& ours, const TSampleSeries& peer) {
-    const std::string timeUnit = peer.MedianSeconds() < 1.0 ? "ms" : "s";
+    // Milliseconds while either is below a second, so that the faster keeps its digits.
+    const std::string timeUnit =
+        std::min(ours.MedianSeconds(), peer.MedianSeconds()) < 1.0 ? "ms" : "s";
     PrintFigureRow(what, timeMeasure, ours.MedianSeconds(), peer.MedianSeconds(), timeUnit);
     PrintFigureRow(what, "CPU time", ours.MedianCpuSeconds(), peer.MedianCpuSeconds(), timeUnit);
     PrintFigureRow(what, "peak memory", ours.MedianPeakResidentBytes(),
