@@ -1,10 +1,11 @@
 #include "fuellog/CsvTransfer.h"
 
+#include "fuellog/CsvExport.h"
 #include "fuellog/TFuelLog.h"
 #include "toolkit/files/FileLimits.h"
 
 TWriteResult ExportCsvFile(const TFuelLog& log, const QString& path, const TCsvOptions& options) {
-    return WriteFileAtomically(path, FormatFillUpsCsv(log.FillUps(), options));
+    return WriteCsvFile(log, QString(), TFillUpsCsvFormat(options), path);
 }
 
 TCsvImport ImportCsvFile(TFuelLog& log, const QString& path, QChar decimalSeparator) {

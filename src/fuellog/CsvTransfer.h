@@ -7,8 +7,9 @@ class TFuelLog;
 
 // Export and import of a whole log as a CSV file.
 
-// Writes every fill-up of `log` to `path`, replacing the file atomically: a failure leaves
-// any earlier file as it was and says why. Raises EFuelLogError when the log cannot be read.
+// Writes every fill-up of `log` to `path` as it is read (CsvExport.h), replacing the file
+// atomically: a failure leaves any earlier file as it was and says why. Raises EFuelLogError
+// when the log cannot be read.
 TWriteResult ExportCsvFile(const TFuelLog& log, const QString& path, const TCsvOptions& options);
 
 struct TCsvImport {

@@ -2,10 +2,12 @@
 
 #include "common/ParseNumber.h"
 #include "fuellog/CsvRecords.h"
+#include "fuellog/CsvRowWriter.h"
 #include "fuellog/CsvText.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,30 +22,33 @@ bool IsOptional(int column) {
     return column == Vehicle || column == Partial || column == Missed || column == Note;
 }
 
-QString YesOrNo(bool flag) {
-    return flag ? QStringLiteral("yes") : QStringLiteral("no");
+QStringView YesOrNo(bool flag) {
+    return flag ? u"yes" : u"no";
+}
+
+bool IsNumberGrammar(QChar c) {
+    return c.isDigit() || c == u'+' || c == u'-' || c == u'e' || c == u'E' || c == u' ';
 }
 
 // The typed text of a number with `separator` in place of whatever separated its decimals
 // when it was typed: every character that ParseNumber's grammar has no other use for.
-QString NumberText(const TLogNumber& number, QChar separator) {
-    if (number.Text.trimmed().isEmpty())
-        return QString::number(number.Value, 'g', 17).replace(u'.', separator);
-    QString text = number.Text.trimmed();
+void NumberField(TCsvRowWriter& row, const TLogNumber& number, QChar separator) {
+    const QStringView typed = QStringView(number.Text).trimmed();
+    if (typed.isEmpty()) {
+        row.Field(QString::number(number.Value, 'g', 17).replace(u'.', separator));
+        return;
+    }
+    const auto asTyped = [separator](QChar c) { return IsNumberGrammar(c) || c == separator; };
+    if (std::all_of(typed.begin(), typed.end(), asTyped)) {
+        row.Field(typed);
+        return;
+    }
+    QString text = typed.toString();
     for (QChar& c : text) {
-        const bool grammar =
-            c.isDigit() || c == u'+' || c == u'-' || c == u'e' || c == u'E' || c == u' ';
-        if (!grammar)
+        if (!IsNumberGrammar(c))
             c = separator;
     }
-    return text;
-}
-
-QString Row(const QStringList& fields, QChar separator) {
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted.append(QuoteCsvField(field, separator));
-    return quoted.join(separator) + QStringLiteral("\r\n");
+    row.Field(text);
 }
 
 } // namespace
@@ -55,18 +60,29 @@ QStringList CsvColumnNames() {
     return names;
 }
 
+void TFillUpsCsvFormat::AppendHeader(QByteArray& out) const {
+    TCsvRowWriter row(out, m_options.Separator);
+    for (const char* name : kColumnNames)
+        row.Field(QString::fromLatin1(name));
+    row.End();
+}
+
+void TFillUpsCsvFormat::AppendRow(const TFillUp& f, QByteArray& out) const {
+    const QChar decimal = m_options.DecimalSeparator;
+    TCsvRowWriter row(out, m_options.Separator);
+    row.Field(ProtectCsvText(f.Vehicle));
+    row.Field(f.Date);
+    for (const TLogNumber* number :
+         {&f.BeginOdometer, &f.EndOdometer, &f.Fuel, &f.PricePerUnit, &f.Total})
+        NumberField(row, *number, decimal);
+    row.Field(YesOrNo(f.Partial));
+    row.Field(YesOrNo(f.Missed));
+    row.Field(ProtectCsvText(f.Note));
+    row.End();
+}
+
 QByteArray FormatFillUpsCsv(const QList<TFillUp>& fillUps, const TCsvOptions& options) {
-    const QChar decimal = options.DecimalSeparator;
-    QString text = Row(CsvColumnNames(), options.Separator);
-    for (const TFillUp& f : fillUps) {
-        text += Row({ProtectCsvText(f.Vehicle), f.Date.toString(Qt::ISODate),
-                     NumberText(f.BeginOdometer, decimal), NumberText(f.EndOdometer, decimal),
-                     NumberText(f.Fuel, decimal), NumberText(f.PricePerUnit, decimal),
-                     NumberText(f.Total, decimal), YesOrNo(f.Partial), YesOrNo(f.Missed),
-                     ProtectCsvText(f.Note)},
-                    options.Separator);
-    }
-    return text.toUtf8();
+    return FormatCsv(fillUps, TFillUpsCsvFormat(options));
 }
 
 namespace {

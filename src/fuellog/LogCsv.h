@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fuellog/CsvFormat.h"
 #include "fuellog/FillUp.h"
 
 #include <QByteArray>
@@ -37,6 +38,18 @@ struct TCsvOptions {
 QStringList CsvColumnNames();
 
 QByteArray FormatFillUpsCsv(const QList<TFillUp>& fillUps, const TCsvOptions& options);
+
+// The rows FormatFillUpsCsv writes, a fill-up at a time.
+class TFillUpsCsvFormat final : public TCsvFormat {
+public:
+    explicit TFillUpsCsvFormat(const TCsvOptions& options) : m_options(options) {}
+
+    void AppendHeader(QByteArray& out) const override;
+    void AppendRow(const TFillUp& fillUp, QByteArray& out) const override;
+
+private:
+    TCsvOptions m_options;
+};
 
 struct TCsvProblem {
     int Line = 0; // of the file, the first being 1; 0 for the file as a whole

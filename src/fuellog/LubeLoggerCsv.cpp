@@ -1,6 +1,7 @@
 #include "fuellog/LubeLoggerCsv.h"
 
 #include "fuellog/CsvRecords.h"
+#include "fuellog/CsvRowWriter.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -17,8 +18,8 @@ QString Number(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QString Boolean(bool flag) {
-    return flag ? QStringLiteral("True") : QStringLiteral("False");
+QStringView Boolean(bool flag) {
+    return flag ? u"True" : u"False";
 }
 
 QString Economy(const TFillUp& f) {
@@ -27,21 +28,29 @@ QString Economy(const TFillUp& f) {
     return Number(f.Distance() / f.Fuel.Value);
 }
 
-QString Row(const QStringList& fields) {
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted.append(QuoteCsvField(field, u','));
-    return quoted.join(u',') + QStringLiteral("\r\n");
-}
-
 } // namespace
 
+void TLubeLoggerCsvFormat::AppendHeader(QByteArray& out) const {
+    TCsvRowWriter row(out, u',');
+    for (const QString& column : kColumns)
+        row.Field(column);
+    row.End();
+}
+
+void TLubeLoggerCsvFormat::AppendRow(const TFillUp& f, QByteArray& out) const {
+    TCsvRowWriter row(out, u',');
+    row.Field(f.Date);
+    row.Field(Number(f.EndOdometer.Value));
+    row.Field(Number(f.Fuel.Value));
+    row.Field(Number(f.Total.Value));
+    row.Field(Economy(f));
+    row.Field(Boolean(!f.Partial));
+    row.Field(Boolean(f.Missed));
+    row.Field(ProtectCsvText(f.Note));
+    row.Field(QStringView());
+    row.End();
+}
+
 QByteArray FormatLubeLoggerCsv(const QList<TFillUp>& fillUps) {
-    QString text = Row(kColumns);
-    for (const TFillUp& f : fillUps) {
-        text += Row({f.Date.toString(Qt::ISODate), Number(f.EndOdometer.Value),
-                     Number(f.Fuel.Value), Number(f.Total.Value), Economy(f), Boolean(!f.Partial),
-                     Boolean(f.Missed), ProtectCsvText(f.Note), QString()});
-    }
-    return text.toUtf8();
+    return FormatCsv(fillUps, TLubeLoggerCsvFormat());
 }

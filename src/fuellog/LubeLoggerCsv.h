@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fuellog/CsvFormat.h"
 #include "fuellog/FillUp.h"
 
 #include <QByteArray>
@@ -16,3 +17,10 @@
 // otherwise). Its records belong to one vehicle, named by the import there: the fill-ups
 // given should be one vehicle's.
 QByteArray FormatLubeLoggerCsv(const QList<TFillUp>& fillUps);
+
+// The rows FormatLubeLoggerCsv writes, a fill-up at a time.
+class TLubeLoggerCsvFormat final : public TCsvFormat {
+public:
+    void AppendHeader(QByteArray& out) const override;
+    void AppendRow(const TFillUp& fillUp, QByteArray& out) const override;
+};

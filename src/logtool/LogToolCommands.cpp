@@ -1,16 +1,18 @@
 #include "logtool/LogToolCommands.h"
 
+#include "fuellog/CsvExport.h"
 #include "fuellog/FuelLogError.h"
 #include "fuellog/LogCsv.h"
 #include "fuellog/LubeLoggerCsv.h"
 #include "fuellog/TFuelLog.h"
 #include "logtool/ImportCommand.h"
 #include "logtool/LogToolOptions.h"
-#include "toolkit/files/TextFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <memory>
 
 namespace {
 
@@ -52,27 +54,29 @@ int List(const TLogToolOptions& options, const TLogToolContext& context) {
     return kDone;
 }
 
-// The log's records in the form asked for; a LubeLogger file holds one vehicle.
-std::optional<QByteArray> ExportText(const TFuelLog& log, const TLogToolOptions& options,
-                                     const TLogToolContext& context) {
-    const QList<TFillUp> fillUps = ChosenFillUps(log, options);
+// The form of the export asked for; none, said why, when a LubeLogger file would hold more
+// than one vehicle.
+std::unique_ptr<TCsvFormat> ExportFormat(const TFuelLog& log, const TLogToolOptions& options,
+                                         const TLogToolContext& context) {
     if (options.Format == u"ours")
-        return FormatFillUpsCsv(fillUps, {});
+        return std::make_unique<TFillUpsCsvFormat>(TCsvOptions{});
     if (options.Vehicle.isEmpty() && log.Vehicles().size() > 1) {
         context.Err << "kdlc-log: LubeLogger's fuel records hold one vehicle; name it with "
                        "--vehicle\n";
-        return std::nullopt;
+        return nullptr;
     }
-    return FormatLubeLoggerCsv(fillUps);
+    return std::make_unique<TLubeLoggerCsvFormat>();
 }
 
+// The log's records, written as they are read.
 int Export(const TLogToolOptions& options, const TLogToolContext& context) {
     const TFuelLog log(LogPath(options, context));
-    const std::optional<QByteArray> text = ExportText(log, options, context);
-    if (!text)
+    const std::unique_ptr<TCsvFormat> format = ExportFormat(log, options, context);
+    if (!format)
         return kBadUsage;
     if (options.Output.isEmpty() || options.Output == u"-") {
-        context.Out << QString::fromUtf8(*text);
+        WriteCsv(log, options.Vehicle, *format,
+                 [&context](QByteArrayView bytes) { context.Out << QString::fromUtf8(bytes); });
         return kDone;
     }
     const QString path = PathIn(context, options.Output);
@@ -80,7 +84,7 @@ int Export(const TLogToolOptions& options, const TLogToolContext& context) {
         context.Err << path << ": exists already; --force replaces it\n";
         return kFailed;
     }
-    if (const TWriteResult written = WriteFileAtomically(path, *text); !written) {
+    if (const TWriteResult written = WriteCsvFile(log, options.Vehicle, *format, path); !written) {
         context.Err << path << ": not written: " << written.Reason << '\n';
         return kFailed;
     }

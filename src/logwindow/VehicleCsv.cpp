@@ -1,14 +1,14 @@
 #include "logwindow/VehicleCsv.h"
 
+#include "fuellog/CsvExport.h"
 #include "fuellog/LubeLoggerCsv.h"
-#include "fuellog/TFuelLog.h"
 
 TWriteResult ExportVehicleCsv(const TFuelLog& log, const QString& vehicle, const QString& path,
                               const TCsvOptions& options) {
-    return WriteFileAtomically(path, FormatFillUpsCsv(log.FillUps(vehicle), options));
+    return WriteCsvFile(log, vehicle, TFillUpsCsvFormat(options), path);
 }
 
 TWriteResult ExportVehicleLubeLoggerCsv(const TFuelLog& log, const QString& vehicle,
                                         const QString& path) {
-    return WriteFileAtomically(path, FormatLubeLoggerCsv(log.FillUps(vehicle)));
+    return WriteCsvFile(log, vehicle, TLubeLoggerCsvFormat(), path);
 }
