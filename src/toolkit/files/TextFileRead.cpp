@@ -1,3 +1,4 @@
+#include "toolkit/files/BoundedFileReader.h"
 #include "toolkit/files/FileKind.h"
 #include "toolkit/files/TextFiles.h"
 
@@ -47,22 +48,6 @@ QString TooLargeReason(TReadLimit limit) {
         .arg(SizeText(limit.Bytes), QString::fromLatin1(limit.Kind));
 }
 
-// A descriptor, closed when it goes out of scope.
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : m_fd(fd) {}
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    ~TDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int Fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // Reads to the end of the file, but no more than `most` bytes, into `bytes`; `expected` is
 // the size the file had when it was opened, so a file that keeps it is read in one piece.
 // The errno of a failing read, or 0.
@@ -92,27 +77,77 @@ int ReadAtMost(int fd, qint64 expected, qint64 most, QByteArray& bytes) {
 
 } // namespace
 
-TReadResult ReadFileBounded(const QString& path, TReadLimit limit) {
+TBoundedFileReader::TBoundedFileReader(const QString& path, TReadLimit limit) : m_limit(limit) {
     const QByteArray native = QFile::encodeName(path);
     // Non-blocking, so that opening a FIFO without a writer returns at once; the descriptor is
     // then examined, never the path again, so what is checked is what is read.
-    const TDescriptor file(
-        ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Fd() < 0)
-        return {{}, OpenFailureReason(native, errno)};
+    m_fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_reason = OpenFailureReason(native, errno);
+        return;
+    }
     struct stat info {};
-    if (::fstat(file.Fd(), &info) != 0)
-        return {{}, QString::fromLocal8Bit(std::strerror(errno))};
-    if (QString reason = NotAFileReason(info.st_mode); !reason.isEmpty())
-        return {{}, reason};
-    if (info.st_size > limit.Bytes)
-        return {{}, TooLargeReason(limit)};
+    if (::fstat(m_fd, &info) != 0)
+        m_reason = QString::fromLocal8Bit(std::strerror(errno));
+    else if (QString reason = NotAFileReason(info.st_mode); !reason.isEmpty())
+        m_reason = reason;
+    else if (info.st_size > limit.Bytes)
+        m_reason = TooLarge();
+    if (!m_reason.isEmpty()) {
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    m_size = info.st_size;
     // A regular file is read as any other, so that no read can end early for want of data.
-    ::fcntl(file.Fd(), F_SETFL, ::fcntl(file.Fd(), F_GETFL) & ~O_NONBLOCK);
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+}
+
+TBoundedFileReader::~TBoundedFileReader() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QString TBoundedFileReader::TooLarge() const {
+    return TooLargeReason(m_limit);
+}
+
+bool TBoundedFileReader::Read(QByteArray& bytes, qsizetype most) {
+    bytes.resize(0);
+    if (!m_reason.isEmpty())
+        return false;
+    // One byte past the limit at most, which shows that the file has grown beyond it.
+    const qint64 allowed = m_limit.Bytes + 1 - m_read;
+    bytes.resize(qsizetype(std::min<qint64>(most, allowed)));
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t read =
+            ::read(m_fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0) {
+            m_reason = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        }
+        if (read == 0)
+            break;
+        got += read;
+    }
+    m_read += got;
+    if (m_read > m_limit.Bytes)
+        m_reason = TooLarge();
+    bytes.resize(m_reason.isEmpty() ? got : 0);
+    return !bytes.isEmpty();
+}
+
+TReadResult ReadFileBounded(const QString& path, TReadLimit limit) {
+    const TBoundedFileReader file(path, limit);
+    if (!file.Reason().isEmpty())
+        return {{}, file.Reason()};
     TReadResult result;
-    if (const int error = ReadAtMost(file.Fd(), info.st_size, limit.Bytes + 1, result.Bytes))
+    if (const int error = ReadAtMost(file.Descriptor(), file.Size(), limit.Bytes + 1, result.Bytes))
         return {{}, QString::fromLocal8Bit(std::strerror(error))};
     if (result.Bytes.size() > limit.Bytes)
-        return {{}, TooLargeReason(limit)};
+        return {{}, file.TooLarge()};
     return result;
 }
