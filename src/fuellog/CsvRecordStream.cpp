@@ -6,12 +6,40 @@ bool IsLineBreak(QChar c) {
     return c == u'\n' || c == u'\r';
 }
 
+// Read pieces are let go once this much of them lies behind the record being read.
+constexpr qsizetype kDropAfter = 64 * 1024;
+
 } // namespace
 
 TCsvRecordStream::TCsvRecordStream(QStringView text, QChar separator, qsizetype at, int line)
     : m_text(text), m_separator(separator), m_at(at), m_line(line) {}
 
+TCsvRecordStream::TCsvRecordStream(TTextPieces& pieces, QChar separator)
+    : m_separator(separator), m_at(0), m_line(1), m_pieces(&pieces) {}
+
+// Pieces are only added while a record is read, so the positions in it stay valid.
+bool TCsvRecordStream::Refill() {
+    while (m_pieces && m_at >= m_kept.size()) {
+        if (!m_pieces->AppendTo(m_kept))
+            m_pieces = nullptr;
+        m_text = m_kept;
+    }
+    return m_at < m_text.size();
+}
+
+// Only between records, and only when much is read, so that each character moves but once
+// or twice.
+void TCsvRecordStream::DropRead() {
+    if (!m_pieces || m_at < kDropAfter)
+        return;
+    m_kept.remove(0, m_at);
+    m_base += m_at;
+    m_at = 0;
+    m_text = m_kept;
+}
+
 bool TCsvRecordStream::Next(TCsvRecord& record) {
+    DropRead();
     while (!AtEnd()) {
         ReadRecord(record);
         const bool blank =
@@ -24,9 +52,10 @@ bool TCsvRecordStream::Next(TCsvRecord& record) {
 
 // Past one line break, CR LF counted once.
 void TCsvRecordStream::SkipLineBreak() {
-    if (Here() == u'\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n')
-        ++m_at;
+    const bool cr = Here() == u'\r';
     ++m_at;
+    if (cr && !AtEnd() && Here() == u'\n')
+        ++m_at;
     ++m_line;
 }
 

@@ -36,31 +36,41 @@ qsizetype SequenceLength(QByteArrayView bytes, qsizetype at) {
     return length;
 }
 
-std::optional<TNotUtf8> FindNotUtf8(QByteArrayView bytes) {
-    int line = 1;
-    int column = 1;
-    for (qsizetype at = 0; at < bytes.size();) {
+} // namespace
+
+std::optional<TNotUtf8> TUtf8Check::Take(QByteArrayView piece, bool last) {
+    if (m_found)
+        return m_found;
+    if (!m_carried.isEmpty())
+        m_carried.append(piece);
+    const QByteArrayView bytes = m_carried.isEmpty() ? piece : QByteArrayView(m_carried);
+    qsizetype at = 0;
+    // Short of the last piece, the last three bytes wait for the next: a sequence, or a CR
+    // and the LF after it, may go on there.
+    const qsizetype end = last ? bytes.size() : bytes.size() - 3;
+    while (at < end) {
         const qsizetype length = SequenceLength(bytes, at);
-        if (length == 0)
-            return TNotUtf8{line, column, uchar(bytes[at])};
+        if (length == 0) {
+            m_found = TNotUtf8{m_line, m_column, uchar(bytes[at])};
+            return m_found;
+        }
         const bool crBeforeLf = bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n';
         if ((bytes[at] == '\r' && !crBeforeLf) || bytes[at] == '\n') {
-            ++line;
-            column = 1;
+            ++m_line;
+            m_column = 1;
         } else {
-            ++column;
+            ++m_column;
         }
         at += length;
     }
+    m_carried = bytes.sliced(at).toByteArray();
     return std::nullopt;
 }
-
-} // namespace
 
 TCsvText DecodeCsvText(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    if (const std::optional<TNotUtf8> notUtf8 = FindNotUtf8(bytes))
+    if (const std::optional<TNotUtf8> notUtf8 = TUtf8Check().Take(bytes, true))
         return {QString(), notUtf8};
     return {QString::fromUtf8(bytes), std::nullopt};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -23,3 +24,17 @@ struct TCsvText {
 };
 
 TCsvText DecodeCsvText(QByteArrayView bytes);
+
+// The check DecodeCsvText makes, of bytes that come a piece at a time (the mark dropped
+// before): where the first that is not UTF-8 stands, across the pieces.
+class TUtf8Check {
+public:
+    // Looks at `piece`, the last one when `last` says so; the first bad byte so far.
+    std::optional<TNotUtf8> Take(QByteArrayView piece, bool last);
+
+private:
+    QByteArray m_carried; // bytes that may begin a sequence the next piece ends
+    int m_line = 1;
+    int m_column = 1;
+    std::optional<TNotUtf8> m_found;
+};

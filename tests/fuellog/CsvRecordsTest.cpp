@@ -1,9 +1,12 @@
 #include "fuellog/CsvRecords.h"
+#include "fuellog/CsvRecordStream.h"
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +49,48 @@ TEST_P(CsvSplit, RecordsFieldsAndLines) {
     EXPECT_EQ(records.last().Fields, row.fields);
     EXPECT_THAT(records.last().Problem.toStdString(), testing::HasSubstr(row.problem));
     EXPECT_EQ(records.last().Problem.isEmpty(), *row.problem == '\0');
+}
+
+// A text handed over `size` characters at a time, as a file read in pieces is.
+class TSmallPieces final : public TTextPieces {
+public:
+    TSmallPieces(QStringView text, qsizetype size) : m_text(text), m_size(size) {}
+
+    bool AppendTo(QString& text) override {
+        if (m_at >= m_text.size())
+            return false;
+        text += m_text.sliced(m_at, std::min(m_size, m_text.size() - m_at));
+        m_at += m_size;
+        return true;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_size;
+    qsizetype m_at = 0;
+};
+
+// Every record, and where it ends, the same whether the text is whole or comes in pieces
+// that split line breaks, quotes and fields anywhere.
+TEST_P(CsvSplit, TheSameRecordsFromPieces) {
+    const QStringView text(GetParam().text);
+    const QChar separator(GetParam().separator);
+    for (qsizetype size = 1; size <= 4; ++size) {
+        SCOPED_TRACE(size);
+        TCsvRecordStream whole(text, separator);
+        TSmallPieces pieces(text, size);
+        TCsvRecordStream pieced(pieces, separator);
+        TCsvRecord expected;
+        TCsvRecord record;
+        while (whole.Next(expected)) {
+            ASSERT_TRUE(pieced.Next(record));
+            EXPECT_EQ(record.Fields, expected.Fields);
+            EXPECT_EQ(record.Line, expected.Line);
+            EXPECT_EQ(record.Problem, expected.Problem);
+            EXPECT_EQ(pieced.Position(), whole.Position());
+        }
+        EXPECT_FALSE(pieced.Next(record));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CsvSplit, testing::ValuesIn(kSplitCases), RowName());

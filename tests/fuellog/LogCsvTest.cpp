@@ -1,10 +1,13 @@
 #include "fuellog/LogCsv.h"
+#include "fuellog/CsvText.h"
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 
 // GoogleTest prints problems in failure messages.
@@ -239,6 +242,29 @@ TEST_P(CsvNotUtf8, RefusedAtItsFirstBadByte) {
     const TCsvReading reading = ReadFillUpsCsv(GetParam().csv, u'.');
     EXPECT_EQ(reading.Problems, GetParam().problems);
     EXPECT_THAT(reading.FillUps, testing::IsEmpty());
+}
+
+// A file read in pieces (an import reads it so) is checked across them: a sequence, or a CR
+// and its LF, split between two pieces is found as in the whole.
+TEST_P(CsvNotUtf8, TheSameBadByteInPieces) {
+    QByteArrayView bytes(GetParam().csv);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    const std::optional<TNotUtf8> whole = DecodeCsvText(bytes).NotUtf8;
+    ASSERT_TRUE(whole);
+    for (qsizetype size = 1; size <= 5; ++size) {
+        SCOPED_TRACE(size);
+        TUtf8Check check;
+        std::optional<TNotUtf8> found;
+        for (qsizetype at = 0; at < bytes.size() && !found; at += size)
+            found = check.Take(bytes.sliced(at, std::min(size, bytes.size() - at)), false);
+        if (!found)
+            found = check.Take({}, true);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->Line, whole->Line);
+        EXPECT_EQ(found->Column, whole->Column);
+        EXPECT_EQ(found->Byte, whole->Byte);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CsvNotUtf8, testing::ValuesIn(kNotUtf8), RowName());
