@@ -48,7 +48,11 @@ int RunImport(const QString& file, const QString& logPath, const TImportRequest&
     }
     if (!request.DryRun) {
         const TImportApplied applied = ApplyImport(log, preview);
+        if (applied.Refusal) {
+            PrintImportProblem(file, *applied.Refusal, err);
+            return kFailed;
+        }
         out << "Added: " << applied.Ids.size() << '\n';
     }
-    return preview.Refused.isEmpty() ? kDone : kFailed;
+    return preview.RefusedCount == 0 ? kDone : kFailed;
 }

@@ -2,6 +2,8 @@
 
 #include <QTextStream>
 
+#include <optional>
+
 namespace {
 
 constexpr int kRowsShown = 5;
@@ -73,22 +75,29 @@ void PrintImportPreview(const TImportPreview& preview, QTextStream& out) {
     PrintColumns(preview, out);
     PrintVehicles(preview, out);
     PrintRows(preview, out);
-    out << "To add: " << preview.Rows.size() << '\n'
-        << "Duplicates skipped: " << preview.DuplicateLines.size() << '\n'
-        << "Refused: " << preview.Refused.size() << '\n';
+    out << "To add: " << preview.RowCount << '\n'
+        << "Duplicates skipped: " << preview.DuplicateCount << '\n'
+        << "Refused: " << preview.RefusedCount << '\n';
     for (auto it = preview.Skipped.cbegin(); it != preview.Skipped.cend(); ++it)
         out << "Skipped, " << it.key() << ": " << it.value() << '\n';
 }
 
+void PrintImportProblem(const QString& file, const TCsvProblem& problem, QTextStream& err) {
+    err << file << ':';
+    if (problem.Line > 0)
+        err << problem.Line << ':';
+    err << ' ' << problem.Reason << '\n';
+}
+
+// The preview keeps the first refused rows only; the others are read again.
 void PrintImportRefusals(const QString& file, const TImportPreview& preview, QTextStream& err) {
-    const auto print = [&](const TCsvProblem& problem) {
-        err << file << ':';
-        if (problem.Line > 0)
-            err << problem.Line << ':';
-        err << ' ' << problem.Reason << '\n';
-    };
+    const auto print = [&](const TCsvProblem& problem) { PrintImportProblem(file, problem, err); };
     if (preview.Refusal)
         print(*preview.Refusal);
-    for (const TCsvProblem& problem : preview.Refused)
-        print(problem);
+    if (preview.RefusedCount == preview.Refused.size()) {
+        for (const TCsvProblem& problem : preview.Refused)
+            print(problem);
+    } else if (const std::optional<TCsvProblem> stopped = VisitRefusedRows(preview, print)) {
+        print(*stopped);
+    }
 }

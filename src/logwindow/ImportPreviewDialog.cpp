@@ -251,9 +251,12 @@ void TImportPreviewDialog::ShowPreview() {
     ShowRows();
     ShowRefused();
     ShowCounts();
-    m_import->setText(FillLogText(texts.PreviewImport, {std::int64_t(m_preview.Rows.size())}));
-    m_import->setEnabled(m_preview.Ready() && !m_preview.Rows.isEmpty());
+    m_import->setText(FillLogText(texts.PreviewImport, {std::int64_t(m_preview.RowCount)}));
+    m_import->setEnabled(m_preview.Ready() && m_preview.RowCount > 0);
 }
+
+static_assert(TImportPreviewDialog::kRowsShown <= kImportRowsKept,
+              "the preview keeps fewer rows than the table shows");
 
 // A file whose columns cannot be read has no header: the boxes keep the user's choices.
 void TImportPreviewDialog::ShowColumns() {
@@ -283,7 +286,7 @@ void TImportPreviewDialog::ShowVehicles() {
 void TImportPreviewDialog::ShowRows() {
     const qsizetype shown = std::min<qsizetype>(kRowsShown, m_preview.Rows.size());
     m_rowsLabel->setText(FillLogText(LogTexts().PreviewRows,
-                                     {std::int64_t(shown), std::int64_t(m_preview.Rows.size())}));
+                                     {std::int64_t(shown), std::int64_t(m_preview.RowCount)}));
     m_rows->setRowCount(int(shown));
     QStringList lines;
     for (int row = 0; row < shown; ++row) {
@@ -298,11 +301,12 @@ void TImportPreviewDialog::ShowRows() {
 }
 
 void TImportPreviewDialog::ShowRefused() {
-    const bool any = !m_preview.Refused.isEmpty();
+    const bool any = m_preview.RefusedCount > 0;
     m_refusedLabel->setVisible(any);
     m_refused->setVisible(any);
+    // Counted whole; listed as far as the preview keeps them.
     m_refusedLabel->setText(
-        FillLogText(LogTexts().PreviewRefused, {std::int64_t(m_preview.Refused.size())}));
+        FillLogText(LogTexts().PreviewRefused, {std::int64_t(m_preview.RefusedCount)}));
     m_refused->clear();
     for (const TCsvProblem& problem : m_preview.Refused)
         m_refused->addItem(ImportProblemText(problem));
@@ -311,7 +315,7 @@ void TImportPreviewDialog::ShowRefused() {
 void TImportPreviewDialog::ShowCounts() {
     const TLogWindowTexts& texts = LogTexts();
     m_duplicates->setText(
-        FillLogText(texts.PreviewDuplicates, {std::int64_t(m_preview.DuplicateLines.size())}));
+        FillLogText(texts.PreviewDuplicates, {std::int64_t(m_preview.DuplicateCount)}));
     int skipped = 0;
     for (const int rows : m_preview.Skipped)
         skipped += rows;

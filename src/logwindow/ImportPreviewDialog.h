@@ -16,7 +16,8 @@ class QTableWidget;
 // What importing a file would add to the log, shown before anything is written: the kind of
 // file it was taken for, the column each field comes from (each may be changed), the order
 // of day and month where the file cannot tell it, the vehicles it names, its first rows as
-// they will be stored, the rows refused and why, and the rows skipped. Every change of a
+// they will be stored, the rows refused and why (the first thousand, and how many), and the
+// rows skipped. Every change of a
 // choice works the preview out again. "Import" (the default button) is enabled once there
 // is something to add and nothing left to choose; Esc cancels.
 class TImportPreviewDialog : public QDialog {

@@ -67,7 +67,7 @@ private:
     void AfterChange();
     void UpdateButtons();
     void ShowUndoTip();
-    QString ImportedText(const QString& path, const QList<TFillUp>& added,
+    QString ImportedText(const QString& path, qsizetype added, qsizetype elsewhere,
                          QStringList created) const;
     QList<qint64> SelectedIds() const;
     enum class TStep { Done, Cancelled, Failed };

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -63,8 +63,9 @@ void TLogWindow::ExportCsv() {
     });
 }
 
-// The file is read once; the preview is worked out against the log as it is now, and what it
-// shows is what is added.
+// The file is checked once; the preview is worked out against the log as it is now, and what
+// it shows is what is added: the import reads the file again, and refuses it when it has
+// changed meanwhile.
 void TLogWindow::ImportCsv() {
     const TLogWindowTexts& texts = LogTexts();
     const TCsvFileChoice choice = PickCsvFile({TCsvFileAction::Import,
@@ -90,28 +91,32 @@ void TLogWindow::ImportCsv() {
     if (!RunImportPreview(dialog))
         return;
     TImportApplied applied;
-    if (Guarded([&] { applied = ApplyImport(m_log, dialog.Preview()); }) != TStep::Done)
+    TAddedFillUps added;
+    qsizetype elsewhere = 0;
+    const auto keep = [&](const TFillUp& fillUp) {
+        added.Add(fillUp);
+        if (fillUp.Vehicle.compare(m_vehicle, Qt::CaseInsensitive) != 0)
+            ++elsewhere;
+    };
+    if (Guarded([&] { applied = ApplyImport(m_log, dialog.Preview(), keep); }) != TStep::Done)
         return;
-    QList<TFillUp> added;
-    for (qsizetype i = 0; i < applied.Ids.size(); ++i) {
-        added.append(dialog.Preview().Rows[i].FillUp);
-        added.back().Id = applied.Ids[i];
+    if (applied.Refusal) {
+        Report(RefusalText(choice.Path, *applied.Refusal));
+        return;
     }
-    const QString imported = ImportedText(choice.Path, added, applied.CreatedVehicles);
+    const QString imported =
+        ImportedText(choice.Path, added.Size(), elsewhere, applied.CreatedVehicles);
     m_history.Imported(fileName, std::move(added), applied.CreatedVehicles);
     AfterChange();
     Report(imported, false);
 }
 
 // The count added, and where the file went beyond this window's vehicle.
-QString TLogWindow::ImportedText(const QString& path, const QList<TFillUp>& added,
+QString TLogWindow::ImportedText(const QString& path, qsizetype added, qsizetype elsewhere,
                                  QStringList created) const {
     const TLogWindowTexts& texts = LogTexts();
     QString text =
-        FillLogText(texts.Imported, {QDir::toNativeSeparators(path), std::int64_t(added.size())});
-    const auto elsewhere = std::count_if(added.begin(), added.end(), [this](const TFillUp& f) {
-        return f.Vehicle.compare(m_vehicle, Qt::CaseInsensitive) != 0;
-    });
+        FillLogText(texts.Imported, {QDir::toNativeSeparators(path), std::int64_t(added)});
     if (elsewhere > 0)
         text += u'\n' + FillLogText(texts.ImportedElsewhere, {std::int64_t(elsewhere), m_vehicle});
     created.removeIf(

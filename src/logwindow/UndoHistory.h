@@ -10,6 +10,25 @@
 
 class TFuelLog;
 
+// What is kept of each fill-up an import added: its Id, and a digest of what the window
+// cannot edit, which tells whether the fill-up under that Id is still the one added. Sixteen
+// bytes a fill-up, so that undoing a large import does not take the memory of its fill-ups.
+class TAddedFillUps {
+public:
+    // `fillUp` with the Id the log gave it.
+    void Add(const TFillUp& fillUp);
+    qsizetype Size() const { return qsizetype(m_added.size()); }
+    // Those of the log's fill-ups that are still as they were added, in the order they were.
+    QList<qint64> StillThere(const TFuelLog& log) const;
+
+private:
+    struct TAdded {
+        qint64 Id;
+        size_t Digest;
+    };
+    std::vector<TAdded> m_added;
+};
+
 // What the log window's Undo takes back: each deletion and each import the window made, in
 // the order they were made, the last first.
 //
@@ -22,16 +41,15 @@ public:
     bool IsEmpty() const { return m_actions.empty(); }
     // What Undo would take back now; only when not empty.
     TKind LastKind() const { return m_actions.back().Kind; }
-    int LastCount() const { return int(m_actions.back().FillUps.size()); }
+    int LastCount() const;
     const QString& LastFile() const { return m_actions.back().File; }
 
     // Removes the fill-ups `ids` from `log`, all or none, and keeps them as one deletion.
     // Raises EFuelLogError having removed none, so the same deletion may be tried again.
     void Delete(TFuelLog& log, const QList<qint64>& ids);
 
-    // Keeps an import from `file` that added `added` (with the Ids the log gave them) and
-    // made the vehicles `created`.
-    void Imported(const QString& file, QList<TFillUp> added, QStringList created = {});
+    // Keeps an import from `file` that added `added` and made the vehicles `created`.
+    void Imported(const QString& file, TAddedFillUps added, QStringList created = {});
 
     // Takes back the last action, all or none: a deletion is recorded again (a fill-up whose
     // Id a newer one has taken since comes back under a new Id); an import's fill-ups are
@@ -44,7 +62,8 @@ public:
 private:
     struct TAction {
         TKind Kind = TKind::Deletion;
-        QList<TFillUp> FillUps; // deleted, or added
+        QList<TFillUp> FillUps; // deleted
+        TAddedFillUps Added;    // by an import
         QString File;           // of an import
         QStringList Created;    // vehicles an import made
     };

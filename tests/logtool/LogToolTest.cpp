@@ -73,6 +73,19 @@ TEST_F(LogToolTest, RefusedRowsAreNamedByLineAndTheOthersImported) {
     EXPECT_EQ(FillUpCount(), 3);
 }
 
+// More than a preview keeps: every one is named still, read again from the file.
+TEST_F(LogToolTest, EveryRefusedRowIsNamedHoweverMany) {
+    QByteArray bad = kLubeLogger;
+    for (int i = 0; i < 1500; ++i)
+        bad += "02/02/2026,eleven,1,1,,True,False,,\r\n";
+    Write("bad.csv", bad);
+    EXPECT_EQ(Run({"import", "bad.csv"}), 1);
+    EXPECT_EQ(m_err.count(u'\n'), 1500);
+    EXPECT_THAT(m_err.toStdString(), HasSubstr("bad.csv:1504: "));
+    EXPECT_THAT(m_out.toStdString(), HasSubstr("Refused: 1500"));
+    EXPECT_EQ(FillUpCount(), 3);
+}
+
 TEST_F(LogToolTest, DatesThatCannotTellDayFromMonthNeedAChoice) {
     Write("ambiguous.csv", "Date,Odometer,FuelConsumed,Cost\r\n03/04/2025,100,10,15\r\n"
                            "05/06/2025,400,20,30\r\n");

@@ -105,8 +105,9 @@ std::optional<TCsvProblem> MissingColumn(const TImportSection& section) {
 
 class TLayoutReader {
 public:
-    TLayoutReader(QStringView text, QChar separator, const QMap<TImportField, int>& overrides)
-        : m_stream(text, separator), m_overrides(overrides) {
+    TLayoutReader(TCsvRecordStream& stream, QChar separator,
+                  const QMap<TImportField, int>& overrides)
+        : m_stream(stream), m_overrides(overrides) {
         m_layout.Separator = separator;
     }
 
@@ -175,7 +176,7 @@ private:
                                                   : QStringLiteral("the file holds no fill-ups")};
     }
 
-    TCsvRecordStream m_stream;
+    TCsvRecordStream& m_stream;
     const QMap<TImportField, int>& m_overrides;
     TFileLayout m_layout;
     bool m_expectHeader = false;
@@ -189,33 +190,49 @@ bool IsSeparator(QChar c) {
 
 } // namespace
 
-QChar DetectSeparator(QStringView text) {
-    int counts[3] = {0, 0, 0}; // comma, semicolon, tab
-    bool quoted = false;
-    bool lineKnown = false; // whether the line's first character that tells has been seen
-    bool marker = false;
-    for (const QChar c : text) {
-        if (!lineKnown && c != u'"' && c != u' ') {
-            lineKnown = true;
-            marker = c == u'#';
+bool TSeparatorFinder::Look(QStringView piece) {
+    for (const QChar c : piece) {
+        if (!m_lineKnown && c != u'"' && c != u' ') {
+            m_lineKnown = true;
+            m_marker = c == u'#';
         }
         if (c == u'"') {
-            quoted = !quoted;
-        } else if (!quoted && (c == u'\n' || c == u'\r')) {
-            if (counts[0] + counts[1] + counts[2] > 0)
-                break;
-            lineKnown = false;
-        } else if (!quoted && !marker && IsSeparator(c)) {
-            ++counts[c == u',' ? 0 : c == u';' ? 1 : 2];
+            m_quoted = !m_quoted;
+        } else if (!m_quoted && (c == u'\n' || c == u'\r')) {
+            if (m_counts[0] + m_counts[1] + m_counts[2] > 0)
+                return true;
+            m_lineKnown = false;
+        } else if (!m_quoted && !m_marker && IsSeparator(c)) {
+            ++m_counts[c == u',' ? 0 : c == u';' ? 1 : 2];
         }
     }
-    if (counts[1] > counts[0] && counts[1] >= counts[2])
+    return false;
+}
+
+QChar TSeparatorFinder::Separator() const {
+    if (m_counts[1] > m_counts[0] && m_counts[1] >= m_counts[2])
         return u';';
-    if (counts[2] > counts[0] && counts[2] > counts[1])
+    if (m_counts[2] > m_counts[0] && m_counts[2] > m_counts[1])
         return u'\t';
     return u',';
 }
 
+QChar DetectSeparator(QStringView text) {
+    TSeparatorFinder finder;
+    finder.Look(text);
+    return finder.Separator();
+}
+
 TFileLayout ReadFileLayout(QStringView text, const QMap<TImportField, int>& overrides) {
-    return TLayoutReader(text, DetectSeparator(text), overrides).Read();
+    const QChar separator = DetectSeparator(text);
+    TCsvRecordStream stream(text, separator);
+    return TLayoutReader(stream, separator, overrides).Read();
+}
+
+TFileLayout ReadFileLayout(const TImportSource& source, const QMap<TImportField, int>& overrides) {
+    TSeparatorFinder finder;
+    LookAtText(source, [&finder](QStringView piece) { return finder.Look(piece); });
+    const QChar separator = finder.Separator();
+    TImportReading reading(source, separator);
+    return TLayoutReader(reading.Records(), separator, overrides).Read();
 }

@@ -3,6 +3,7 @@
 #include "fuellog/LogCsv.h"
 #include "fuellog/import/ImportField.h"
 #include "fuellog/import/ImportKind.h"
+#include "fuellog/import/ImportText.h"
 #include "fuellog/import/ImportUnits.h"
 
 #include <QChar>
@@ -55,6 +56,22 @@ struct TFileLayout {
 // semicolon and tab it holds most of outside quotes; a comma when it holds none.
 QChar DetectSeparator(QStringView text);
 
+// DetectSeparator of a text looked at a piece at a time.
+class TSeparatorFinder {
+public:
+    // Looks at the next piece; true once the separator is found.
+    bool Look(QStringView piece);
+    QChar Separator() const;
+
+private:
+    int m_counts[3] = {0, 0, 0}; // comma, semicolon, tab
+    bool m_quoted = false;
+    bool m_lineKnown = false; // whether the line's first character that tells has been seen
+    bool m_marker = false;
+};
+
 // Reads the layout of `text`. `overrides` names the column (an index into the header, or
 // -1 for none) of fields the caller chose itself, in every fill-up section.
 TFileLayout ReadFileLayout(QStringView text, const QMap<TImportField, int>& overrides);
+// The same of a source, read from its start (and raising TImportFileFault as it says).
+TFileLayout ReadFileLayout(const TImportSource& source, const QMap<TImportField, int>& overrides);

@@ -5,15 +5,23 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class TFuelLog;
 
 // What an import added, for undoing it whole.
 struct TImportApplied {
     QList<qint64> Ids;           // of the fill-ups added, in the preview's order
     QStringList CreatedVehicles; // vehicles the log did not have before
+    // The file is no longer the one the preview read, or cannot be read again: nothing was
+    // added.
+    std::optional<TCsvProblem> Refusal;
 };
 
-// Adds the rows of `preview` (the duplicates it skipped aside) to `log` in one transaction,
-// making the vehicles it lacks, or, when that fails, adds nothing and raises EFuelLogError.
-// A preview that is not Ready adds nothing.
-TImportApplied ApplyImport(TFuelLog& log, const TImportPreview& preview);
+// Reads the rows of `preview` again from its file and adds them (the duplicates it skipped
+// aside) to `log` in one transaction, making the vehicles it lacks, or, when that fails, adds
+// nothing and raises EFuelLogError. A preview that is not Ready adds nothing. `added`, when
+// given, is handed each fill-up added, with its new Id, once all are in the log.
+TImportApplied ApplyImport(TFuelLog& log, const TImportPreview& preview,
+                           const std::function<void(const TFillUp&)>& added = {});

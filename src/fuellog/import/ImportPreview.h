@@ -5,6 +5,8 @@
 #include "fuellog/import/ImportDates.h"
 #include "fuellog/import/ImportField.h"
 #include "fuellog/import/ImportKind.h"
+#include "fuellog/import/ImportPass.h"
+#include "fuellog/import/ImportTarget.h"
 #include "fuellog/import/ImportText.h"
 #include "fuellog/import/ImportUnits.h"
 
@@ -14,19 +16,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
-
-class TFuelLog;
 
 // The fill-ups another fuel tracker exported (or this program did), as they would go into
 // the log, worked out before anything is written so the user can look first. The file's
 // kind, separator, decimal mark, date order, sections and column names are found from the
 // file itself; see ImportKind.h for the kinds known.
 //
-//     const TImportSource source = ReadImportFile(path);     // the text, decoded once
+//     const TImportSource source = ReadImportFile(path);     // the file, checked once
 //     TImportPreview preview = PreviewImport(source, ImportTargetOf(log), options);
 //     // show it; with other columns or a date order, PreviewImport again
 //     const TImportApplied applied = ApplyImport(log, preview); // ImportApply.h
+//
+// However large the file, a preview holds counts and the first rows only; ApplyImport reads
+// the file again.
 
 // What the caller decides.
 struct TImportOptions {
@@ -42,20 +47,10 @@ struct TImportOptions {
     QMap<TImportField, int> ColumnOverrides;
 };
 
-// What the import compares with: the vehicles of the log and its fill-ups.
-struct TImportTarget {
-    QStringList Vehicles;
-    QList<TFillUp> FillUps;
-};
-
-TImportTarget ImportTargetOf(const TFuelLog& log);
-
-struct TImportVehicle {
-    QString Name;        // as its rows carry it: the log's spelling when the log has it
-    bool Exists = false; // the log has a vehicle of that name, letter case ignored
-    TImportUnits Units;  // as the file names them
-    int Rows = 0;        // fill-ups to add
-};
+// The rows, refused rows and duplicates a preview keeps of each, at the start of the file:
+// as many as anyone shows.
+inline constexpr qsizetype kImportRowsKept = 20;
+inline constexpr qsizetype kImportLinesKept = 1000;
 
 struct TImportRow {
     int Line = 0; // of the file, the first being 1
@@ -82,10 +77,20 @@ struct TImportPreview {
     QMap<TImportField, int> Columns;
 
     QList<TImportVehicle> Vehicles;
-    QList<TImportRow> Rows;     // to be added, in the file's order
-    QList<TCsvProblem> Refused; // rows that cannot be imported, with why
-    QList<int> DuplicateLines;  // rows skipped as fill-ups the log or the file holds before
+    // The rows to be added, in the file's order: the first kImportRowsKept, and how many.
+    QList<TImportRow> Rows;
+    qsizetype RowCount = 0;
+    // Rows that cannot be imported, with why: the first kImportLinesKept, and how many.
+    QList<TCsvProblem> Refused;
+    qsizetype RefusedCount = 0;
+    // Rows skipped as fill-ups the log or the file holds before: the first kImportLinesKept,
+    // and how many.
+    QList<int> DuplicateLines;
+    qsizetype DuplicateCount = 0;
     QMap<QString, int> Skipped; // rows of other kinds, by the name of their section
+
+    // How ApplyImport reads the rows again; set once the preview is Ready.
+    std::shared_ptr<const TImportPlan> Plan;
 
     // Whether the caller must choose the order of day and month before the rows can be read.
     bool NeedsDateOrder() const { return DateOrderAmbiguous && !DateOrder; }
@@ -97,3 +102,9 @@ struct TImportPreview {
 // again with other options to see another choice of columns or date order.
 TImportPreview PreviewImport(const TImportSource& source, const TImportTarget& target,
                              const TImportOptions& options);
+
+// Every row of a Ready preview that cannot be imported, read again: the preview keeps the
+// first only. The problem that stopped the reading, when the file is no longer the one the
+// preview read.
+std::optional<TCsvProblem> VisitRefusedRows(const TImportPreview& preview,
+                                            const std::function<void(const TCsvProblem&)>& visit);

@@ -1,64 +1,46 @@
 #include "fuellog/import/ImportText.h"
 
-#include "fuellog/CsvText.h"
-#include "toolkit/files/FileLimits.h"
+#include "fuellog/import/ImportFile.h"
+
+#include <QChar>
 
 namespace {
 
-// Where UTF-16 code units stop being UTF-16: a lone surrogate, or an odd last byte.
-struct TUtf16Fault {
-    int Line = 1;
-    QString Reason;
-};
+TCsvRecordStream RecordsOf(const TImportSource& source, TImportFilePieces* pieces,
+                           QChar separator) {
+    if (pieces)
+        return TCsvRecordStream(*pieces, separator);
+    return TCsvRecordStream(source.Text, separator);
+}
 
-// The text of UTF-16 `bytes` (its mark already dropped), or where it breaks.
-std::optional<TUtf16Fault> DecodeUtf16(QByteArrayView bytes, bool bigEndian, QString& text) {
+QString FromUtf16(QByteArrayView bytes, bool bigEndian) {
+    QString text;
     text.reserve(bytes.size() / 2);
     for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
         const auto high = uchar(bytes[bigEndian ? at : at + 1]);
         const auto low = uchar(bytes[bigEndian ? at + 1 : at]);
         text.append(QChar(char16_t(high << 8 | low)));
     }
-    int line = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const bool crAlone = c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n');
-        if (c == u'\n' || crAlone)
-            ++line;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            return TUtf16Fault{line, QStringLiteral("half of a UTF-16 character pair")};
-    }
-    if (bytes.size() % 2)
-        return TUtf16Fault{line, QStringLiteral("the file ends in half a UTF-16 character")};
-    return std::nullopt;
+    return text;
 }
 
-TImportSource FromUtf16(QByteArrayView bytes, bool bigEndian) {
-    TImportSource source;
-    if (const auto fault = DecodeUtf16(bytes, bigEndian, source.Text)) {
-        source.Text.clear();
-        source.Refusal = TCsvProblem{fault->Line, fault->Reason};
-    }
-    return source;
+TImportSource DecodeUtf16(QByteArrayView bytes, bool bigEndian) {
+    if (std::optional<TCsvProblem> fault = TUtf16Check(bigEndian).Take(bytes, true))
+        return {QString(), fault, nullptr};
+    return {FromUtf16(bytes, bigEndian), std::nullopt, nullptr};
 }
 
 } // namespace
 
 TImportSource DecodeImportText(QByteArrayView bytes) {
     if (bytes.startsWith("\xFF\xFE"))
-        return FromUtf16(bytes.sliced(2), false);
+        return DecodeUtf16(bytes.sliced(2), false);
     if (bytes.startsWith("\xFE\xFF"))
-        return FromUtf16(bytes.sliced(2), true);
+        return DecodeUtf16(bytes.sliced(2), true);
     TCsvText decoded = DecodeCsvText(bytes);
     TImportSource source;
     if (decoded.NotUtf8) {
-        source.Refusal = TCsvProblem{
-            decoded.NotUtf8->Line,
-            QStringLiteral("the byte 0x%1 in column %2 is not UTF-8; save the file as UTF-8")
-                .arg(QString::number(decoded.NotUtf8->Byte, 16).toUpper())
-                .arg(decoded.NotUtf8->Column)};
+        source.Refusal = NotUtf8Refusal(*decoded.NotUtf8);
         return source;
     }
     source.Text = std::move(decoded.Text);
@@ -66,9 +48,79 @@ TImportSource DecodeImportText(QByteArrayView bytes) {
 }
 
 TImportSource ReadImportFile(const QString& path) {
-    const TReadResult file = ReadFileBounded(path, kCsvFileLimit);
-    if (!file)
-        return {QString(),
-                TCsvProblem{0, QStringLiteral("the file cannot be read (%1)").arg(file.Reason)}};
-    return DecodeImportText(file.Bytes);
+    return CheckImportFile(path);
+}
+
+TImportReading::TImportReading(const TImportSource& source, QChar separator)
+    : m_pieces(source.File ? std::make_unique<TImportFilePieces>(*source.File) : nullptr),
+      m_records(RecordsOf(source, m_pieces.get(), separator)) {}
+
+TImportReading::~TImportReading() = default;
+
+void LookAtText(const TImportSource& source, const std::function<bool(QStringView)>& look) {
+    if (!source.File) {
+        look(source.Text);
+        return;
+    }
+    TImportFilePieces pieces(*source.File);
+    QString text;
+    while (pieces.AppendTo(text)) {
+        if (look(text))
+            return;
+        text.resize(0);
+    }
+}
+
+TCsvProblem NotUtf8Refusal(const TNotUtf8& notUtf8) {
+    return {notUtf8.Line,
+            QStringLiteral("the byte 0x%1 in column %2 is not UTF-8; save the file as UTF-8")
+                .arg(QString::number(notUtf8.Byte, 16).toUpper())
+                .arg(notUtf8.Column)};
+}
+
+std::optional<TCsvProblem> TUtf16Check::Take(QByteArrayView piece, bool last) {
+    if (m_found)
+        return m_found;
+    QByteArray joined;
+    QByteArrayView bytes = piece;
+    if (!m_odd.isEmpty()) {
+        joined = m_odd + piece.toByteArray();
+        bytes = joined;
+        m_odd.clear();
+    }
+    qsizetype at = 0;
+    for (; at + 1 < bytes.size() && !m_found; at += 2) {
+        const auto high = uchar(bytes[m_bigEndian ? at : at + 1]);
+        const auto low = uchar(bytes[m_bigEndian ? at + 1 : at]);
+        const auto unit = char16_t(high << 8 | low);
+        if (!m_waiting) {
+            m_waiting = unit;
+            continue;
+        }
+        const char16_t waiting = *m_waiting;
+        m_waiting.reset();
+        if (!Settle(waiting, unit))
+            m_waiting = unit;
+    }
+    if (m_found || !last) {
+        if (at < bytes.size())
+            m_odd = bytes.sliced(at).toByteArray();
+        return m_found;
+    }
+    if (m_waiting)
+        Settle(*m_waiting, -1);
+    if (!m_found && at < bytes.size())
+        m_found = TCsvProblem{m_line, QStringLiteral("the file ends in half a UTF-16 character")};
+    return m_found;
+}
+
+bool TUtf16Check::Settle(char16_t unit, int next) {
+    const bool crAlone = unit == u'\r' && next != u'\n';
+    if (unit == u'\n' || crAlone)
+        ++m_line;
+    if (QChar::isHighSurrogate(unit) && next >= 0 && QChar::isLowSurrogate(char16_t(next)))
+        return true;
+    if (QChar::isSurrogate(unit))
+        m_found = TCsvProblem{m_line, QStringLiteral("half of a UTF-16 character pair")};
+    return false;
 }

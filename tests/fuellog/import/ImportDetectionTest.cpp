@@ -2,9 +2,14 @@
 #include "fuellog/import/FileLayout.h"
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -75,6 +80,15 @@ TEST_P(EncodingDetection, ReadsTheSameRows) {
                                                "|2026-01-02|100|200|10|0|0|full|-|\U0001F697"));
 }
 
+// A file is checked whole once and read again in pieces, decoded as it comes.
+TEST_P(EncodingDetection, TheSameRowsFromAFile) {
+    TTempFolder folder;
+    const QString path = folder.Write(QStringLiteral("fill-ups.csv"), GetParam().bytes);
+    const TImportPreview preview = PreviewImport(ReadImportFile(path), {}, {});
+    ASSERT_FALSE(preview.Refusal) << preview.Refusal->Reason.toStdString();
+    EXPECT_EQ(RowTexts(preview), RowTexts(PreviewOf(GetParam().bytes)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Encodings, EncodingDetection, testing::ValuesIn(kEncodings), RowName());
 
 struct RefusedFileCase {
@@ -116,7 +130,42 @@ TEST_P(RefusedFile, IsRefusedWithItsLine) {
     EXPECT_FALSE(preview.Ready());
 }
 
+TEST_P(RefusedFile, IsRefusedAlikeFromAFile) {
+    TTempFolder folder;
+    const QString path = folder.Write(QStringLiteral("fill-ups.csv"), GetParam().bytes);
+    const TImportPreview preview = PreviewImport(ReadImportFile(path), {}, {});
+    ASSERT_TRUE(preview.Refusal);
+    EXPECT_EQ(*preview.Refusal, GetParam().refusal);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, RefusedFile, testing::ValuesIn(kRefusedFiles), RowName());
+
+// UTF-16 is checked in pieces as a file is read; pairs, CR LF and odd bytes split between
+// pieces are found as in the whole.
+TEST(Utf16Check, FindsInPiecesWhatItFindsInTheWhole) {
+    std::vector<QByteArray> files;
+    for (const EncodingCase& row : kEncodings)
+        files.push_back(row.bytes);
+    for (const RefusedFileCase& row : kRefusedFiles)
+        files.push_back(row.bytes);
+    files.push_back(Utf16(QStringLiteral("a\r\rb\r\n") + QChar(0xDC00), true));
+    for (const QByteArray& file : files) {
+        const bool bigEndian = file.startsWith("\xFE\xFF");
+        if (!bigEndian && !file.startsWith("\xFF\xFE"))
+            continue;
+        const QByteArrayView bytes = QByteArrayView(file).sliced(2);
+        const std::optional<TCsvProblem> whole = TUtf16Check(bigEndian).Take(bytes, true);
+        for (qsizetype size = 1; size <= 3; ++size) {
+            TUtf16Check check(bigEndian);
+            std::optional<TCsvProblem> found;
+            for (qsizetype at = 0; at < bytes.size() && !found; at += size)
+                found = check.Take(bytes.sliced(at, std::min(size, bytes.size() - at)), false);
+            if (!found)
+                found = check.Take({}, true);
+            EXPECT_EQ(found, whole) << file.toHex().toStdString() << " in pieces of " << size;
+        }
+    }
+}
 
 struct KindCase {
     const char* name;
