@@ -23,12 +23,14 @@ size_t DigestOf(QByteArrayView piece, size_t before) {
 
 // The encoding a file's first bytes name, and the bytes of its mark.
 void FindEncoding(QByteArrayView start, TImportFile& file) {
-    if (start.startsWith("\xFF\xFE"))
-        file = {file.Path, TImportEncoding::Utf16LittleEndian, 2};
-    else if (start.startsWith("\xFE\xFF"))
-        file = {file.Path, TImportEncoding::Utf16BigEndian, 2};
-    else if (start.startsWith("\xEF\xBB\xBF"))
+    const bool littleEndian = start.startsWith("\xFF\xFE");
+    if (littleEndian || start.startsWith("\xFE\xFF")) {
+        file.Encoding =
+            littleEndian ? TImportEncoding::Utf16LittleEndian : TImportEncoding::Utf16BigEndian;
+        file.MarkBytes = 2;
+    } else if (start.startsWith("\xEF\xBB\xBF")) {
         file.MarkBytes = 3;
+    }
 }
 
 // Looks at the file's text a piece at a time, in its encoding, for the first fault.

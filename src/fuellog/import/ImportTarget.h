@@ -13,7 +13,7 @@
 class TFuelLog;
 
 // Of each fill-up of a log, only what an import compares with: its key for finding
-// duplicates and its reading at the end, where a fill with one reading may begin. Some 60
+// duplicates and its reading at the end, where a fill with one reading may begin. Some 70
 // bytes a fill-up, where the fill-up itself takes some 500.
 struct TLoggedFillUps {
     TVehicleIds Vehicles; // numbers the vehicles of the keys and readings
