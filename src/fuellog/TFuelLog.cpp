@@ -174,23 +174,33 @@ qint64 TFuelLog::Add(const TFillUp& fillUp) {
 QList<qint64> TFuelLog::AddAll(const QList<TFillUp>& fillUps) {
     for (const TFillUp& fillUp : fillUps)
         CheckFillUp(fillUp);
+    QList<qint64> ids;
+    AddBatches([&](const TAddBatch& add) { ids = add(fillUps); });
+    return ids;
+}
+
+void TFuelLog::AddBatches(const std::function<void(const TAddBatch& add)>& produce) {
     TLogTransaction transaction(Writable());
     // Parsed once and each vehicle looked up once: a history of years is many rows of few
     // vehicles, and parsing the statements again for each row was most of its cost.
     QSqlQuery insert = m_connection->Prepare(kInsertFillUp, TLogFault::WriteFailed);
     QHash<QString, qint64> vehicleIds;
     TChangedFills changed;
-    QList<qint64> ids;
-    ids.reserve(fillUps.size());
-    for (const TFillUp& fillUp : fillUps) {
-        auto vehicle = vehicleIds.constFind(fillUp.Vehicle);
-        if (vehicle == vehicleIds.cend())
-            vehicle = vehicleIds.insert(fillUp.Vehicle, VehicleId(fillUp.Vehicle));
-        ids.append(Insert(insert, fillUp, *vehicle, false, changed));
-    }
+    produce([&](const QList<TFillUp>& batch) {
+        for (const TFillUp& fillUp : batch)
+            CheckFillUp(fillUp);
+        QList<qint64> ids;
+        ids.reserve(batch.size());
+        for (const TFillUp& fillUp : batch) {
+            auto vehicle = vehicleIds.constFind(fillUp.Vehicle);
+            if (vehicle == vehicleIds.cend())
+                vehicle = vehicleIds.insert(fillUp.Vehicle, VehicleId(fillUp.Vehicle));
+            ids.append(Insert(insert, fillUp, *vehicle, false, changed));
+        }
+        return ids;
+    });
     changed.Resegment(*m_connection);
     transaction.Commit();
-    return ids;
 }
 
 void TFuelLog::Restore(const TFillUp& fillUp) {

@@ -97,6 +97,12 @@ public:
     qint64 Add(const TFillUp& fillUp);
     // Records all of `fillUps`, or, when one fails, none; their new Ids, in that order.
     QList<qint64> AddAll(const QList<TFillUp>& fillUps);
+    // Records a batch of fill-ups; their new Ids, in that order.
+    using TAddBatch = std::function<QList<qint64>(const QList<TFillUp>&)>;
+    // Records, in one transaction, every batch `produce` hands to the TAddBatch it is given:
+    // all of them, or, when one fails or `produce` raises, none, the exception going on. A
+    // history of a million rows is added this way without being held whole.
+    void AddBatches(const std::function<void(const TAddBatch& add)>& produce);
     // Adds a vehicle without fill-ups; nothing when one of that name exists.
     void AddVehicle(const QString& name);
 

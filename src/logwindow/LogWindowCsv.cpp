@@ -98,7 +98,13 @@ void TLogWindow::ImportCsv() {
         if (fillUp.Vehicle.compare(m_vehicle, Qt::CaseInsensitive) != 0)
             ++elsewhere;
     };
-    if (Guarded([&] { applied = ApplyImport(m_log, dialog.Preview(), keep); }) != TStep::Done)
+    // Each try starts afresh: a try the log refused added nothing.
+    const auto import = [&] {
+        added = {};
+        elsewhere = 0;
+        applied = ApplyImport(m_log, dialog.Preview(), keep);
+    };
+    if (Guarded(import) != TStep::Done)
         return;
     if (applied.Refusal) {
         Report(RefusalText(choice.Path, *applied.Refusal));

@@ -20,8 +20,10 @@ struct TImportApplied {
 };
 
 // Reads the rows of `preview` again from its file and adds them (the duplicates it skipped
-// aside) to `log` in one transaction, making the vehicles it lacks, or, when that fails, adds
-// nothing and raises EFuelLogError. A preview that is not Ready adds nothing. `added`, when
-// given, is handed each fill-up added, with its new Id, once all are in the log.
+// aside) to `log` in one transaction, a batch at a time, making the vehicles it lacks, or,
+// when that fails, adds nothing and raises EFuelLogError. A preview that is not Ready adds
+// nothing. `added`, when given, is handed each fill-up as it is added, with its new Id; when
+// the import then fails or is refused, nothing of it stays in the log, and what `added` was
+// handed is to be dropped.
 TImportApplied ApplyImport(TFuelLog& log, const TImportPreview& preview,
                            const std::function<void(const TFillUp&)>& added = {});

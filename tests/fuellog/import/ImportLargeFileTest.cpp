@@ -88,6 +88,8 @@ const LargeFileCase kLargeFiles[] = {
 class LargeFiles : public testing::Test {
 protected:
     void SetUp() override { FillLog(source, 3000); }
+    // Fill-ups enough that an import adds them in several batches.
+    static constexpr int kManyBatches = 9000;
 
     TImportOptions Options() const {
         TImportOptions options;
@@ -238,6 +240,42 @@ TEST_P(ChangedFile, BeforeTheImportAddsNothing) {
     EXPECT_EQ(again.Refusal, applied.Refusal);
 }
 
+// A file changed between the preview and its last batch: the batches added before the change
+// was found go with the rest, and the log is as it was.
+TEST_P(ChangedFile, AfterTheFirstBatchesLeavesTheLogAsItWas) {
+    TFuelLog many(folder.FilePath(QStringLiteral("many.sqlite")));
+    FillLog(many, kManyBatches);
+    const QString path =
+        folder.Write(QStringLiteral("log.csv"), FormatFillUpsCsv(many.FillUps(), {}));
+    TFuelLog target(folder.FilePath(QStringLiteral("target.sqlite")));
+    target.AddVehicle(QStringLiteral("car 1"));
+    const TImportPreview preview = PreviewImport(ReadImportFile(path), ImportTargetOf(target), {});
+    ASSERT_EQ(preview.RowCount, kManyBatches);
+    GetParam().change(path);
+
+    const TImportApplied applied = ApplyImport(target, preview);
+    ASSERT_TRUE(applied.Refusal);
+    EXPECT_TRUE(applied.Ids.isEmpty());
+    EXPECT_TRUE(target.FillUps().isEmpty());
+    EXPECT_EQ(target.Vehicles(), QStringList({"car 1"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedFile, testing::ValuesIn(kChanges), RowName());
+
+// Several batches add what one would: every row, in order, with the totals of the source.
+TEST_F(LargeFiles, AnImportOfManyBatchesAddsEveryRowOnce) {
+    TFuelLog many(folder.FilePath(QStringLiteral("many.sqlite")));
+    FillLog(many, kManyBatches);
+    const QString path =
+        folder.Write(QStringLiteral("log.csv"), FormatFillUpsCsv(many.FillUps(), {}));
+    TFuelLog target(folder.FilePath(QStringLiteral("target.sqlite")));
+    const TImportApplied applied =
+        ApplyImport(target, PreviewImport(ReadImportFile(path), ImportTargetOf(target), {}));
+    ASSERT_FALSE(applied.Refusal);
+    EXPECT_EQ(applied.Ids.size(), kManyBatches);
+    EXPECT_EQ(WithoutIds(target), WithoutIds(many));
+    for (const QString& vehicle : many.Vehicles())
+        EXPECT_EQ(target.Totals(vehicle).All.Distance, many.Totals(vehicle).All.Distance);
+}
 
 } // namespace
