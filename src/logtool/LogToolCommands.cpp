@@ -28,17 +28,14 @@ QString LogPath(const TLogToolOptions& options, const TLogToolContext& context) 
     return options.Log.isEmpty() ? context.DefaultLog : PathIn(context, options.Log);
 }
 
-QList<TFillUp> ChosenFillUps(const TFuelLog& log, const TLogToolOptions& options) {
-    return options.Vehicle.isEmpty() ? log.FillUps() : log.FillUps(options.Vehicle);
-}
-
 QString YesOrBlank(bool flag, const char* word) {
     return flag ? QString::fromLatin1(word) : QString();
 }
 
 int List(const TLogToolOptions& options, const TLogToolContext& context) {
     const TFuelLog log(LogPath(options, context));
-    for (const TFillUp& f : ChosenFillUps(log, options)) {
+    // Printed as read, so a log of any length lists in the same memory.
+    log.VisitFillUps(options.Vehicle, [&](const TFillUp& f) {
         const QStringList fields = {f.Date.toString(Qt::ISODate),
                                     f.Vehicle,
                                     f.BeginOdometer.Text,
@@ -50,7 +47,7 @@ int List(const TLogToolOptions& options, const TLogToolContext& context) {
                                     YesOrBlank(f.Missed, "missed"),
                                     f.Note};
         context.Out << fields.join(u'\t') << '\n';
-    }
+    });
     return kDone;
 }
 
