@@ -11,7 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -104,61 +103,6 @@ void TFuelLog::Visit(const QString& sql, std::initializer_list<QVariant> values,
         visit(FillUpAt(query));
     if (query.lastError().isValid())
         throw m_connection->ErrorOf(query.lastError(), TLogFault::Corrupt);
-}
-
-void TFuelLog::VisitFillUps(const QString& vehicle,
-                            const std::function<void(const TFillUp&)>& visit) const {
-    const QString select = QStringLiteral("SELECT ") + kFillUpColumns + kFillUpsFrom;
-    if (vehicle.isEmpty())
-        Visit(select + kLogOrder, {}, visit);
-    else
-        Visit(select + QStringLiteral(" WHERE v.name = ?") + kLogOrder, {vehicle}, visit);
-}
-
-std::optional<qint64> TFuelLog::FindVehicle(const QString& name) const {
-    if (!m_connection)
-        return std::nullopt;
-    ThrowIfDamaged();
-    QSqlQuery query =
-        m_connection->Run(QStringLiteral("SELECT id FROM vehicles WHERE name = ?"), {name});
-    if (!query.next())
-        return std::nullopt;
-    return query.value(0).toLongLong();
-}
-
-QList<TFillUp> TFuelLog::LastFillUps(const QString& vehicle, int count) const {
-    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
-    if (!vehicleId)
-        return {};
-    QList<TFillUp> last = Select(QStringLiteral("SELECT ") + kFillUpColumns + kFillUpsFrom +
-                                     QStringLiteral(" WHERE f.vehicle_id = ?"
-                                                    " ORDER BY f.date DESC, f.begin_value DESC,"
-                                                    " f.id DESC LIMIT ?"),
-                                 {*vehicleId, count});
-    std::reverse(last.begin(), last.end());
-    return last;
-}
-
-TFuelTotals TFuelLog::Totals(const QString& vehicle) const {
-    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
-    return vehicleId ? ReadTotals(*m_connection, *vehicleId) : TFuelTotals();
-}
-
-QList<TConsumptionPoint> TFuelLog::Consumption(const QString& vehicle, int window) const {
-    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
-    return vehicleId ? ReadSeries(*m_connection, *vehicleId, window) : QList<TConsumptionPoint>();
-}
-
-TChartSeries TFuelLog::Chart(const QString& vehicle, int window) const {
-    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
-    return vehicleId ? ReadChartSeries(*m_connection, *vehicleId, window) : TChartSeries();
-}
-
-QList<TLogRow> TFuelLog::Rows(const QString& vehicle, const TLogOrder& order, const TLogRow* after,
-                              int count) const {
-    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
-    return vehicleId ? ReadLogRows(*m_connection, *vehicleId, order, after, count)
-                     : QList<TLogRow>();
 }
 
 qint64 TFuelLog::Add(const TFillUp& fillUp) {
@@ -384,73 +328,4 @@ void TFuelLog::CheckFound(bool found, qint64 id) const {
     if (!found)
         throw EFuelLogError(TLogFault::BadValue, m_path,
                             QStringLiteral("it holds no fill-up number %1").arg(id));
-}
-
-qint64 TFuelLog::ExistingVehicle(const QString& name) const {
-    const std::optional<qint64> id = FindVehicle(name);
-    if (!id)
-        throw EFuelLogError(TLogFault::BadValue, m_path,
-                            QStringLiteral("it holds no vehicle named %1").arg(name));
-    return *id;
-}
-
-int TFuelLog::FillUpCount(const QString& vehicle) const {
-    const TFuelTotals totals = Totals(vehicle);
-    return totals.FillUps + int(totals.Skipped.size());
-}
-
-void TFuelLog::RenameVehicle(const QString& from, const QString& to) {
-    const QString name = to.trimmed();
-    if (name.isEmpty())
-        throw EFuelLogError(TLogFault::BadValue, m_path, QStringLiteral("a vehicle needs a name"));
-    TLogTransaction transaction(Writable());
-    const qint64 id = ExistingVehicle(from);
-    const std::optional<qint64> named = FindVehicle(name);
-    if (named && *named != id)
-        throw EFuelLogError(TLogFault::BadValue, m_path,
-                            QStringLiteral("it holds a vehicle named %1 already").arg(name));
-    m_connection->Run(QStringLiteral("UPDATE vehicles SET name = ? WHERE id = ?"), {name, id},
-                      TLogFault::WriteFailed);
-    transaction.Commit();
-}
-
-TRemovedVehicle TFuelLog::RemoveVehicle(const QString& name) {
-    TLogTransaction transaction(Writable());
-    TRemovedVehicle removed;
-    removed.Id = ExistingVehicle(name);
-    QSqlQuery named =
-        m_connection->Run(QStringLiteral("SELECT name FROM vehicles WHERE id = ?"), {removed.Id});
-    named.next();
-    removed.Name = named.value(0).toString();
-    named.finish();
-    removed.FillUps = FillUps(removed.Name);
-    for (const QString& table :
-         {QStringLiteral("segments"), QStringLiteral("segment_months"), QStringLiteral("fillups")})
-        m_connection->Run(QStringLiteral("DELETE FROM %1 WHERE vehicle_id = ?").arg(table),
-                          {removed.Id}, TLogFault::WriteFailed);
-    m_connection->Run(QStringLiteral("DELETE FROM vehicles WHERE id = ?"), {removed.Id},
-                      TLogFault::WriteFailed);
-    transaction.Commit();
-    return removed;
-}
-
-void TFuelLog::RestoreVehicle(const TRemovedVehicle& vehicle) {
-    for (const TFillUp& fillUp : vehicle.FillUps)
-        CheckFillUp(fillUp);
-    TLogTransaction transaction(Writable());
-    if (FindVehicle(vehicle.Name))
-        throw EFuelLogError(
-            TLogFault::BadValue, m_path,
-            QStringLiteral("it holds a vehicle named %1 made meanwhile").arg(vehicle.Name));
-    // Its own Id when no vehicle took it meanwhile, so that it keeps its place among them.
-    const bool idFree =
-        !m_connection->Run(QStringLiteral("SELECT 1 FROM vehicles WHERE id = ?"), {vehicle.Id})
-             .next();
-    m_connection->Run(QStringLiteral("INSERT INTO vehicles (id, name) VALUES (?, ?)"),
-                      {idFree ? QVariant(vehicle.Id) : QVariant(), vehicle.Name},
-                      TLogFault::WriteFailed);
-    TChangedFills changed;
-    RestoreFillUps(vehicle.FillUps, changed);
-    changed.Resegment(*m_connection);
-    transaction.Commit();
 }
