@@ -29,7 +29,8 @@ sqlite3* HandleOf(const QSqlDatabase& db) {
 
 } // namespace
 
-TBackgroundCheck::TBackgroundCheck(QString path) : m_path(std::move(path)) {
+TBackgroundCheck::TBackgroundCheck(QString path, std::chrono::milliseconds delay)
+    : m_path(std::move(path)), m_delay(delay) {
     m_thread = std::thread([this] { Run(); });
 }
 
@@ -40,6 +41,7 @@ TBackgroundCheck::~TBackgroundCheck() {
         if (m_running != nullptr)
             sqlite3_interrupt(m_running);
     }
+    m_stop.notify_all();
     Wait();
 }
 
@@ -55,6 +57,11 @@ std::optional<QString> TBackgroundCheck::Damage() const {
 
 // Qt's connection is made, used and dropped on this thread, as Qt SQL requires.
 void TBackgroundCheck::Run() {
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_stop.wait_for(lock, m_delay, [this] { return m_stopping; }))
+            return;
+    }
     const QString name = NewConnectionName();
     std::optional<QString> damage;
     {

@@ -313,7 +313,7 @@ TEST(BackgroundCheck, FindsWhatTheCheckAtOpeningFinds) {
     TFuelLog(intact).Add(NumberedFillUp(1));
     for (const auto& [path, damage] : {std::pair(damaged, true), std::pair(intact, false)}) {
         SCOPED_TRACE(path.toStdString());
-        TBackgroundCheck check(path);
+        TBackgroundCheck check(path, std::chrono::milliseconds(0));
         check.Wait();
         EXPECT_EQ(check.Damage().has_value(), damage);
     }
@@ -330,7 +330,9 @@ TEST(BackgroundCheck, ALargeLogOpensAndWorksWhileItIsChecked) {
     }
     TFuelLog(path).AddAll(fillUps);
     ASSERT_FALSE(IsCheckedAtOpening(path));
-    for (int opening = 0; opening < 3; ++opening) { // closed at once, mid-check
+    for (int started = 0; started < 3; ++started) // stopped at once, mid-check or before
+        TBackgroundCheck(path, std::chrono::milliseconds(started));
+    for (int opening = 0; opening < 3; ++opening) { // closed before its check starts
         TFuelLog log(path);
         EXPECT_EQ(log.Totals(QStringLiteral("car 1")).FillUps,
                   log.FillUps(QStringLiteral("car 1")).size());
