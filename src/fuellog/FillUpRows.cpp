@@ -19,13 +19,34 @@ TLogNumber NumberAt(const QSqlQuery& query, int column) {
     return {query.value(column).toString(), query.value(column + 1).toDouble()};
 }
 
+int DigitsAt(const QString& text, int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
 } // namespace
+
+QDate LogDate(const QString& text) {
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int year = DigitsAt(text, 0, 4), month = DigitsAt(text, 5, 2),
+                  day = DigitsAt(text, 8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(text, Qt::ISODate);
+}
 
 TFillUp FillUpAt(const QSqlQuery& query, int first) {
     TFillUp fillUp;
     fillUp.Id = query.value(first).toLongLong();
     fillUp.Vehicle = query.value(first + 1).toString();
-    fillUp.Date = QDate::fromString(query.value(first + 2).toString(), Qt::ISODate);
+    fillUp.Date = LogDate(query.value(first + 2).toString());
     fillUp.BeginOdometer = NumberAt(query, first + 3);
     fillUp.EndOdometer = NumberAt(query, first + 5);
     fillUp.Fuel = NumberAt(query, first + 7);

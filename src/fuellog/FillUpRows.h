@@ -14,6 +14,10 @@ extern const QString kFillUpColumns; // 16 columns, the fill-up's Id first
 extern const QString kFillUpsFrom;   // " FROM fillups AS f JOIN vehicles AS v ..."
 extern const QString kLogOrder;      // " ORDER BY" the log's order
 
+// A date as the log stores it ("2026-12-16"), read without Qt's general parser, which was a
+// good part of reading a long log; anything else as Qt reads ISO 8601.
+QDate LogDate(const QString& text);
+
 // The fill-up whose kFillUpColumns start at column `first` of the row `query` stands on.
 TFillUp FillUpAt(const QSqlQuery& query, int first = 0);
 

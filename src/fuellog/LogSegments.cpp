@@ -52,7 +52,7 @@ const QString kWalkColumns =
 TFillUp WalkedFillUpAt(const QSqlQuery& query) {
     TFillUp fillUp;
     fillUp.Id = query.value(0).toLongLong();
-    fillUp.Date = QDate::fromString(query.value(1).toString(), Qt::ISODate);
+    fillUp.Date = LogDate(query.value(1).toString());
     fillUp.BeginOdometer.Value = query.value(2).toDouble();
     fillUp.EndOdometer.Value = query.value(3).toDouble();
     fillUp.Fuel.Value = query.value(4).toDouble();
@@ -74,7 +74,7 @@ TKeptSegment SegmentAt(const QSqlQuery& query) {
     kept.Key = {query.value(1).toString(), query.value(2).toDouble(), query.value(0).toLongLong()};
     TConsumptionPoint& point = kept.Point;
     point.Id = kept.Key.Id;
-    point.Date = QDate::fromString(kept.Key.Date, Qt::ISODate);
+    point.Date = LogDate(kept.Key.Date);
     point.FillUps = query.value(3).toInt();
     point.Known = query.value(4).toInt() != 0;
     point.Sums = {query.value(5).toDouble(), query.value(6).toDouble(), query.value(7).toDouble()};

@@ -1,5 +1,6 @@
 #include "LogFiles.h"
 #include "NumberedFillUp.h"
+#include "fuellog/FillUpRows.h"
 #include "fuellog/TFuelLog.h"
 #include "support/ErrorOf.h"
 #include "support/QtPrinters.h"
@@ -201,6 +202,17 @@ TEST_F(FuelLogTest, RenamesRemovesAndRestoresAVehicle) {
     EXPECT_EQ(back, car1);
     EXPECT_EQ(log.Totals(QStringLiteral("VAN")).All.Distance, totals.All.Distance);
     EXPECT_THAT(ErrorOf([&] { log.RestoreVehicle(removed); }), HasSubstr("made meanwhile"));
+}
+
+// The log's own reading of its dates gives what Qt's reading of ISO 8601 gives.
+TEST(LogDate, ReadsAsQtReadsIsoDates) {
+    for (const char* text : {"2026-12-16", "0001-01-01", "9999-12-31", "2024-02-29", "2023-02-29",
+                             "2026-13-01", "2026-00-10", "0000-01-01", "2026-1-05", "2026/12/16",
+                             "2026-12-1x", "", "２０２６-12-16"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(LogDate(QString::fromUtf8(text)),
+                  QDate::fromString(QString::fromUtf8(text), Qt::ISODate));
+    }
 }
 
 TEST_F(FuelLogTest, RefusesWhatItCannotKeepAndWritesNothing) {
