@@ -8,6 +8,9 @@
 
 #include <sqlite3.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <atomic>
 #include <cstring>
 
@@ -25,6 +28,15 @@ sqlite3* HandleOf(const QSqlDatabase& db) {
     if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// The check runs only when the processor has nothing else to do, so that the window using
+// the log never waits for it.
+void RunWhenIdle() {
+#ifdef SCHED_IDLE
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+#endif
 }
 
 } // namespace
@@ -57,6 +69,7 @@ std::optional<QString> TBackgroundCheck::Damage() const {
 
 // Qt's connection is made, used and dropped on this thread, as Qt SQL requires.
 void TBackgroundCheck::Run() {
+    RunWhenIdle();
     {
         std::unique_lock lock(m_mutex);
         if (m_stop.wait_for(lock, m_delay, [this] { return m_stopping; }))
