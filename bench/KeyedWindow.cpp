@@ -1,5 +1,7 @@
 #include "KeyedWindow.h"
 
+#include "XEvents.h"
+
 #include <xcb/xtest.h>
 
 #include <poll.h>
@@ -125,16 +127,5 @@ void TKeyedWindow::SendKey(std::uint8_t type, xcb_keycode_t code) {
 }
 
 xcb_generic_event_t* TKeyedWindow::NextEvent(Clock::time_point until) {
-    for (;;) {
-        if (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
-            return event;
-        if (xcb_connection_has_error(m_connection))
-            throw std::runtime_error("the connection to the X display broke");
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-        if (left <= 0)
-            return nullptr;
-        pollfd connection{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-        poll(&connection, 1, static_cast<int>(left) + 1);
-    }
+    return NextXEvent(m_connection, until);
 }
