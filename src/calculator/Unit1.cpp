@@ -92,6 +92,7 @@ Tmainfrm::Tmainfrm(TComponent* owner, TProgramFolders folders, TStartLanguageWis
     }
     AttachHandlers();
     AttachKeys();
+    AttachVehicleMenu();
 }
 
 Tmainfrm::~Tmainfrm() {

@@ -20,6 +20,7 @@ class TbsPolyglotTranslator;
 class TComboBox;
 class TFuelLog;
 struct TFuelTotals;
+struct TRemovedVehicle;
 class TLogWindowTexts;
 class TComponentLoader;
 class TEdit;
@@ -164,6 +165,12 @@ public:
     void openlogbtnClick(QObject* Sender);
     void vehicleboxChange(QObject* Sender);
     void addvehiclebtnClick(QObject* Sender);
+    // The vehicle box's menu (its right click or the menu key): the chosen vehicle renamed,
+    // or deleted with its fill-ups once the user confirms how many go, and the last deletion
+    // taken back. Each is one change of the log.
+    void renamevehicleClick();
+    void deletevehicleClick();
+    void undodeletevehicleClick();
     // Switches to the chosen language, every form retranslated at once, and remembers it in
     // the settings file. A language whose file fails is reported and the current one stays.
     void langboxChange(QObject* Sender);
@@ -193,6 +200,12 @@ private:
     void ShowLog(const QString& wanted = {});
     void ShowLogFailure(const QString& message);
     void CloseLogWindow();
+    void AttachVehicleMenu();
+    // Whether the log holds the vehicle the box shows (an empty log shows the first one's
+    // name before it is made).
+    bool HoldsCurrentVehicle();
+    // After the vehicles changed: the log window closed, `chosen` shown and remembered.
+    void VehiclesChanged(const QString& chosen);
     void ShowTotals(const TFuelTotals& totals);
     QString CurrentVehicle() const;
     void SetRecordableTankful(std::optional<TFillUp> tankful);
@@ -227,6 +240,8 @@ private:
     // The tankful the Log page may record: the inputs of the last Calculate that succeeded
     // with all four of them, until one of them changes or it is recorded.
     std::optional<TFillUp> m_tankful;
+    // The vehicle deleted last, with its fill-ups, until it is taken back.
+    std::shared_ptr<TRemovedVehicle> m_removedVehicle;
     // A translation that failed while the form was loaded, until FormCreate reports it.
     std::optional<TLanguageFileFailure> m_loadingFailure;
 };

@@ -211,6 +211,45 @@ TEST_F(LogPage, RemembersTheVehicleChosenLast) {
     EXPECT_EQ(form->vehiclebox->SelectedItem(), "Volkswagen Transporter T6.1 Kombi");
 }
 
+// A vehicle renamed keeps its fill-ups; one deleted goes with them after the user agreed to
+// the number named, and comes back from the same menu.
+TEST_F(LogPage, RenamesDeletesAndRestoresTheChosenVehicle) {
+    QList<std::optional<QString>> names;
+    const TInputPresenter previousInput =
+        SetInputPresenter([&](const TInputRequest&) { return names.takeFirst(); });
+    QStringList asked;
+    TMsgDlgBtn answer = TMsgDlgBtn::mbNo;
+    const TDialogPresenter previousDialog = SetDialogPresenter([&](const TDialogRequest& request) {
+        asked += request.Text;
+        return answer;
+    });
+    Start();
+    OpenLogPage();
+    CalculateAndRecord("1000", "1100", "10", "2");
+    CalculateAndRecord("1100", "1500", "20", "1.50");
+    names = {QStringLiteral("  Golf  ")};
+    form->renamevehicleClick();
+    EXPECT_EQ(form->vehiclebox->Items(), QStringList({"Golf"}));
+    EXPECT_EQ(TFuelLog(LogPath()).FillUps(QStringLiteral("Golf")).size(), 2);
+
+    form->deletevehicleClick(); // answered No
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], "Delete the vehicle Golf and its 2 fill-ups from the log?");
+    EXPECT_EQ(TFuelLog(LogPath()).Vehicles(), QStringList({"Golf"}));
+    answer = TMsgDlgBtn::mbYes;
+    form->deletevehicleClick();
+    EXPECT_TRUE(TFuelLog(LogPath()).Vehicles().isEmpty());
+    EXPECT_EQ(form->vehiclebox->Items(), QStringList({"My vehicle"}));
+    EXPECT_EQ(Totals(), QStringList({"", "", "", "", ""}));
+
+    form->undodeletevehicleClick();
+    EXPECT_EQ(form->vehiclebox->SelectedItem(), "Golf");
+    EXPECT_EQ(TFuelLog(LogPath()).FillUps(QStringLiteral("Golf")).size(), 2);
+    EXPECT_EQ(Totals()[0], "500.00");
+    SetInputPresenter(previousInput);
+    SetDialogPresenter(previousDialog);
+}
+
 // --- A log another program holds ------------------------------------------------------------
 
 // The Log page over a log that holds one fill-up, which another program (a `sqlite3` shell left

@@ -20,6 +20,12 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString NewVehicleCaption MEMBER NewVehicleCaption NOTIFY Changed)
     Q_PROPERTY(QString NewVehiclePrompt MEMBER NewVehiclePrompt NOTIFY Changed)
     Q_PROPERTY(QString BackwardsTankful MEMBER BackwardsTankful NOTIFY Changed)
+    Q_PROPERTY(QString RenameVehicle MEMBER RenameVehicle NOTIFY Changed)
+    Q_PROPERTY(QString RenameVehicleCaption MEMBER RenameVehicleCaption NOTIFY Changed)
+    Q_PROPERTY(QString RenameVehiclePrompt MEMBER RenameVehiclePrompt NOTIFY Changed)
+    Q_PROPERTY(QString DeleteVehicle MEMBER DeleteVehicle NOTIFY Changed)
+    Q_PROPERTY(QString DeleteVehicleQuestion MEMBER DeleteVehicleQuestion NOTIFY Changed)
+    Q_PROPERTY(QString UndoDeleteVehicle MEMBER UndoDeleteVehicle NOTIFY Changed)
     Q_PROPERTY(QString WindowTitle MEMBER WindowTitle NOTIFY Changed)
     // The table's column headers, in the order of its columns.
     Q_PROPERTY(QString Date MEMBER Date NOTIFY Changed)
@@ -112,6 +118,15 @@ public:
     QString FirstVehicle = QStringLiteral("My vehicle");
     QString NewVehicleCaption = QStringLiteral("New vehicle");
     QString NewVehiclePrompt = QStringLiteral("Name of the vehicle:");
+    // The vehicle box's menu.
+    QString RenameVehicle = QStringLiteral("&Rename…");
+    QString RenameVehicleCaption = QStringLiteral("Rename the vehicle");
+    QString RenameVehiclePrompt = QStringLiteral("New name of %s:"); // the vehicle
+    QString DeleteVehicle = QStringLiteral("&Delete…");
+    // The vehicle, how many fill-ups go with it.
+    QString DeleteVehicleQuestion =
+        QStringLiteral("Delete the vehicle %s and its %d fill-ups from the log?");
+    QString UndoDeleteVehicle = QStringLiteral("&Undo deleting %s");
     // "Record this tankful" for one whose ending odometer is below its beginning.
     QString BackwardsTankful = QStringLiteral(
         "The ending odometer reading is below the beginning one, so this tankful cannot be "

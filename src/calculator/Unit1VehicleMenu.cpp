@@ -1,0 +1,106 @@
+// The main form's vehicle box menu on the Log page: renaming the chosen vehicle, deleting it
+// with its fill-ups, and taking the last deletion back.
+
+#include "calculator/Unit1.h"
+#include "calculator/logwindowhost/LogInUse.h"
+#include "calculator/logwindowhost/LogWindowTexts.h"
+#include "calculator/settings/SettingsFile.h"
+#include "fuellog/TFuelLog.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/InputQuery.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/components/Events.h"
+#include "toolkit/controls/TComboBox.h"
+
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+bool ChangeVehicles(const std::function<void()>& change) {
+    return RetryWhileLogInUse(change, Application != nullptr ? Application->Title()
+                                                             : TApplication::DefaultTitle());
+}
+
+} // namespace
+
+void Tmainfrm::AttachVehicleMenu() {
+    QWidget* box = vehiclebox->Widget();
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(box, &QWidget::customContextMenuRequested, box, [this, box](QPoint at) {
+        QMenu menu(box);
+        const bool held = HoldsCurrentVehicle();
+        const auto item = [&](const QString& text, bool enabled, void (Tmainfrm::*handler)()) {
+            QAction* action = menu.addAction(text);
+            action->setEnabled(enabled);
+            QObject::connect(action, &QAction::triggered, box, [this, handler] {
+                DispatchGuarded(vehiclebox, [=, this] { (this->*handler)(); });
+            });
+        };
+        item(logtexts->RenameVehicle, held, &Tmainfrm::renamevehicleClick);
+        item(logtexts->DeleteVehicle, held, &Tmainfrm::deletevehicleClick);
+        if (m_removedVehicle)
+            item(FillLogText(logtexts->UndoDeleteVehicle, {m_removedVehicle->Name}), true,
+                 &Tmainfrm::undodeletevehicleClick);
+        menu.exec(box->mapToGlobal(at));
+    });
+}
+
+bool Tmainfrm::HoldsCurrentVehicle() {
+    TFuelLog* log = OpenFuelLog();
+    if (log == nullptr)
+        return false;
+    const QString current = CurrentVehicle();
+    return log->Vehicles().contains(current, Qt::CaseInsensitive);
+}
+
+void Tmainfrm::VehiclesChanged(const QString& chosen) {
+    CloseLogWindow();
+    ShowLog(chosen);
+    WriteRememberedVehicle(m_settings.get(), CurrentVehicle());
+}
+
+void Tmainfrm::renamevehicleClick() {
+    TFuelLog* log = OpenFuelLog();
+    if (log == nullptr || !HoldsCurrentVehicle())
+        return;
+    const QString current = CurrentVehicle();
+    const std::optional<QString> typed =
+        InputQuery({logtexts->RenameVehicleCaption,
+                    FillLogText(logtexts->RenameVehiclePrompt, {current}), current});
+    const QString name = typed ? typed->simplified() : QString();
+    if (name.isEmpty() || name == current)
+        return;
+    if (ChangeVehicles([&] { log->RenameVehicle(current, name); }))
+        VehiclesChanged(name);
+}
+
+// Asks first, naming how many fill-ups go with the vehicle; the deletion is kept to be taken
+// back from the same menu.
+void Tmainfrm::deletevehicleClick() {
+    TFuelLog* log = OpenFuelLog();
+    if (log == nullptr || !HoldsCurrentVehicle())
+        return;
+    const QString current = CurrentVehicle();
+    const QString question = FillLogText(logtexts->DeleteVehicleQuestion,
+                                         {current, std::int64_t(log->FillUpCount(current))});
+    if (MessageDlg(question, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) !=
+        TMsgDlgBtn::mbYes)
+        return;
+    TRemovedVehicle removed;
+    if (!ChangeVehicles([&] { removed = log->RemoveVehicle(current); }))
+        return;
+    m_removedVehicle = std::make_shared<TRemovedVehicle>(std::move(removed));
+    VehiclesChanged({});
+}
+
+void Tmainfrm::undodeletevehicleClick() {
+    TFuelLog* log = OpenFuelLog();
+    if (log == nullptr || !m_removedVehicle)
+        return;
+    if (!ChangeVehicles([&] { log->RestoreVehicle(*m_removedVehicle); }))
+        return;
+    const QString name = m_removedVehicle->Name;
+    m_removedVehicle.reset();
+    VehiclesChanged(name);
+}
