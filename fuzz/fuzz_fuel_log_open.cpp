@@ -3,7 +3,8 @@
 //    happened, or gives a log whose file SQLite's integrity check finds sound (a damaged
 //    file is refused when it is opened, not when a page of it is read later);
 //  - from an open log, the vehicles, every fill-up and each vehicle's, the totals and the
-//    consumption series are had without any exception but EFuelLogError, and the totals
+//    consumption series, and what the views read (the kept totals, the last fill-ups, the
+//    chart, pages of rows) are had without any exception but EFuelLogError, and the totals
 //    count each fill-up at most once;
 // and nothing the sanitizers see. Each input is a file of its own: the journal and the
 // write-ahead log of the one before are removed first.
@@ -19,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -62,11 +64,27 @@ void CheckTotals(const QList<TFillUp>& fillUps) {
         FUZZ_CHECK(ConsumptionSeries(fillUps, window).size() <= fillUps.size());
 }
 
+// What the views read of a vehicle, from what the log keeps: never more fill-ups than it has.
+void CheckViews(const TFuelLog& log, const QString& vehicle, qsizetype fillUps) {
+    const TFuelTotals totals = log.Totals(vehicle);
+    FUZZ_CHECK(totals.FillUps >= 0 && totals.FillUps + totals.Skipped.size() <= fillUps);
+    FUZZ_CHECK(log.LastFillUps(vehicle, 7).size() <= std::min<qsizetype>(7, fillUps));
+    FUZZ_CHECK(log.Chart(vehicle, 3).Points.size() <= fillUps);
+    for (const TLogSortKey key : {TLogSortKey::Date, TLogSortKey::Note, TLogSortKey::FuelPer100}) {
+        const QList<TLogRow> first = log.Rows(vehicle, {key, false}, nullptr, 2);
+        if (!first.isEmpty())
+            FUZZ_CHECK(log.Rows(vehicle, {key, false}, &first.last(), 2).size() <= fillUps);
+    }
+}
+
 void ReadLog(const TFuelLog& log) {
     const QList<TFillUp> all = log.FillUps();
     CheckTotals(all);
-    for (const QString& vehicle : log.Vehicles())
-        CheckTotals(log.FillUps(vehicle));
+    for (const QString& vehicle : log.Vehicles()) {
+        const QList<TFillUp> own = log.FillUps(vehicle);
+        CheckTotals(own);
+        CheckViews(log, vehicle, own.size());
+    }
 }
 
 std::unique_ptr<TFuelLog> OpenLog() {
