@@ -4,6 +4,7 @@
 
 #include "calculator/Unit1.h"
 #include "calculator/arithmetic/NumberFormat.h"
+#include "calculator/arithmetic/ReadingDistance.h"
 #include "calculator/logwindowhost/LogInUse.h"
 #include "calculator/logwindowhost/LogWindowLoader.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
@@ -131,10 +132,13 @@ void Tmainfrm::ShowLog(const QString& wanted) {
         const QList<TFillUp> last = log->LastFillUps(CurrentVehicle(), kLastFillUpsShown);
         QStringList lines;
         for (qsizetype i = last.size() - 1; i >= 0; --i)
-            lines +=
-                QStringLiteral("%1   %2   %3")
-                    .arg(last[i].Date.toString(Qt::ISODate),
-                         FormatGeneral(last[i].Distance(), DecimalSeparator()), last[i].Fuel.Text);
+            lines += QStringLiteral("%1   %2   %3")
+                         .arg(last[i].Date.toString(Qt::ISODate),
+                              FormatReadingDistance(last[i].BeginOdometer.Text,
+                                                    last[i].BeginOdometer.Value,
+                                                    last[i].EndOdometer.Text,
+                                                    last[i].EndOdometer.Value, DecimalSeparator()),
+                              last[i].Fuel.Text);
         lastfills->Lines()->SetText(lines.join(u'\n'));
         ShowTotals(log->Totals(CurrentVehicle()));
         openlogbtn->SetEnabled(true);

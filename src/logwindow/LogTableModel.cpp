@@ -1,6 +1,7 @@
 #include "logwindow/LogTableModel.h"
 
 #include "calculator/arithmetic/NumberFormat.h"
+#include "calculator/arithmetic/ReadingDistance.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
 #include "common/DecimalSeparator.h"
 #include "fuellog/TFuelLog.h"
@@ -190,7 +191,8 @@ QVariant TLogTableModel::Shown(const TLogRow& row, int column) const {
     case EndOdometerColumn:
         return Typed(f.EndOdometer);
     case DistanceColumn:
-        return FormatGeneral(f.Distance(), DecimalSeparator());
+        return FormatReadingDistance(f.BeginOdometer.Text, f.BeginOdometer.Value,
+                                     f.EndOdometer.Text, f.EndOdometer.Value, DecimalSeparator());
     case FuelColumn:
         return Typed(f.Fuel);
     case PricePerUnitColumn:
