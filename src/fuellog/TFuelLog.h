@@ -6,6 +6,7 @@
 #include "fuellog/FuelTotals.h"
 #include "fuellog/LogChart.h"
 #include "fuellog/LogRows.h"
+#include "fuellog/LogStatistics.h"
 
 #include <QList>
 #include <QString>
@@ -87,6 +88,10 @@ public:
     QList<TConsumptionPoint> Consumption(const QString& vehicle, int window) const;
     // The points of the consumption chart: see ReadChartSeries.
     TChartSeries Chart(const QString& vehicle, int window) const;
+    // Statistics of `vehicle` (all vehicles when it is empty): see ReadStatistics. A vehicle
+    // the log does not have has none.
+    QList<TPeriodStats> Statistics(const QString& vehicle, const TStatsRange& range,
+                                   TStatsGrouping grouping) const;
     // A page of rows: see ReadLogRows.
     QList<TLogRow> Rows(const QString& vehicle, const TLogOrder& order, const TLogRow* after,
                         int count) const;

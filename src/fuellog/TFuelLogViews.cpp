@@ -64,3 +64,16 @@ QList<TLogRow> TFuelLog::Rows(const QString& vehicle, const TLogOrder& order, co
     return vehicleId ? ReadLogRows(*m_connection, *vehicleId, order, after, count)
                      : QList<TLogRow>();
 }
+
+QList<TPeriodStats> TFuelLog::Statistics(const QString& vehicle, const TStatsRange& range,
+                                         TStatsGrouping grouping) const {
+    if (!m_connection)
+        return {};
+    if (vehicle.isEmpty()) {
+        ThrowIfDamaged();
+        return ReadStatistics(*m_connection, std::nullopt, range, grouping);
+    }
+    const std::optional<qint64> vehicleId = FindVehicle(vehicle);
+    return vehicleId ? ReadStatistics(*m_connection, vehicleId, range, grouping)
+                     : QList<TPeriodStats>();
+}

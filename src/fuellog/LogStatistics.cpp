@@ -1,0 +1,87 @@
+#include "fuellog/LogStatistics.h"
+
+#include "fuellog/LogConnection.h"
+
+#include <QMap>
+#include <QSqlQuery>
+
+namespace {
+
+// How many characters of an ISO date name the period.
+int PrefixOf(TStatsGrouping grouping) {
+    switch (grouping) {
+    case TStatsGrouping::Month:
+        return 7;
+    case TStatsGrouping::Year:
+        return 4;
+    case TStatsGrouping::Whole:
+        break;
+    }
+    return 0;
+}
+
+// The vehicle and the dates, as the statements below bind them: all vehicles when the id is
+// null, the whole log when a bound date is.
+struct TBound {
+    QVariant Vehicle;
+    QString From;
+    QString To;
+};
+
+TBound BoundOf(std::optional<qint64> vehicleId, const TStatsRange& range) {
+    return {vehicleId ? QVariant(*vehicleId) : QVariant(),
+            range.From ? range.From->toString(Qt::ISODate) : QStringLiteral("0000-00-00"),
+            range.To ? range.To->toString(Qt::ISODate) : QStringLiteral("9999-99-99")};
+}
+
+void AddFillUps(const TLogConnection& connection, const TBound& bound, int prefix,
+                QMap<QString, TPeriodStats>& periods) {
+    QSqlQuery query = connection.Run(
+        QStringLiteral("SELECT substr(date, 1, ?), COUNT(*), TOTAL(end_value - begin_value),"
+                       " TOTAL(fuel_value), TOTAL(total_value) FROM fillups"
+                       " WHERE (? IS NULL OR vehicle_id = ?) AND date BETWEEN ? AND ?"
+                       " AND end_value >= begin_value AND fuel_value >= 0 GROUP BY 1"),
+        {prefix, bound.Vehicle, bound.Vehicle, bound.From, bound.To});
+    while (query.next()) {
+        TPeriodStats& period = periods[query.value(0).toString()];
+        period.FillUps = query.value(1).toInt();
+        period.All = {query.value(2).toDouble(), query.value(3).toDouble(),
+                      query.value(4).toDouble()};
+    }
+}
+
+void AddSegments(const TLogConnection& connection, const TBound& bound, int prefix,
+                 QMap<QString, TPeriodStats>& periods) {
+    QSqlQuery query = connection.Run(
+        QStringLiteral("SELECT substr(date, 1, ?), TOTAL(distance), TOTAL(fuel), TOTAL(cost)"
+                       " FROM segments WHERE known AND (? IS NULL OR vehicle_id = ?)"
+                       " AND date BETWEEN ? AND ? GROUP BY 1"),
+        {prefix, bound.Vehicle, bound.Vehicle, bound.From, bound.To});
+    while (query.next())
+        periods[query.value(0).toString()].Settled = {
+            query.value(1).toDouble(), query.value(2).toDouble(), query.value(3).toDouble()};
+}
+
+} // namespace
+
+std::optional<double> TPeriodStats::PricePerUnit() const {
+    if (All.Fuel > 0)
+        return All.Cost / All.Fuel;
+    return std::nullopt;
+}
+
+QList<TPeriodStats> ReadStatistics(const TLogConnection& connection,
+                                   std::optional<qint64> vehicleId, const TStatsRange& range,
+                                   TStatsGrouping grouping) {
+    const TBound bound = BoundOf(vehicleId, range);
+    const int prefix = PrefixOf(grouping);
+    QMap<QString, TPeriodStats> periods; // ordered by the period's name, which is its order
+    AddFillUps(connection, bound, prefix, periods);
+    AddSegments(connection, bound, prefix, periods);
+    QList<TPeriodStats> ordered;
+    for (auto it = periods.begin(); it != periods.end(); ++it) {
+        it->Period = it.key();
+        ordered.append(*it);
+    }
+    return ordered;
+}
