@@ -7,6 +7,7 @@
 #include "fuellog/TFuelLog.h"
 #include "logtool/ImportCommand.h"
 #include "logtool/LogToolOptions.h"
+#include "logtool/StatsCommand.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,11 +89,28 @@ int Export(const TLogToolOptions& options, const TLogToolContext& context) {
     return kDone;
 }
 
+int Stats(const TLogToolOptions& options, const TLogToolContext& context) {
+    const TFuelLog log(LogPath(options, context));
+    TStatsRequest request{options.Vehicle, {}, TStatsGrouping::Whole, options.Csv};
+    if (!options.From.isEmpty())
+        request.Range.From = QDate::fromString(options.From, Qt::ISODate);
+    if (!options.To.isEmpty())
+        request.Range.To = QDate::fromString(options.To, Qt::ISODate);
+    if (options.By == u"month")
+        request.Grouping = TStatsGrouping::Month;
+    else if (options.By == u"year")
+        request.Grouping = TStatsGrouping::Year;
+    PrintStatistics(log, request, context.Out);
+    return kDone;
+}
+
 int Run(const TLogToolOptions& options, const TLogToolContext& context) {
     if (options.Command == u"list" && options.Files.isEmpty())
         return List(options, context);
     if (options.Command == u"export" && options.Files.isEmpty())
         return Export(options, context);
+    if (options.Command == u"stats" && options.Files.isEmpty())
+        return Stats(options, context);
     if (options.Command == u"import" && options.Files.size() == 1)
         return RunImport(PathIn(context, options.Files.first()), LogPath(options, context),
                          {options.Vehicle, options.DryRun, options.DateOrder,
@@ -109,6 +127,8 @@ QString LogToolUsage() {
         "usage: kdlc-log list [--vehicle NAME]\n"
         "       kdlc-log export [--vehicle NAME] [--format ours|lubelogger] [-o FILE] [--force]\n"
         "       kdlc-log import FILE [--vehicle NAME] [--dry-run] [--day-first|--month-first]\n"
+        "       kdlc-log stats [--vehicle NAME] [--by month|year] [--from DATE] [--to DATE]"
+        " [--csv]\n"
         "Each takes --log FILE for another log than the program's own.\n"
         "Exit codes: 0 done, 1 rows refused or nothing written, 2 bad usage.\n");
 }

@@ -1,5 +1,9 @@
 #include "logtool/LogToolOptions.h"
 
+#include <QDate>
+
+#include <utility>
+
 namespace {
 
 // Takes the value of the option at `i` (the next argument); false when there is none.
@@ -19,6 +23,12 @@ QString* ValueOption(TLogToolOptions& options, const QString& name) {
         return &options.Format;
     if (name == u"-o")
         return &options.Output;
+    if (name == u"--by")
+        return &options.By;
+    if (name == u"--from")
+        return &options.From;
+    if (name == u"--to")
+        return &options.To;
     return nullptr;
 }
 
@@ -41,6 +51,8 @@ TLogToolOptions ReadLogToolOptions(const QStringList& arguments) {
             options.Force = true;
         } else if (argument == u"--dry-run") {
             options.DryRun = true;
+        } else if (argument == u"--csv") {
+            options.Csv = true;
         } else if (argument == u"--day-first") {
             options.DateOrder = TDateOrder::DayFirst;
         } else if (argument == u"--month-first") {
@@ -56,5 +68,15 @@ TLogToolOptions ReadLogToolOptions(const QStringList& arguments) {
     if (options.Error.isEmpty() && options.Format != u"ours" && options.Format != u"lubelogger")
         options.Error =
             QStringLiteral("--format is ours or lubelogger, not %1").arg(options.Format);
+    if (options.Error.isEmpty() && !options.By.isEmpty() && options.By != u"month" &&
+        options.By != u"year")
+        options.Error = QStringLiteral("--by is month or year, not %1").arg(options.By);
+    for (const auto& [name, date] :
+         {std::pair("--from", &options.From), std::pair("--to", &options.To)}) {
+        if (options.Error.isEmpty() && !date->isEmpty() &&
+            QDate::fromString(*date, Qt::ISODate).toString(Qt::ISODate) != *date)
+            options.Error = QStringLiteral("%1 needs a date as 2026-12-31, not %2")
+                                .arg(QString::fromLatin1(name), *date);
+    }
     return options;
 }

@@ -17,6 +17,10 @@ struct TLogToolOptions {
     QString Output;                      // -o
     bool Force = false;                  // --force
     bool DryRun = false;                 // --dry-run
+    bool Csv = false;                    // --csv
+    QString By;                          // --by: month or year, else empty
+    QString From;                        // --from, an ISO date, else empty
+    QString To;                          // --to
     std::optional<TDateOrder> DateOrder; // --day-first, --month-first
     QString Error;                       // why the arguments cannot be used; empty when they can
 };

@@ -124,6 +124,20 @@ TEST_F(LogToolTest, LubeLoggerRecordsHoldOneVehicle) {
     EXPECT_THAT(m_out.toStdString(), Not(HasSubstr("Van")));
 }
 
+// The LubeLogger history: 10000 -> 10500 on 35.5 settled in December; the January fill is
+// partial and waits.
+TEST_F(LogToolTest, StatsPrintEachPeriodAsATableOrAsCsv) {
+    Write("history.csv", kLubeLogger);
+    ASSERT_EQ(Run({"import", "history.csv", "--vehicle", "Van"}), 0) << m_err.toStdString();
+    ASSERT_EQ(Run({"stats", "--by", "month", "--csv"}), 0) << m_err.toStdString();
+    EXPECT_EQ(m_out.toStdString(), "period,fill-ups,distance,fuel,cost,fuel per 100,distance/fuel,"
+                                   "cost per distance,price per unit\n"
+                                   "2025-12,2,500.0,75.50,113.25,7.10,14.08,0.106,1.500\n"
+                                   "2026-01,1,500.5,20.00,30.00,,,,1.500\n");
+    ASSERT_EQ(Run({"stats", "--vehicle", "van", "--from", "2026-01-01"}), 0);
+    EXPECT_THAT(m_out.toStdString(), HasSubstr("\nall            1     500.5  20.00  30.00"));
+}
+
 TEST_F(LogToolTest, BadUsageEndsWithTwoAndTheUsage) {
     for (const QStringList& arguments : {QStringList{},
                                          {"frobnicate"},
@@ -131,7 +145,10 @@ TEST_F(LogToolTest, BadUsageEndsWithTwoAndTheUsage) {
                                          {"list", "--bogus"},
                                          {"export", "--format", "xml"},
                                          {"import", "a.csv", "b.csv"},
-                                         {"list", "--log"}}) {
+                                         {"list", "--log"},
+                                         {"stats", "--by", "week"},
+                                         {"stats", "--from", "2026-02-30"},
+                                         {"stats", "--to", "13/01/2026"}}) {
         EXPECT_EQ(Run(arguments), 2) << arguments.join(u' ').toStdString();
         EXPECT_THAT(m_err.toStdString(), HasSubstr("usage: kdlc-log"));
     }
