@@ -45,6 +45,17 @@ std::vector<std::string> PeerRecord() {
     return {kInsertTankful, LastSeven(), Totals()};
 }
 
+std::vector<std::string> PeerStats() {
+    return {".mode csv",
+            std::string("SELECT substr(date, 1, 7), count(*), sum(end_value - begin_value),"
+                        " sum(fuel_value), sum(total_value),"
+                        " 100 * sum(fuel_value) / sum(end_value - begin_value),"
+                        " sum(end_value - begin_value) / sum(fuel_value),"
+                        " sum(total_value) / sum(end_value - begin_value),"
+                        " sum(total_value) / sum(fuel_value)") +
+                kVehicleRows + " GROUP BY 1 ORDER BY 1;"};
+}
+
 std::vector<std::string> PeerExport(const std::filesystem::path& file) {
     return {".headers on", ".mode csv", ".once '" + file.string() + "'", kExportSelect};
 }

@@ -16,3 +16,6 @@ std::vector<std::string> PeerPage();
 std::vector<std::string> PeerRecord();
 // The export, in the columns and order of the program's CSV, to `file`.
 std::vector<std::string> PeerExport(const std::filesystem::path& file);
+// The vehicle's statistics by month: fill-ups, distance, fuel and cost summed, the ratios
+// between them and the average price, as CSV.
+std::vector<std::string> PeerStats();

@@ -8,6 +8,8 @@
 //           shell: INSERT, then the same two selects), each contender on a copy of its own;
 //   export  the log window's CSV export of the vehicle (bench_fuellog_job export; the shell:
 //           .mode csv and .once of the same columns);
+//   stats   the vehicle's statistics by month, as the installed kdlc-log prints them as CSV
+//           (the shell: GROUP BY month with the same sums and ratios, as CSV);
 //   import  a history file of as many rows as the log's size, imported by the installed
 //           kdlc-log into an empty log (HistoryImport.h; the shell: .import + INSERT ... SELECT).
 // Each size's log is made once, of 3 vehicles dealt in turn (so "car 1" holds a third), in a
@@ -137,6 +139,12 @@ std::vector<TJobFigures> MeasureSize(const TSetup& setup, int size) {
     shown(MeasureJob("record", {setup.Job, {"record", oursRecord.string(), kVehicle}, {}},
                      Shell(setup.Sqlite3, peerRecord, PeerRecord()), setup.Runs));
     shown(MeasureExport(setup, log, scratch.Path()));
+    shown(MeasureJob(
+        "stats",
+        {setup.KdlcLog.string(),
+         {"stats", "--log", log.string(), "--vehicle", kVehicle, "--by", "month", "--csv"},
+         {}},
+        Shell(setup.Sqlite3, log, PeerStats()), setup.Runs));
     shown(MeasureImport(setup, scratch.Path(), size));
     return jobs;
 }

@@ -20,16 +20,23 @@ int PrefixOf(TStatsGrouping grouping) {
     return 0;
 }
 
-// The vehicle and the dates, as the statements below bind them: all vehicles when the id is
-// null, the whole log when a bound date is.
+// The vehicle and the dates, as the statements below bind them: all vehicles without an id,
+// the whole log without a date.
 struct TBound {
-    QVariant Vehicle;
+    std::optional<qint64> Vehicle;
     QString From;
     QString To;
+
+    // The condition on the rows, said for one vehicle so that its index serves it.
+    QString Where() const {
+        return Vehicle ? QStringLiteral(" WHERE vehicle_id = ? AND date BETWEEN ? AND ?")
+                       : QStringLiteral(" WHERE ? IS NULL AND date BETWEEN ? AND ?");
+    }
+    QVariant VehicleValue() const { return Vehicle ? QVariant(*Vehicle) : QVariant(); }
 };
 
 TBound BoundOf(std::optional<qint64> vehicleId, const TStatsRange& range) {
-    return {vehicleId ? QVariant(*vehicleId) : QVariant(),
+    return {vehicleId,
             range.From ? range.From->toString(Qt::ISODate) : QStringLiteral("0000-00-00"),
             range.To ? range.To->toString(Qt::ISODate) : QStringLiteral("9999-99-99")};
 }
@@ -38,10 +45,10 @@ void AddFillUps(const TLogConnection& connection, const TBound& bound, int prefi
                 QMap<QString, TPeriodStats>& periods) {
     QSqlQuery query = connection.Run(
         QStringLiteral("SELECT substr(date, 1, ?), COUNT(*), TOTAL(end_value - begin_value),"
-                       " TOTAL(fuel_value), TOTAL(total_value) FROM fillups"
-                       " WHERE (? IS NULL OR vehicle_id = ?) AND date BETWEEN ? AND ?"
-                       " AND end_value >= begin_value AND fuel_value >= 0 GROUP BY 1"),
-        {prefix, bound.Vehicle, bound.Vehicle, bound.From, bound.To});
+                       " TOTAL(fuel_value), TOTAL(total_value) FROM fillups") +
+            bound.Where() +
+            QStringLiteral(" AND end_value >= begin_value AND fuel_value >= 0 GROUP BY 1"),
+        {prefix, bound.VehicleValue(), bound.From, bound.To});
     while (query.next()) {
         TPeriodStats& period = periods[query.value(0).toString()];
         period.FillUps = query.value(1).toInt();
@@ -54,9 +61,9 @@ void AddSegments(const TLogConnection& connection, const TBound& bound, int pref
                  QMap<QString, TPeriodStats>& periods) {
     QSqlQuery query = connection.Run(
         QStringLiteral("SELECT substr(date, 1, ?), TOTAL(distance), TOTAL(fuel), TOTAL(cost)"
-                       " FROM segments WHERE known AND (? IS NULL OR vehicle_id = ?)"
-                       " AND date BETWEEN ? AND ? GROUP BY 1"),
-        {prefix, bound.Vehicle, bound.Vehicle, bound.From, bound.To});
+                       " FROM segments") +
+            bound.Where() + QStringLiteral(" AND known GROUP BY 1"),
+        {prefix, bound.VehicleValue(), bound.From, bound.To});
     while (query.next())
         periods[query.value(0).toString()].Settled = {
             query.value(1).toDouble(), query.value(2).toDouble(), query.value(3).toDouble()};
