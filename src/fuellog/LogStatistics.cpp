@@ -69,6 +69,28 @@ void AddSegments(const TLogConnection& connection, const TBound& bound, int pref
             query.value(1).toDouble(), query.value(2).toDouble(), query.value(3).toDouble()};
 }
 
+// Whether the range holds whole months only, so that the months the log keeps give the
+// segments' sums without reading the segments.
+bool CoversWholeMonths(const TStatsRange& range) {
+    return (!range.From || range.From->day() == 1) &&
+           (!range.To || range.To->day() == range.To->daysInMonth());
+}
+
+void AddKeptMonths(const TLogConnection& connection, const TBound& bound, int prefix,
+                   QMap<QString, TPeriodStats>& periods) {
+    const QString where = bound.Vehicle
+                              ? QStringLiteral(" WHERE vehicle_id = ? AND month BETWEEN ? AND ?")
+                              : QStringLiteral(" WHERE ? IS NULL AND month BETWEEN ? AND ?");
+    QSqlQuery query = connection.Run(
+        QStringLiteral("SELECT substr(month, 1, ?), TOTAL(distance), TOTAL(fuel), TOTAL(cost)"
+                       " FROM segment_months") +
+            where + QStringLiteral(" GROUP BY 1"),
+        {prefix, bound.VehicleValue(), bound.From.left(7), bound.To.left(7)});
+    while (query.next())
+        periods[query.value(0).toString()].Settled = {
+            query.value(1).toDouble(), query.value(2).toDouble(), query.value(3).toDouble()};
+}
+
 } // namespace
 
 std::optional<double> TPeriodStats::PricePerUnit() const {
@@ -84,7 +106,10 @@ QList<TPeriodStats> ReadStatistics(const TLogConnection& connection,
     const int prefix = PrefixOf(grouping);
     QMap<QString, TPeriodStats> periods; // ordered by the period's name, which is its order
     AddFillUps(connection, bound, prefix, periods);
-    AddSegments(connection, bound, prefix, periods);
+    if (CoversWholeMonths(range))
+        AddKeptMonths(connection, bound, prefix, periods);
+    else
+        AddSegments(connection, bound, prefix, periods);
     QList<TPeriodStats> ordered;
     for (auto it = periods.begin(); it != periods.end(); ++it) {
         it->Period = it.key();

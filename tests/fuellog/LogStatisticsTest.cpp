@@ -71,6 +71,11 @@ TEST_F(LogStatistics, SumsEachPeriodOfTheRange) {
          {QDate(2026, 2, 1), QDate(2026, 2, 28)},
          TStatsGrouping::Month,
          {{"2026-02", 2, 1400, 120, 1700, 140}}},
+        {"a range ending mid-month",
+         "Golf",
+         {QDate(2026, 2, 1), QDate(2026, 2, 10)},
+         TStatsGrouping::Whole,
+         {{"", 1, 400, 30, 700, 50}}},
         {"a vehicle the log does not have", "Bus", {}, TStatsGrouping::Whole, {}},
     };
     for (const StatsCase& row : cases) {
