@@ -21,6 +21,7 @@ cmake --build build/release --parallel "$(nproc)"
 readonly calculator_png=docs/screenshot.png log_page_png=docs/log-page.png
 readonly log_window_png=docs/log-window.png
 readonly caption=Kordalu log_caption='Fuel log: My vehicle' import_caption='Import fill-ups'
+readonly preview_caption='Import fill-ups from fill-ups.csv'
 
 work=$(mktemp -d)
 program=''
@@ -179,6 +180,10 @@ xdotool key alt+i
 wait_for count_windows_named "$import_caption" 1 || die "no file dialog: $(cat "$work/kdlc.log")"
 sleep 0.3
 xdotool type --delay 10 "$work/fill-ups.csv"
+xdotool key Return
+# The preview shows what would be added; its default button adds it.
+wait_for count_windows_named "$preview_caption" 1 || die "no import preview: $(cat "$work/kdlc.log")"
+sleep 0.3
 xdotool key Return
 # The window tells how many fill-ups it added, in a message box of the same title.
 wait_for count_windows_named "$log_caption" 2 || die "the import said nothing"
