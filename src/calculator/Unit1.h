@@ -196,6 +196,9 @@ private:
     void CreateTotal(TLabel*& label, TEdit*& edit, const QString& name, const QString& caption,
                      int top, int tabOrder);
     TFuelLog* OpenFuelLog();
+    // A change of the log, asked again while another program holds the log; false when the
+    // user cancelled it.
+    static bool ChangeLog(const std::function<void()>& change);
     // Shows the log of the vehicle chosen in the list, or of `wanted` when it names one.
     void ShowLog(const QString& wanted = {});
     void ShowLogFailure(const QString& message);

@@ -31,13 +31,12 @@ namespace {
 
 constexpr int kLastFillUpsShown = 7;
 
-// A change of the log, asked again while another program holds the log.
-bool ChangeLog(const std::function<void()>& change) {
+} // namespace
+
+bool Tmainfrm::ChangeLog(const std::function<void()>& change) {
     return RetryWhileLogInUse(change, Application != nullptr ? Application->Title()
                                                              : TApplication::DefaultTitle());
 }
-
-} // namespace
 
 void Tmainfrm::CreateLogPage() {
     logtab = CreatePage(QStringLiteral("logtab"), QStringLiteral("Log"));

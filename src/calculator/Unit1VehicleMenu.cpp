@@ -2,27 +2,16 @@
 // with its fill-ups, and taking the last deletion back.
 
 #include "calculator/Unit1.h"
-#include "calculator/logwindowhost/LogInUse.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
 #include "calculator/settings/SettingsFile.h"
 #include "fuellog/TFuelLog.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/InputQuery.h"
-#include "toolkit/TApplication.h"
 #include "toolkit/components/Events.h"
 #include "toolkit/controls/TComboBox.h"
 
 #include <QMenu>
 #include <QWidget>
-
-namespace {
-
-bool ChangeVehicles(const std::function<void()>& change) {
-    return RetryWhileLogInUse(change, Application != nullptr ? Application->Title()
-                                                             : TApplication::DefaultTitle());
-}
-
-} // namespace
 
 void Tmainfrm::AttachVehicleMenu() {
     QWidget* box = vehiclebox->Widget();
@@ -71,7 +60,7 @@ void Tmainfrm::renamevehicleClick() {
     const QString name = typed ? typed->simplified() : QString();
     if (name.isEmpty() || name == current)
         return;
-    if (ChangeVehicles([&] { log->RenameVehicle(current, name); }))
+    if (ChangeLog([&] { log->RenameVehicle(current, name); }))
         VehiclesChanged(name);
 }
 
@@ -88,7 +77,7 @@ void Tmainfrm::deletevehicleClick() {
         TMsgDlgBtn::mbYes)
         return;
     TRemovedVehicle removed;
-    if (!ChangeVehicles([&] { removed = log->RemoveVehicle(current); }))
+    if (!ChangeLog([&] { removed = log->RemoveVehicle(current); }))
         return;
     m_removedVehicle = std::make_shared<TRemovedVehicle>(std::move(removed));
     VehiclesChanged({});
@@ -98,7 +87,7 @@ void Tmainfrm::undodeletevehicleClick() {
     TFuelLog* log = OpenFuelLog();
     if (log == nullptr || !m_removedVehicle)
         return;
-    if (!ChangeVehicles([&] { log->RestoreVehicle(*m_removedVehicle); }))
+    if (!ChangeLog([&] { log->RestoreVehicle(*m_removedVehicle); }))
         return;
     const QString name = m_removedVehicle->Name;
     m_removedVehicle.reset();

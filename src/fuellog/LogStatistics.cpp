@@ -27,10 +27,12 @@ struct TBound {
     QString From;
     QString To;
 
-    // The condition on the rows, said for one vehicle so that its index serves it.
-    QString Where() const {
-        return Vehicle ? QStringLiteral(" WHERE vehicle_id = ? AND date BETWEEN ? AND ?")
-                       : QStringLiteral(" WHERE ? IS NULL AND date BETWEEN ? AND ?");
+    // The condition on the rows, dated by `column`, said for one vehicle so that its index
+    // serves it.
+    QString Where(const QString& column = QStringLiteral("date")) const {
+        return (Vehicle ? QStringLiteral(" WHERE vehicle_id = ? AND %1 BETWEEN ? AND ?")
+                        : QStringLiteral(" WHERE ? IS NULL AND %1 BETWEEN ? AND ?"))
+            .arg(column);
     }
     QVariant VehicleValue() const { return Vehicle ? QVariant(*Vehicle) : QVariant(); }
 };
@@ -78,13 +80,10 @@ bool CoversWholeMonths(const TStatsRange& range) {
 
 void AddKeptMonths(const TLogConnection& connection, const TBound& bound, int prefix,
                    QMap<QString, TPeriodStats>& periods) {
-    const QString where = bound.Vehicle
-                              ? QStringLiteral(" WHERE vehicle_id = ? AND month BETWEEN ? AND ?")
-                              : QStringLiteral(" WHERE ? IS NULL AND month BETWEEN ? AND ?");
     QSqlQuery query = connection.Run(
         QStringLiteral("SELECT substr(month, 1, ?), TOTAL(distance), TOTAL(fuel), TOTAL(cost)"
                        " FROM segment_months") +
-            where + QStringLiteral(" GROUP BY 1"),
+            bound.Where(QStringLiteral("month")) + QStringLiteral(" GROUP BY 1"),
         {prefix, bound.VehicleValue(), bound.From.left(7), bound.To.left(7)});
     while (query.next())
         periods[query.value(0).toString()].Settled = {
