@@ -58,6 +58,13 @@ const QStringList kToVersion3 = {
                    " missed INTEGER NOT NULL DEFAULT 0 CHECK (missed IN (0, 1))"),
 };
 
+// Codes of fuellog/units/Units.h; a CHECK would tie old programs to the codes they know.
+const QStringList kToVersion5 = {
+    QStringLiteral("ALTER TABLE vehicles ADD COLUMN distance_unit TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE vehicles ADD COLUMN fuel_unit TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE vehicles ADD COLUMN currency TEXT NOT NULL DEFAULT ''"),
+};
+
 // A step: its statements, then, for a step that derives data from the rows, the function
 // that derives it, then the version it reaches.
 struct TStep {
@@ -71,6 +78,7 @@ const TStep kSteps[kLogSchemaVersion] = {
     {[]() -> const QStringList& { return kToVersion3; }, nullptr},
     // Each vehicle's segments, walked once here from the fill-ups recorded so far.
     {&SegmentTables, &ResegmentAll},
+    {[]() -> const QStringList& { return kToVersion5; }, nullptr},
 };
 
 } // namespace

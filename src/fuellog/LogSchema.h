@@ -12,8 +12,10 @@
 //  3: a mark per fill-up that a fill before it was not recorded ("missed").
 //  4: each vehicle's segments of the full-tank walk with its running totals, kept up to date
 //     by every change, so that no view needs to read every fill-up.
+//  5: the units and currency of each vehicle; empty where none was chosen, the vehicle then
+//     showing in the units new vehicles take.
 
-constexpr int kLogSchemaVersion = 4;
+constexpr int kLogSchemaVersion = 5;
 
 // The version of the open file (0 for an empty one). Raises NotADatabase for a file that is
 // not SQLite, Corrupt for a damaged one.

@@ -190,12 +190,15 @@ qint64 TFuelLog::VehicleId(const QString& name) {
             m_connection->Value(QStringLiteral("SELECT id FROM vehicles ORDER BY id LIMIT 1"));
         return first.isValid() ? first.toLongLong() : VehicleId(m_defaultVehicle);
     }
-    m_connection->Run(QStringLiteral("INSERT OR IGNORE INTO vehicles (name) VALUES (?)"), {name},
-                      TLogFault::WriteFailed);
-    QSqlQuery query =
-        m_connection->Run(QStringLiteral("SELECT id FROM vehicles WHERE name = ?"), {name});
-    query.next();
-    return query.value(0).toLongLong();
+    if (const std::optional<qint64> existing = FindVehicle(name))
+        return *existing;
+    const qint64 id = m_connection
+                          ->Run(QStringLiteral("INSERT INTO vehicles (name) VALUES (?)"), {name},
+                                TLogFault::WriteFailed)
+                          .lastInsertId()
+                          .toLongLong();
+    WriteVehicleUnits(id, m_newVehicleUnits);
+    return id;
 }
 
 void TFuelLog::SetDate(qint64 id, const QDate& date) {

@@ -7,6 +7,7 @@
 #include "fuellog/LogChart.h"
 #include "fuellog/LogRows.h"
 #include "fuellog/LogStatistics.h"
+#include "fuellog/units/VehicleUnits.h"
 
 #include <QList>
 #include <QString>
@@ -26,6 +27,7 @@ class TBackgroundCheck;
 struct TRemovedVehicle {
     qint64 Id = 0;
     QString Name;
+    TVehicleUnits Units;
     QList<TFillUp> FillUps; // in the log's order
 };
 
@@ -67,6 +69,11 @@ public:
     // The name a fill-up without a vehicle gets when the log has none yet; the user
     // interface sets it in the user's language.
     void SetDefaultVehicleName(const QString& name) { m_defaultVehicle = name; }
+    // The units and currency a vehicle made from now on takes (by Add, an import or
+    // AddVehicle), and that a vehicle shows whose own were never chosen; the user interface
+    // sets those of the user's locale.
+    void SetNewVehicleUnits(const TVehicleUnits& units) { m_newVehicleUnits = units; }
+    const TVehicleUnits& NewVehicleUnits() const { return m_newVehicleUnits; }
 
     // The vehicles' names, the first one first.
     QStringList Vehicles() const;
@@ -110,6 +117,14 @@ public:
     void AddBatches(const std::function<void(const TAddBatch& add)>& produce);
     // Adds a vehicle without fill-ups; nothing when one of that name exists.
     void AddVehicle(const QString& name);
+
+    // The units and currency the numbers of `vehicle` are in: those it was given, each one
+    // never chosen from NewVehicleUnits. A vehicle the log does not have shows in those.
+    TVehicleUnits VehicleUnits(const QString& vehicle) const;
+    // Gives `vehicle` its units and currency. BadValue when the log has no such vehicle or the
+    // currency is neither empty nor a code IsCurrencyCode knows. The numbers recorded stay as
+    // they were typed: this says which units they were typed in.
+    void SetVehicleUnits(const QString& vehicle, const TVehicleUnits& units);
 
     // How many fill-ups `vehicle` has, those every sum leaves out among them.
     int FillUpCount(const QString& vehicle) const;
@@ -166,6 +181,7 @@ private:
     TLogPlace PlaceOf(qint64 id) const;
     bool HasId(qint64 id) const;
     qint64 VehicleId(const QString& name);
+    void WriteVehicleUnits(qint64 vehicleId, const TVehicleUnits& units);
     // Runs `update`, an UPDATE of one flag taking the value and then the id.
     void SetMark(const QString& update, qint64 id, bool on);
     void CheckFillUp(const TFillUp& fillUp) const;
@@ -173,6 +189,7 @@ private:
 
     QString m_path;
     QString m_defaultVehicle = QStringLiteral("My vehicle");
+    TVehicleUnits m_newVehicleUnits;
     bool m_createsFolder = false;
     std::unique_ptr<TLogConnection> m_connection;
     std::unique_ptr<TBackgroundCheck> m_check; // a large log's, while it is open

@@ -4,6 +4,7 @@
 
 #include "fuellog/LogConnection.h"
 #include "fuellog/LogSegments.h"
+#include "fuellog/units/Currency.h"
 
 #include <QSqlQuery>
 
@@ -13,6 +14,52 @@ qint64 TFuelLog::ExistingVehicle(const QString& name) const {
         throw EFuelLogError(TLogFault::BadValue, m_path,
                             QStringLiteral("it holds no vehicle named %1").arg(name));
     return *id;
+}
+
+namespace {
+
+// A unit read from the log: its own when the code is one this version knows, else the one
+// new vehicles take (never chosen, or written by a later version).
+template <typename TUnit>
+TUnit StoredUnit(const QVariant& code, std::optional<TUnit> (*fromCode)(const QString&),
+                 TUnit fallback) {
+    return fromCode(code.toString()).value_or(fallback);
+}
+
+} // namespace
+
+TVehicleUnits TFuelLog::VehicleUnits(const QString& vehicle) const {
+    const std::optional<qint64> id = FindVehicle(vehicle);
+    if (!id)
+        return m_newVehicleUnits;
+    QSqlQuery query = m_connection->Run(
+        QStringLiteral("SELECT distance_unit, fuel_unit, currency FROM vehicles WHERE id = ?"),
+        {*id});
+    query.next();
+    TVehicleUnits units;
+    units.Distance = StoredUnit(query.value(0), &DistanceUnitFromCode, m_newVehicleUnits.Distance);
+    units.Fuel = StoredUnit(query.value(1), &FuelUnitFromCode, m_newVehicleUnits.Fuel);
+    const QString currency = query.value(2).toString();
+    units.Currency = IsCurrencyCode(currency) ? currency : m_newVehicleUnits.Currency;
+    return units;
+}
+
+void TFuelLog::SetVehicleUnits(const QString& vehicle, const TVehicleUnits& units) {
+    if (!units.Currency.isEmpty() && !IsCurrencyCode(units.Currency))
+        throw EFuelLogError(TLogFault::BadValue, m_path,
+                            QStringLiteral("%1 is not a currency code").arg(units.Currency));
+    TLogTransaction transaction(Writable());
+    WriteVehicleUnits(ExistingVehicle(vehicle), units);
+    transaction.Commit();
+}
+
+void TFuelLog::WriteVehicleUnits(qint64 vehicleId, const TVehicleUnits& units) {
+    m_connection->Run(QStringLiteral("UPDATE vehicles SET distance_unit = ?, fuel_unit = ?,"
+                                     " currency = ? WHERE id = ?"),
+                      {StorageCode(units.Distance), StorageCode(units.Fuel),
+                       units.Currency.isNull() ? QString(QLatin1String("")) : units.Currency,
+                       vehicleId},
+                      TLogFault::WriteFailed);
 }
 
 int TFuelLog::FillUpCount(const QString& vehicle) const {
@@ -44,6 +91,7 @@ TRemovedVehicle TFuelLog::RemoveVehicle(const QString& name) {
     named.next();
     removed.Name = named.value(0).toString();
     named.finish();
+    removed.Units = VehicleUnits(removed.Name);
     removed.FillUps = FillUps(removed.Name);
     for (const QString& table :
          {QStringLiteral("segments"), QStringLiteral("segment_months"), QStringLiteral("fillups")})
@@ -67,9 +115,13 @@ void TFuelLog::RestoreVehicle(const TRemovedVehicle& vehicle) {
     const bool idFree =
         !m_connection->Run(QStringLiteral("SELECT 1 FROM vehicles WHERE id = ?"), {vehicle.Id})
              .next();
-    m_connection->Run(QStringLiteral("INSERT INTO vehicles (id, name) VALUES (?, ?)"),
-                      {idFree ? QVariant(vehicle.Id) : QVariant(), vehicle.Name},
-                      TLogFault::WriteFailed);
+    const qint64 id = m_connection
+                          ->Run(QStringLiteral("INSERT INTO vehicles (id, name) VALUES (?, ?)"),
+                                {idFree ? QVariant(vehicle.Id) : QVariant(), vehicle.Name},
+                                TLogFault::WriteFailed)
+                          .lastInsertId()
+                          .toLongLong();
+    WriteVehicleUnits(id, vehicle.Units);
     TChangedFills changed;
     RestoreFillUps(vehicle.FillUps, changed);
     changed.Resegment(*m_connection);

@@ -204,6 +204,46 @@ TEST_F(FuelLogTest, RenamesRemovesAndRestoresAVehicle) {
     EXPECT_THAT(ErrorOf([&] { log.RestoreVehicle(removed); }), HasSubstr("made meanwhile"));
 }
 
+// A vehicle keeps the units it was made with or given, through a deletion and its undo; one
+// whose units were never chosen shows in those new vehicles take at the time.
+TEST_F(FuelLogTest, KeepsEachVehiclesUnitsAndCurrency) {
+    const TVehicleUnits metric{TDistanceUnit::Kilometre, TFuelUnit::Litre, QStringLiteral("EUR")};
+    const TVehicleUnits american{TDistanceUnit::Mile, TFuelUnit::UsGallon, QStringLiteral("USD")};
+    TFuelLog log(path);
+    EXPECT_EQ(log.VehicleUnits(QStringLiteral("Car")), TVehicleUnits()) << "no such vehicle";
+    log.SetNewVehicleUnits(metric);
+    log.AddVehicle(QStringLiteral("Car"));
+    log.SetNewVehicleUnits(american);
+    log.Add(NumberedFillUp(1)); // makes "car 1"
+    EXPECT_EQ(log.VehicleUnits(QStringLiteral("car")), metric);
+    EXPECT_EQ(log.VehicleUnits(QStringLiteral("CAR 1")), american);
+
+    const TVehicleUnits british{TDistanceUnit::Mile, TFuelUnit::ImperialGallon,
+                                QStringLiteral("GBP")};
+    log.SetVehicleUnits(QStringLiteral("Car"), british);
+    EXPECT_EQ(TFuelLog(path).VehicleUnits(QStringLiteral("Car")), british) << "read again";
+    for (const auto& [vehicle, currency, why] :
+         {std::tuple("Car", "eur", "eur is not a currency code"),
+          std::tuple("Bus", "EUR", "no vehicle named Bus")}) {
+        const TVehicleUnits units{TDistanceUnit::Mile, TFuelUnit::Litre,
+                                  QString::fromUtf8(currency)};
+        EXPECT_THAT(ErrorOf([&] { log.SetVehicleUnits(QString::fromUtf8(vehicle), units); }),
+                    HasSubstr(why));
+    }
+    EXPECT_EQ(log.VehicleUnits(QStringLiteral("Car")), british)
+        << "a refused change changes nothing";
+
+    const TRemovedVehicle removed = log.RemoveVehicle(QStringLiteral("car 1"));
+    log.SetNewVehicleUnits(metric);
+    log.RestoreVehicle(removed);
+    EXPECT_EQ(log.VehicleUnits(QStringLiteral("car 1")), american);
+
+    // Never chosen: written by a version that kept no units.
+    RunSql(path, {QStringLiteral("UPDATE vehicles SET distance_unit = '', fuel_unit = 'furlong',"
+                                 " currency = '' WHERE name = 'Car'")});
+    EXPECT_EQ(log.VehicleUnits(QStringLiteral("Car")), metric);
+}
+
 // The log's own reading of its dates gives what Qt's reading of ISO 8601 gives.
 TEST(LogDate, ReadsAsQtReadsIsoDates) {
     for (const char* text : {"2026-12-16", "0001-01-01", "9999-12-31", "2024-02-29", "2023-02-29",

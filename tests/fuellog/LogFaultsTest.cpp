@@ -68,10 +68,10 @@ const FaultCase kFaultCases[] = {
     {"a newer version",
      [](const QString& path) {
          TFuelLog(path).Add(NumberedFillUp(0));
-         RunSql(path, {QStringLiteral("PRAGMA user_version = 5")});
+         RunSql(path, {QStringLiteral("PRAGMA user_version = 6")});
      },
      TLogFault::NewerVersion,
-     "newer version of the program (layout 5; this version reads up to 4)"},
+     "newer version of the program (layout 6; this version reads up to 5)"},
     {"a layout number no version writes",
      [](const QString& path) {
          TFuelLog(path).Add(NumberedFillUp(0));

@@ -54,6 +54,11 @@ TEST(Migration, Version1GainsVehiclesAndNotesKeepingEveryFillUp) {
     EXPECT_EQ(van.Note, "");
     EXPECT_EQ(fillUps[2].Vehicle, "Van");
 
+    // The units of a vehicle from before units were kept are those new vehicles take.
+    const TVehicleUnits units{TDistanceUnit::Mile, TFuelUnit::UsGallon, QStringLiteral("USD")};
+    log.SetNewVehicleUnits(units);
+    EXPECT_EQ(log.VehicleUnits(QStringLiteral("Van")), units);
+
     log.SetNote(7, QStringLiteral("kept"));
     EXPECT_EQ(SqlValue(path, QStringLiteral("PRAGMA foreign_key_check")), QVariant());
     EXPECT_EQ(SqlValue(path, QStringLiteral("PRAGMA integrity_check")).toString(), "ok");

@@ -2,8 +2,8 @@
 
 #include "fuellog/units/Currency.h"
 
-TVehicleDefaults VehicleDefaults(const QLocale& locale) {
-    TVehicleDefaults defaults;
+TVehicleUnits VehicleDefaults(const QLocale& locale) {
+    TVehicleUnits defaults;
     switch (locale.measurementSystem()) {
     case QLocale::ImperialUSSystem:
         defaults.Distance = TDistanceUnit::Mile;

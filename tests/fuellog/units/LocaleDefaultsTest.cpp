@@ -36,7 +36,7 @@ class LocaleDefaults : public testing::TestWithParam<DefaultsCase> {};
 TEST_P(LocaleDefaults, FollowTheMeasurementSystemAndCurrency) {
     const DefaultsCase& c = GetParam();
     const QLocale locale(QString::fromLatin1(c.locale));
-    const TVehicleDefaults vehicle = VehicleDefaults(locale);
+    const TVehicleUnits vehicle = VehicleDefaults(locale);
     EXPECT_EQ(vehicle.Distance, c.distance);
     EXPECT_EQ(vehicle.Fuel, c.fuel);
     EXPECT_EQ(vehicle.Currency, QString::fromLatin1(c.currency));
