@@ -6,6 +6,7 @@
 #include "calculator/settings/SettingsFile.h"
 #include "calculator/settings/StartLanguage.h"
 #include "fuellog/FillUp.h"
+#include "fuellog/units/VehicleUnits.h"
 #include "toolkit/controls/TForm.h"
 
 #include <QPointer>
@@ -209,7 +210,7 @@ private:
     bool HoldsCurrentVehicle();
     // After the vehicles changed: the log window closed, `chosen` shown and remembered.
     void VehiclesChanged(const QString& chosen);
-    void ShowTotals(const TFuelTotals& totals);
+    void ShowTotals(const TFuelTotals& totals, const TVehicleUnits& units);
     QString CurrentVehicle() const;
     void SetRecordableTankful(std::optional<TFillUp> tankful);
     void ShowSettings();

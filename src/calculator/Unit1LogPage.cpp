@@ -3,15 +3,15 @@
 // keeps working: a log that cannot be used is shown here and nowhere else.
 
 #include "calculator/Unit1.h"
-#include "calculator/arithmetic/NumberFormat.h"
-#include "calculator/arithmetic/ReadingDistance.h"
 #include "calculator/logwindowhost/LogInUse.h"
+#include "calculator/logwindowhost/LogNumbers.h"
 #include "calculator/logwindowhost/LogWindowLoader.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
 #include "calculator/settings/SettingsFile.h"
-#include "common/DecimalSeparator.h"
 #include "fuellog/FuelTotals.h"
 #include "fuellog/TFuelLog.h"
+#include "fuellog/units/Currency.h"
+#include "fuellog/units/LocaleDefaults.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/InputQuery.h"
 #include "toolkit/TApplication.h"
@@ -97,6 +97,7 @@ TFuelLog* Tmainfrm::OpenFuelLog() {
     if (!m_fuelLog) {
         try {
             m_fuelLog = std::make_shared<TFuelLog>(FuelLogFilePath(m_folders.Log));
+            m_fuelLog->SetNewVehicleUnits(VehicleDefaults(QLocale()));
             if (m_folders.MakesFolders)
                 m_fuelLog->CreateFolderWhenMissing();
         } catch (const EFuelLogError& error) {
@@ -129,34 +130,40 @@ void Tmainfrm::ShowLog(const QString& wanted) {
         vehiclebox->Widget()->setToolTip(CurrentVehicle());
         // Only what the page shows is read, however long the log.
         const QList<TFillUp> last = log->LastFillUps(CurrentVehicle(), kLastFillUpsShown);
+        const TVehicleUnits units = log->VehicleUnits(CurrentVehicle());
         QStringList lines;
         for (qsizetype i = last.size() - 1; i >= 0; --i)
-            lines += QStringLiteral("%1   %2   %3")
-                         .arg(last[i].Date.toString(Qt::ISODate),
-                              FormatReadingDistance(last[i].BeginOdometer.Text,
-                                                    last[i].BeginOdometer.Value,
-                                                    last[i].EndOdometer.Text,
-                                                    last[i].EndOdometer.Value, DecimalSeparator()),
-                              last[i].Fuel.Text);
+            lines += QStringLiteral("%1   %2 %3   %4 %5")
+                         .arg(last[i].Date.toString(Qt::ISODate), ShownDistance(last[i].Distance()),
+                              UnitSymbol(units.Distance), ShownFuel(last[i].Fuel.Value),
+                              UnitSymbol(units.Fuel));
         lastfills->Lines()->SetText(lines.join(u'\n'));
-        ShowTotals(log->Totals(CurrentVehicle()));
+        ShowTotals(log->Totals(CurrentVehicle()), units);
         openlogbtn->SetEnabled(true);
     } catch (const EFuelLogError& error) {
         ShowLogFailure(error.MessageText());
     }
 }
 
-void Tmainfrm::ShowTotals(const TFuelTotals& totals) {
-    const std::int32_t decimals = ReadDecimalsInUse(m_settings.get());
-    const auto text = [decimals](std::optional<double> value) {
-        return value ? FormatFixed(*value, decimals, DecimalSeparator()) : QString();
+// Each figure in the vehicle's units, written as the log window writes it.
+void Tmainfrm::ShowTotals(const TFuelTotals& totals, const TVehicleUnits& units) {
+    const auto text = [](std::optional<double> value, QString (*shown)(double),
+                         const QString& unit) {
+        return value ? QStringLiteral("%1 %2").arg(shown(*value), unit) : QString();
     };
+    const QString distance = UnitSymbol(units.Distance);
+    const QString fuel = UnitSymbol(units.Fuel);
+    const QString money = units.Currency.isEmpty() ? QString() : CurrencySymbol(units.Currency);
     const bool any = totals.FillUps > 0;
-    totdist->SetText(text(any ? std::optional(totals.All.Distance) : std::nullopt));
-    totfuel->SetText(text(any ? std::optional(totals.All.Fuel) : std::nullopt));
-    totmpg->SetText(text(totals.Settled.DistancePerFuel()));
-    totper100->SetText(text(totals.Settled.FuelPer100()));
-    totcost->SetText(text(totals.Settled.CostPerDistance()));
+    totdist->SetText(
+        text(any ? std::optional(totals.All.Distance) : std::nullopt, &ShownDistance, distance));
+    totfuel->SetText(text(any ? std::optional(totals.All.Fuel) : std::nullopt, &ShownFuel, fuel));
+    totmpg->SetText(text(totals.Settled.DistancePerFuel(), &ShownConsumption,
+                         QStringLiteral("%1/%2").arg(distance, fuel)));
+    totper100->SetText(text(totals.Settled.FuelPer100(), &ShownConsumption,
+                            QStringLiteral("%1/100 %2").arg(fuel, distance)));
+    totcost->SetText(text(totals.Settled.CostPerDistance(), &ShownCostPerDistance,
+                          QStringLiteral("%1/%2").arg(money, distance)));
 }
 
 // The log stays closed: the next showing of the page tries to open it again, so a file

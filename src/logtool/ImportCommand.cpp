@@ -3,6 +3,7 @@
 #include "fuellog/TFuelLog.h"
 #include "fuellog/import/ImportApply.h"
 #include "fuellog/import/ImportText.h"
+#include "fuellog/units/LocaleDefaults.h"
 #include "logtool/ImportReport.h"
 
 #include <QLocale>
@@ -31,6 +32,7 @@ TImportOptions OptionsFor(const TFuelLog& log, const TImportRequest& request) {
 int RunImport(const QString& file, const QString& logPath, const TImportRequest& request,
               QTextStream& out, QTextStream& err) {
     TFuelLog log(logPath);
+    log.SetNewVehicleUnits(VehicleDefaults(QLocale()));
     if (request.MakesLogFolder)
         log.CreateFolderWhenMissing();
     const TImportSource source = ReadImportFile(file);

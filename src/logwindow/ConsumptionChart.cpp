@@ -1,6 +1,8 @@
 #include "logwindow/ConsumptionChart.h"
 
+#include "calculator/logwindowhost/LogNumbers.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
+#include "fuellog/units/Currency.h"
 
 #include <QDateTimeAxis>
 #include <QLineSeries>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -40,9 +43,11 @@ QList<double> DatesOf(const QList<TConsumptionPoint>& series, const QTimeZone& z
     return dates;
 }
 
+using TFigure = std::function<std::optional<double>(const TFuelSums&)>;
+
 // The points of one figure, skipping fills where it has no value (no distance driven).
 QList<QPointF> PointsOf(const QList<TConsumptionPoint>& series, const QList<double>& dates,
-                        std::optional<double> (*figure)(const TFuelSums&), bool average) {
+                        const TFigure& figure, bool average) {
     QList<QPointF> points;
     points.reserve(series.size());
     for (qsizetype i = 0; i < series.size(); ++i) {
@@ -52,12 +57,12 @@ QList<QPointF> PointsOf(const QList<TConsumptionPoint>& series, const QList<doub
     return points;
 }
 
-std::optional<double> FuelPer100Of(const TFuelSums& sums) {
-    return sums.FuelPer100();
-}
-
 std::optional<double> CostPerDistanceOf(const TFuelSums& sums) {
     return sums.CostPerDistance();
+}
+
+QString WithUnit(const QString& text, const QString& unit) {
+    return unit.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, unit);
 }
 
 // An axis that holds every point of its lines with a little room, on round numbers.
@@ -84,6 +89,9 @@ TConsumptionChart::TConsumptionChart(QWidget* parent) : QChartView(parent) {
     QChart* chart = this->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // The axes' numbers in the decimal mark of every other number of the log.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(NumberLocale());
 
     m_dates = new QDateTimeAxis(chart);
     m_dates->setFormat(QStringLiteral("yyyy-MM-dd"));
@@ -98,18 +106,21 @@ TConsumptionChart::TConsumptionChart(QWidget* parent) : QChartView(parent) {
 
     m_lines = {AddLine(m_fuelAxis, kFuelColor, false), AddLine(m_fuelAxis, kFuelColor, true),
                AddLine(m_costAxis, kCostColor, false), AddLine(m_costAxis, kCostColor, true)};
-    ShowTexts();
-    Show({});
+    Show({}, {}, TConsumptionForm::LitresPer100Km);
 }
 
 // Each average follows its figure in the legend, which keeps the names short enough to fit
 // the narrowest window.
 void TConsumptionChart::ShowTexts() {
     const TLogWindowTexts& texts = LogTexts();
-    m_fuelAxis->setTitleText(texts.ChartFuelPer100);
-    m_costAxis->setTitleText(texts.ChartCostAxis);
+    const QString consumption = WithUnit(texts.ChartFuelPer100, UnitSymbol(m_form));
+    const QString money = m_units.Currency.isEmpty() ? QString() : CurrencySymbol(m_units.Currency);
+    const QString costUnit = money.isEmpty() ? UnitSymbol(m_units.Distance).prepend(u'/')
+                                             : money + u'/' + UnitSymbol(m_units.Distance);
+    m_fuelAxis->setTitleText(consumption);
+    m_costAxis->setTitleText(WithUnit(texts.ChartCostAxis, costUnit));
     const QString average = FillLogText(texts.ChartAverage, {std::int64_t(AverageWindow)});
-    m_lines[int(TChartLine::FuelPer100)]->setName(texts.ChartFuelPer100);
+    m_lines[int(TChartLine::FuelPer100)]->setName(consumption);
     m_lines[int(TChartLine::FuelPer100Average)]->setName(average);
     m_lines[int(TChartLine::CostPerDistance)]->setName(texts.ChartCostPerDistance);
     m_lines[int(TChartLine::CostPerDistanceAverage)]->setName(average);
@@ -143,13 +154,20 @@ QLineSeries* TConsumptionChart::AddLine(QValueAxis* axis, const QColor& color, b
     return line;
 }
 
-void TConsumptionChart::Show(const TChartSeries& shown) {
+void TConsumptionChart::Show(const TChartSeries& shown, const TVehicleUnits& units,
+                             TConsumptionForm form) {
     m_grouping = shown.Grouping;
+    m_units = units;
+    m_form = form;
+    chart()->setLocale(NumberLocale()); // the user's decimal mark may have changed meanwhile
     const QList<TConsumptionPoint>& series = shown.Points;
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const QList<double> dates = DatesOf(series, zone);
-    const QList<QPointF> fuel = PointsOf(series, dates, FuelPer100Of, false);
-    const QList<QPointF> fuelAverage = PointsOf(series, dates, FuelPer100Of, true);
+    const TFigure consumption = [&](const TFuelSums& sums) {
+        return ConsumptionIn(form, sums.Distance, sums.Fuel, units);
+    };
+    const QList<QPointF> fuel = PointsOf(series, dates, consumption, false);
+    const QList<QPointF> fuelAverage = PointsOf(series, dates, consumption, true);
     const QList<QPointF> cost = PointsOf(series, dates, CostPerDistanceOf, false);
     const QList<QPointF> costAverage = PointsOf(series, dates, CostPerDistanceOf, true);
     m_lines[int(TChartLine::FuelPer100)]->replace(fuel);
@@ -163,7 +181,7 @@ void TConsumptionChart::Show(const TChartSeries& shown) {
     FitDates(fuel, zone);
     FitValues(m_fuelAxis, fuel, fuelAverage);
     FitValues(m_costAxis, cost, costAverage);
-    ShowTitle();
+    ShowTexts();
 }
 
 // The dates of the points, or the days around a single one, or around today, as many as put

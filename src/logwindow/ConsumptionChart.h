@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fuellog/LogChart.h"
+#include "fuellog/units/VehicleUnits.h"
 
 #include <QChartView>
 #include <QList>
@@ -15,11 +16,11 @@ class QValueAxis;
 // The lines of the consumption chart: each figure per full fill, and its moving average.
 enum class TChartLine { FuelPer100, FuelPer100Average, CostPerDistance, CostPerDistanceAverage };
 
-// Fuel per 100 distance units (left axis) and cost per distance unit (right axis) of every
-// full fill over its date, each beside its moving average, which evens out a fill that
-// happened to stop the pump early or late. A partial fill makes no point of its own: it is
-// carried into the next full fill. A log too long to draw each fill shows months or years,
-// and the title says which.
+// The consumption in the form the program shows (left axis) and the cost per distance unit
+// (right axis) of every full fill over its date, in the vehicle's units, each beside its moving
+// average, which evens out a fill that happened to stop the pump early or late. A partial fill
+// makes no point of its own: it is carried into the next full fill. A log too long to draw each
+// fill shows months or years, and the title says which.
 class TConsumptionChart : public QChartView {
     Q_OBJECT
 
@@ -29,8 +30,9 @@ public:
 
     explicit TConsumptionChart(QWidget* parent = nullptr);
 
-    // Draws these points instead of those before.
-    void Show(const TChartSeries& series);
+    // Draws these points, in the vehicle's `units` and consumption in `form`, instead of those
+    // before.
+    void Show(const TChartSeries& series, const TVehicleUnits& units, TConsumptionForm form);
     // Names the axes and lines anew from the texts in force.
     void ShowTexts();
     const QLineSeries& Line(TChartLine line) const;
@@ -45,4 +47,6 @@ private:
     QValueAxis* m_costAxis = nullptr;
     std::array<QLineSeries*, 4> m_lines{};
     TChartGrouping m_grouping = TChartGrouping::EachFullFill;
+    TVehicleUnits m_units;
+    TConsumptionForm m_form = TConsumptionForm::LitresPer100Km;
 };

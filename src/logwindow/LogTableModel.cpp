@@ -1,10 +1,10 @@
 #include "logwindow/LogTableModel.h"
 
-#include "calculator/arithmetic/NumberFormat.h"
-#include "calculator/arithmetic/ReadingDistance.h"
+#include "calculator/logwindowhost/LogDisplay.h"
+#include "calculator/logwindowhost/LogNumbers.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
-#include "common/DecimalSeparator.h"
 #include "fuellog/TFuelLog.h"
+#include "fuellog/units/Currency.h"
 
 #include <QHash>
 
@@ -21,11 +21,10 @@ const std::array<QString TLogWindowTexts::*, TLogTableModel::ColumnCount> kHeade
     &TLogWindowTexts::Total,    &TLogWindowTexts::Partial,       &TLogWindowTexts::Missed,
     &TLogWindowTexts::Note,     &TLogWindowTexts::FuelPer100};
 
-// Decimals shown for a consumption: more would only show the noise of the pump's display.
-constexpr int kConsumptionDecimals = 2;
-
-QString Typed(const TLogNumber& number) {
-    return number.Text.isEmpty() ? FormatGeneral(number.Value, DecimalSeparator()) : number.Text;
+// Distance per fuel falls as fuel per distance rises: sorted by what it shows, the column
+// runs the other way round.
+bool ShowsDistancePerFuel(TConsumptionForm form) {
+    return form != TConsumptionForm::LitresPer100Km;
 }
 
 bool IsMarkColumn(int column) {
@@ -65,7 +64,9 @@ QList<TLogRow> TLogTableModel::ReadRows(const TLogRow* after, int count) const {
 void TLogTableModel::Reload() {
     const int count = std::max(PageRows, int(m_rows.size()));
     beginResetModel();
+    m_form = LogDisplay().ConsumptionForm();
     try {
+        m_units = m_log.VehicleUnits(m_vehicle);
         m_rows = ReadRows(nullptr, count);
     } catch (const EFuelLogError&) {
         m_rows.clear();
@@ -109,7 +110,8 @@ void TLogTableModel::fetchMore(const QModelIndex& parent) {
 void TLogTableModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= ColumnCount)
         return;
-    const TLogOrder wanted{kSortKeys[column], order == Qt::DescendingOrder};
+    const bool inverted = column == FuelPer100Column && ShowsDistancePerFuel(m_form);
+    const TLogOrder wanted{kSortKeys[column], (order == Qt::DescendingOrder) != inverted};
     if (wanted.Key == m_order.Key && wanted.Descending == m_order.Descending)
         return;
     m_order = wanted;
@@ -187,36 +189,64 @@ QVariant TLogTableModel::Shown(const TLogRow& row, int column) const {
     case DateColumn:
         return f.Date.toString(Qt::ISODate);
     case BeginOdometerColumn:
-        return Typed(f.BeginOdometer);
+        return ShownDistance(f.BeginOdometer.Value);
     case EndOdometerColumn:
-        return Typed(f.EndOdometer);
+        return ShownDistance(f.EndOdometer.Value);
     case DistanceColumn:
-        return FormatReadingDistance(f.BeginOdometer.Text, f.BeginOdometer.Value,
-                                     f.EndOdometer.Text, f.EndOdometer.Value, DecimalSeparator());
+        return ShownDistance(f.Distance());
     case FuelColumn:
-        return Typed(f.Fuel);
+        return ShownFuel(f.Fuel.Value);
     case PricePerUnitColumn:
-        return Typed(f.PricePerUnit);
+        return ShownPrice(f.PricePerUnit.Value);
     case TotalColumn:
-        return Typed(f.Total);
+        return ShownMoney(f.Total.Value, m_units.Currency);
     case PartialColumn:
     case MissedColumn:
         return MarkOf(f, column) ? LogTexts().Yes : QString();
     case NoteColumn:
         return f.Note;
-    case FuelPer100Column:
-        return row.FuelPer100
-                   ? FormatFixed(*row.FuelPer100, kConsumptionDecimals, DecimalSeparator())
-                   : QString();
+    case FuelPer100Column: {
+        const std::optional<double> shown =
+            row.FuelPer100 ? ConsumptionFromPer100(m_form, *row.FuelPer100, m_units) : std::nullopt;
+        return shown ? ShownConsumption(*shown) : QString();
+    }
     }
     return {};
+}
+
+// The unit a column's numbers are in, for its header; empty for a column without one.
+QString TLogTableModel::UnitOf(int column) const {
+    const QString money = m_units.Currency.isEmpty() ? QString() : CurrencySymbol(m_units.Currency);
+    switch (column) {
+    case BeginOdometerColumn:
+    case EndOdometerColumn:
+    case DistanceColumn:
+        return UnitSymbol(m_units.Distance);
+    case FuelColumn:
+        return UnitSymbol(m_units.Fuel);
+    case PricePerUnitColumn:
+        return money.isEmpty() ? QString() : money + u'/' + UnitSymbol(m_units.Fuel);
+    case TotalColumn:
+        return money;
+    case FuelPer100Column:
+        return UnitSymbol(m_form);
+    default:
+        return {};
+    }
 }
 
 QVariant TLogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return LogTexts().*kHeaders[section];
+    // The unit on a line of its own under a one-line header, else after its last line: every
+    // header stays two lines high.
+    const QString text = LogTexts().*kHeaders[section];
+    const QString unit = UnitOf(section);
+    if (unit.isEmpty())
+        return text;
+    return text +
+           (text.contains(u'\n') ? QStringLiteral(" (%1)") : QStringLiteral("\n(%1)")).arg(unit);
 }
 
 Qt::ItemFlags TLogTableModel::flags(const QModelIndex& index) const {

@@ -2,6 +2,7 @@
 
 #include "fuellog/FillUp.h"
 #include "fuellog/LogRows.h"
+#include "fuellog/units/VehicleUnits.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -13,8 +14,9 @@
 class TFuelLog;
 
 // One vehicle's fill-ups as a table, one row each, with the consumption of every full fill
-// (the partial fills before it included; none where a missed fill leaves it unknown). Numbers
-// show as they were typed, so nothing the user wrote is rounded away. The date and the note
+// (the partial fills before it included; none where a missed fill leaves it unknown), in the
+// form the program shows consumption in. Numbers are written from their values, each kind
+// with its own decimals (LogNumbers.h); the headers name the vehicle's units. The date and the note
 // may be edited, and a fill marked partial or missed with a click; an edit is written to the
 // log at once, and one the log refuses leaves the cell as it was.
 //
@@ -44,8 +46,8 @@ public:
     // Rows read from the log at a time.
     static constexpr int PageRows = 256;
 
-    // Reads the vehicle's fill-ups again, as many as were read before. Raises EFuelLogError,
-    // leaving the table empty.
+    // Reads the vehicle's units and fill-ups again, as many as were read before, in the
+    // consumption form in force. Raises EFuelLogError, leaving the table empty.
     void Reload();
     // Tells the views that the headers and the "yes" of the marks are to be read again,
     // after the texts in force changed.
@@ -87,10 +89,13 @@ private:
     bool Write(const std::function<void()>& change, const QModelIndex& index, const QVariant& value,
                int role = Qt::EditRole);
     QVariant Shown(const TLogRow& row, int column) const;
+    QString UnitOf(int column) const;
 
     TFuelLog& m_log;
     QString m_vehicle;
     TLogOrder m_order;
+    TVehicleUnits m_units;
+    TConsumptionForm m_form = TConsumptionForm::LitresPer100Km;
     QList<TLogRow> m_rows; // the first rows in m_order, as far as the view has scrolled
     bool m_atEnd = true;   // every row is read
 };

@@ -1,5 +1,6 @@
 #include "logwindow/LogWindow.h"
 
+#include "calculator/logwindowhost/LogDisplay.h"
 #include "calculator/logwindowhost/LogInUse.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
 #include "fuellog/TFuelLog.h"
@@ -73,6 +74,8 @@ TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
             QMetaObject::invokeMethod(this, &TLogWindow::ShowTexts, Qt::QueuedConnection);
         m_textsPending = true;
     });
+    // Another consumption form changes the table's last column and the chart's left axis.
+    connect(&LogDisplay(), &TLogDisplay::Changed, this, &TLogWindow::Reload);
     Reload();
 }
 
@@ -196,7 +199,10 @@ void TLogWindow::Reload() {
 }
 
 void TLogWindow::ShowChart() {
-    Guarded([this] { m_chart->Show(m_log.Chart(m_vehicle, TConsumptionChart::AverageWindow)); });
+    Guarded([this] {
+        m_chart->Show(m_log.Chart(m_vehicle, TConsumptionChart::AverageWindow),
+                      m_log.VehicleUnits(m_vehicle), LogDisplay().ConsumptionForm());
+    });
 }
 
 void TLogWindow::AfterChange() {

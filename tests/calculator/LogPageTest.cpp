@@ -73,9 +73,11 @@ TEST_F(LogPage, RecordsTheTextsAsTypedAndShowsTotalsDividedNotAveraged) {
     EXPECT_EQ(fillUps[1].Vehicle, form->vehiclebox->SelectedItem());
 
     // 500 driven on 30 for 50: 16.667 per unit (not the mean of 10 and 20), 6 per 100, 0.1.
-    EXPECT_EQ(Totals(), QStringList({"500.000", "30.000", "16.667", "6.000", "0.100"}));
+    // In the vehicle's units, each kind of figure with its own decimals.
+    EXPECT_EQ(Totals(), QStringList({"500.0 km", "30.00 L", "16.67 km/L", "6.00 L/100 km",
+                                     "0.100 /km"}));
     EXPECT_TRUE(form->lastfills->Lines()->Text().startsWith(
-        QDate::currentDate().toString(Qt::ISODate) + "   400   20"));
+        QDate::currentDate().toString(Qt::ISODate) + "   400.0 km   20.00 L"));
 }
 
 TEST_F(LogPage, AnUnusableLogIsShownOnItsPageAndNeverTouched) {
@@ -135,7 +137,7 @@ TEST_P(LogWindowModule, ThatCannotBeLoadedIsReportedAndTheCalculatorGoesOn) {
 
     CalculateAndRecord("1100", "1500", "20", "1.5");
     EXPECT_EQ(form->distance->Text(), "400.00");
-    EXPECT_EQ(form->totdist->Text(), "500.00") << "the page still shows the log";
+    EXPECT_EQ(form->totdist->Text(), "500.0 km") << "the page still shows the log";
     form->openlogbtn->Click();
     EXPECT_EQ(TakeDialogTexts().size(), 1u) << "tried again, and reported again";
 }
@@ -245,7 +247,7 @@ TEST_F(LogPage, RenamesDeletesAndRestoresTheChosenVehicle) {
     form->undodeletevehicleClick();
     EXPECT_EQ(form->vehiclebox->SelectedItem(), "Golf");
     EXPECT_EQ(TFuelLog(LogPath()).FillUps(QStringLiteral("Golf")).size(), 2);
-    EXPECT_EQ(Totals()[0], "500.00");
+    EXPECT_EQ(Totals()[0], "500.0 km");
     SetInputPresenter(previousInput);
     SetDialogPresenter(previousDialog);
 }
@@ -304,7 +306,7 @@ TEST_F(LogInUse, RetryOnceTheOtherProgramLetGoRecordsTheTankfulOnce) {
     ExpectTheQuestion(dialogs[0]);
     EXPECT_EQ(FillUpsRecorded(), 2);
     EXPECT_FALSE(form->recordbtn->Enabled()) << "recorded";
-    EXPECT_EQ(form->totdist->Text(), "500.00") << "the page shows it";
+    EXPECT_EQ(form->totdist->Text(), "500.0 km") << "the page shows it";
 }
 
 // Retry while the log is still held asks again; Cancel leaves the log and the form as they
@@ -318,7 +320,7 @@ TEST_F(LogInUse, CancelKeepsTheTankfulOnTheFormToRecordLater) {
     EXPECT_TRUE(form->recordbtn->Enabled());
     EXPECT_EQ(form->begodo->Text(), "1100");
     EXPECT_EQ(form->distance->Text(), "400.00");
-    EXPECT_EQ(form->totdist->Text(), "100.00");
+    EXPECT_EQ(form->totdist->Text(), "100.0 km");
 
     other->Release();
     dialogs.clear();

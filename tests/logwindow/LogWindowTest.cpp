@@ -2,6 +2,7 @@
 // at once, deletion and undo, CSV export and import, errors of the log, and the chart.
 
 #include "logwindow/LogWindow.h"
+#include "calculator/logwindowhost/LogDisplay.h"
 #include "common/DecimalSeparator.h"
 #include "fuellog/TFuelLog.h"
 #include "logwindow/ConsumptionChart.h"
@@ -125,6 +126,7 @@ protected:
         SetCsvFilePicker(m_previousPicker);
         SetImportPreviewRunner(m_previousRunner);
         SetDecimalSeparator(u'.');
+        LogDisplay().SetConsumptionForm(TConsumptionForm::LitresPer100Km);
     }
 
     QString LogPath() const { return folder.FilePath(QStringLiteral("kdlc.sqlite")); }
@@ -188,15 +190,62 @@ TEST_F(LogWindowTest, OpensNoLargerThanTheScreen) {
 TEST_F(LogWindowTest, ShowsTheVehiclesFillUpsWithTheConsumptionOfFullFills) {
     Open();
     ASSERT_EQ(Table().model()->rowCount(), 4);
-    const QStringList partial = {"2026-01-20", "1400", "1650", "250", "9.5", "1.5",
-                                 "14.25",      "yes",  "",     "",    ""};
-    const QStringList settling = {"2026-02-02", "1650", "2000", "350", "26.5", "1.5",
-                                  "39.75",      "",     "",     "",    "6.00"};
+    // Each kind of number with its own decimals, whatever was typed.
+    const QStringList partial = {"2026-01-20", "1400.0", "1650.0", "250.0", "9.50", "1.500",
+                                 "14.25",      "yes",    "",       "",      ""};
+    const QStringList settling = {"2026-02-02", "1650.0", "2000.0", "350.0", "26.50", "1.500",
+                                  "39.75",      "",       "",       "",      "6.00"};
     for (int column = 0; column < TLogTableModel::ColumnCount; ++column) {
         EXPECT_EQ(Cell(1, column).data().toString(), partial[column]) << column;
         EXPECT_EQ(Cell(2, column).data().toString(), settling[column]) << column;
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// The fill settling the partial one used 6 fuel per 100 distance units: shown in every form,
+// in the vehicle's units, with the user's decimal mark; the headers name the units.
+TEST_F(LogWindowTest, ShowsConsumptionInTheChosenFormAndTheVehiclesUnits) {
+    struct FormCase {
+        TDistanceUnit distance;
+        TFuelUnit fuel;
+        TConsumptionForm form;
+        const char* shown;
+        const char* header;
+    };
+    const FormCase cases[] = {
+        {TDistanceUnit::Kilometre, TFuelUnit::Litre, TConsumptionForm::LitresPer100Km, "6,00",
+         "Consumption\n(L/100 km)"},
+        {TDistanceUnit::Kilometre, TFuelUnit::Litre, TConsumptionForm::KmPerLitre, "16,67",
+         "Consumption\n(km/L)"},
+        // 100/6 km per litre, times 3.785411784 / 1.609344.
+        {TDistanceUnit::Kilometre, TFuelUnit::Litre, TConsumptionForm::MpgUs, "39,20",
+         "Consumption\n(mpg (US))"},
+        {TDistanceUnit::Kilometre, TFuelUnit::Litre, TConsumptionForm::MpgUk, "47,08",
+         "Consumption\n(mpg (UK))"},
+        {TDistanceUnit::Mile, TFuelUnit::UsGallon, TConsumptionForm::MpgUs, "16,67",
+         "Consumption\n(mpg (US))"},
+        // 6 US gallons per 100 miles: 22.712 L over 160.934 km.
+        {TDistanceUnit::Mile, TFuelUnit::UsGallon, TConsumptionForm::LitresPer100Km, "14,11",
+         "Consumption\n(L/100 km)"},
+    };
+    Open();
+    SetDecimalSeparator(u',');
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(c.shown);
+        log->SetVehicleUnits(kCar, {c.distance, c.fuel, QStringLiteral("EUR")});
+        LogDisplay().SetConsumptionForm(c.form);
+        window->Reload();
+        EXPECT_EQ(Cell(2, TLogTableModel::FuelPer100Column).data().toString(), c.shown);
+        EXPECT_EQ(Table().model()->headerData(TLogTableModel::FuelPer100Column, Qt::Horizontal),
+                  c.header);
+    }
+    EXPECT_EQ(Cell(2, TLogTableModel::FuelColumn).data().toString(), "26,50");
+    EXPECT_EQ(Table().model()->headerData(TLogTableModel::TotalColumn, Qt::Horizontal),
+              "Total\n(€)");
+    EXPECT_EQ(Table().model()->headerData(TLogTableModel::PricePerUnitColumn, Qt::Horizontal),
+              "Price\nper unit (€/gal (US))");
+    EXPECT_EQ(Table().model()->headerData(TLogTableModel::DistanceColumn, Qt::Horizontal),
+              "Distance\n(mi)");
 }
 
 TEST_F(LogWindowTest, SortsEveryColumnByItsValue) {
@@ -206,7 +255,7 @@ TEST_F(LogWindowTest, SortsEveryColumnByItsValue) {
         QStringList texts;
     };
     const SortCase cases[] = {
-        {TLogTableModel::FuelColumn, Qt::AscendingOrder, {"9.5", "26.5", "28", "40"}},
+        {TLogTableModel::FuelColumn, Qt::AscendingOrder, {"9.50", "26.50", "28.00", "40.00"}},
         {TLogTableModel::DateColumn,
          Qt::DescendingOrder,
          {"2026-02-18", "2026-02-02", "2026-01-20", "2026-01-05"}},
@@ -685,7 +734,8 @@ TEST(ConsumptionChart, MarksEachFillOfAShortLogOnly) {
         }
         TConsumptionChart chart;
         chart.Show({TChartGrouping::EachFullFill,
-                    ConsumptionSeries(fillUps, TConsumptionChart::AverageWindow)});
+                    ConsumptionSeries(fillUps, TConsumptionChart::AverageWindow)},
+                   {}, TConsumptionForm::LitresPer100Km);
         for (const TChartLine figure : {TChartLine::FuelPer100, TChartLine::CostPerDistance}) {
             EXPECT_EQ(chart.Line(figure).count(), fills);
             EXPECT_EQ(chart.Line(figure).pointsVisible(), fills <= 150);
@@ -696,15 +746,16 @@ TEST(ConsumptionChart, MarksEachFillOfAShortLogOnly) {
 
 // A log too long to draw each fill draws its months and says so.
 TEST(ConsumptionChart, SaysWhatAPointIsWhenItIsNotAFill) {
+    constexpr TConsumptionForm kPer100 = TConsumptionForm::LitresPer100Km;
     TConsumptionChart chart;
     TConsumptionPoint month;
     month.Date = QDate(2026, 1, 1);
     month.Sums = {900, 63, 99};
-    chart.Show({TChartGrouping::Month, {month}});
+    chart.Show({TChartGrouping::Month, {month}}, {}, kPer100);
     EXPECT_EQ(chart.chart()->title(), "One point per month");
-    chart.Show({TChartGrouping::Year, {month}});
+    chart.Show({TChartGrouping::Year, {month}}, {}, kPer100);
     EXPECT_EQ(chart.chart()->title(), "One point per year");
-    chart.Show({TChartGrouping::EachFullFill, {month}});
+    chart.Show({TChartGrouping::EachFullFill, {month}}, {}, kPer100);
     EXPECT_EQ(chart.chart()->title(), "");
 }
 

@@ -49,3 +49,11 @@ std::optional<double> ConsumptionFromPer100(TConsumptionForm form, double fuelPe
                                             const TVehicleUnits& units) {
     return ConsumptionIn(form, 100, fuelPer100, units);
 }
+
+QLocale NumberLocale() {
+    QLocale locale;
+    if (locale.decimalPoint() != QString(QChar(DecimalSeparator())))
+        locale = DecimalSeparator() == u'.' ? QLocale::c() : QLocale(QLocale::German);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}

@@ -3,6 +3,7 @@
 #include "fuellog/units/Units.h"
 #include "fuellog/units/VehicleUnits.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -35,3 +36,7 @@ std::optional<double> ConsumptionIn(TConsumptionForm form, double distance, doub
 // The same from the fuel per 100 distance units the log keeps for a full fill.
 std::optional<double> ConsumptionFromPer100(TConsumptionForm form, double fuelPer100,
                                             const TVehicleUnits& units);
+
+// A locale that writes numbers as these do, for what Qt writes itself (a chart's axes): the
+// user's decimal mark, no thousands separators.
+QLocale NumberLocale();

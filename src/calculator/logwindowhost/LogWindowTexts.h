@@ -143,7 +143,7 @@ public:
     QString Partial = QStringLiteral("Partial");
     QString Missed = QStringLiteral("Missed"); // a fill before this one was not recorded
     QString Note = QStringLiteral("Note");
-    QString FuelPer100 = QStringLiteral("Fuel\nper 100");
+    QString FuelPer100 = QStringLiteral("Consumption"); // its unit follows on a line of its own
     QString Yes = QStringLiteral("yes");
 
     QString Delete = QStringLiteral("&Delete");
@@ -157,7 +157,7 @@ public:
     QString Import = QStringLiteral("&Import CSV…");
 
     // Each average follows its own figure in the legend.
-    QString ChartFuelPer100 = QStringLiteral("Fuel per 100");
+    QString ChartFuelPer100 = QStringLiteral("Consumption"); // the form's unit follows
     QString ChartCostPerDistance = QStringLiteral("Cost per distance unit");
     QString ChartAverage = QStringLiteral("average of %d"); // how many fills
     // Short enough to fit beside the chart at its least height.
