@@ -1,11 +1,13 @@
 #include "calculator/Unit1.h"
 
 #include "calculator/RecordedTankful.h"
+#include "calculator/logwindowhost/LogDisplay.h"
 #include "calculator/settings/LanguageFileFailure.h"
 #include "calculator/settings/SettingsFile.h"
 #include "calculator/settings/SettingsWriteFailure.h"
 #include "calculator/settings/WindowPlacement.h"
 #include "fuellog/TFuelLog.h"
+#include "fuellog/units/LocaleDefaults.h"
 #include "localisation/TbsCorePolyglot.h"
 #include "localisation/TbsPolyglotManager.h"
 #include "localisation/TbsPolyglotTranslator.h"
@@ -357,6 +359,8 @@ void Tmainfrm::FormCreate(QObject* Sender) {
     } catch (const std::exception& error) {
         MessageDlg(ClassAndMessage(error), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
+    LogDisplay().SetConsumptionForm(
+        ReadConsumptionForm(m_settings.get(), DefaultConsumptionForm(QLocale())));
     std::optional<TLanguageFileFailure> languageFailure = std::exchange(m_loadingFailure, {});
     try {
         if (TbsCorePolyglot* core = TbsCorePolyglot::GetCorePolyglot())

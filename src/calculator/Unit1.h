@@ -172,6 +172,7 @@ public:
     void renamevehicleClick();
     void deletevehicleClick();
     void undodeletevehicleClick();
+    void vehicleunitsClick();
     // Switches to the chosen language, every form retranslated at once, and remembers it in
     // the settings file. A language whose file fails is reported and the current one stays.
     void langboxChange(QObject* Sender);

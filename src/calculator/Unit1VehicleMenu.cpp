@@ -1,7 +1,10 @@
 // The main form's vehicle box menu on the Log page: renaming the chosen vehicle, deleting it
-// with its fill-ups, and taking the last deletion back.
+// with its fill-ups, taking the last deletion back, and choosing its units and currency with
+// the form consumption is shown in.
 
 #include "calculator/Unit1.h"
+#include "calculator/VehicleUnitsDialog.h"
+#include "calculator/logwindowhost/LogDisplay.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
 #include "calculator/settings/SettingsFile.h"
 #include "fuellog/TFuelLog.h"
@@ -28,6 +31,7 @@ void Tmainfrm::AttachVehicleMenu() {
         };
         item(logtexts->RenameVehicle, held, &Tmainfrm::renamevehicleClick);
         item(logtexts->DeleteVehicle, held, &Tmainfrm::deletevehicleClick);
+        item(logtexts->VehicleUnits, held, &Tmainfrm::vehicleunitsClick);
         if (m_removedVehicle)
             item(FillLogText(logtexts->UndoDeleteVehicle, {m_removedVehicle->Name}), true,
                  &Tmainfrm::undodeletevehicleClick);
@@ -92,4 +96,26 @@ void Tmainfrm::undodeletevehicleClick() {
     const QString name = m_removedVehicle->Name;
     m_removedVehicle.reset();
     VehiclesChanged(name);
+}
+
+// The form is the program's, kept in the settings file; the units are the vehicle's, kept in
+// the log. An open log window follows both.
+void Tmainfrm::vehicleunitsClick() {
+    TFuelLog* log = OpenFuelLog();
+    if (log == nullptr || !HoldsCurrentVehicle())
+        return;
+    const QString current = CurrentVehicle();
+    TVehicleUnitsDialog dialog(current, log->VehicleUnits(current), LogDisplay().ConsumptionForm(),
+                               Widget());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TVehicleUnits units = dialog.Units();
+    if (units != log->VehicleUnits(current) &&
+        !ChangeLog([&] { log->SetVehicleUnits(current, units); }))
+        return;
+    WriteConsumptionForm(m_settings.get(), dialog.Form());
+    LogDisplay().SetConsumptionForm(dialog.Form());
+    ShowLog();
+    if (m_logWindow)
+        m_reloadLogWindow();
 }

@@ -1,5 +1,7 @@
 #include "LogPageFixture.h"
 
+#include "calculator/VehicleUnitsDialog.h"
+#include "calculator/logwindowhost/LogDisplay.h"
 #include "calculator/logwindowhost/LogWindowLoader.h"
 #include "fuellog/TFuelLog.h"
 #include "localisation/TbsPolyglotManager.h"
@@ -18,8 +20,10 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -74,8 +78,8 @@ TEST_F(LogPage, RecordsTheTextsAsTypedAndShowsTotalsDividedNotAveraged) {
 
     // 500 driven on 30 for 50: 16.667 per unit (not the mean of 10 and 20), 6 per 100, 0.1.
     // In the vehicle's units, each kind of figure with its own decimals.
-    EXPECT_EQ(Totals(), QStringList({"500.0 km", "30.00 L", "16.67 km/L", "6.00 L/100 km",
-                                     "0.100 /km"}));
+    EXPECT_EQ(Totals(),
+              QStringList({"500.0 km", "30.00 L", "16.67 km/L", "6.00 L/100 km", "0.100 /km"}));
     EXPECT_TRUE(form->lastfills->Lines()->Text().startsWith(
         QDate::currentDate().toString(Qt::ISODate) + "   400.0 km   20.00 L"));
 }
@@ -250,6 +254,35 @@ TEST_F(LogPage, RenamesDeletesAndRestoresTheChosenVehicle) {
     EXPECT_EQ(Totals()[0], "500.0 km");
     SetInputPresenter(previousInput);
     SetDialogPresenter(previousDialog);
+}
+
+// The units dialog gives the vehicle its units and currency, kept in the log, and the program
+// its consumption form, kept in the settings file.
+TEST_F(LogPage, ChoosesTheVehiclesUnitsAndTheProgramsConsumptionForm) {
+    Start();
+    OpenLogPage();
+    CalculateAndRecord("1000", "1100", "10", "2");
+    const auto choose = [](int distance, int fuel, const char* currency, int form) {
+        QTimer::singleShot(0, [=] {
+            auto* dialog = qobject_cast<TVehicleUnitsDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->DistanceBox().setCurrentIndex(distance);
+            dialog->FuelBox().setCurrentIndex(fuel);
+            dialog->CurrencyBox().setCurrentIndex(
+                dialog->CurrencyBox().findData(QString::fromLatin1(currency)));
+            dialog->FormBox().setCurrentIndex(form);
+            dialog->accept();
+        });
+    };
+    choose(1, 1, "USD", 2); // miles, US gallons, dollars; mpg (US)
+    form->vehicleunitsClick();
+    const TVehicleUnits units{TDistanceUnit::Mile, TFuelUnit::UsGallon, QStringLiteral("USD")};
+    EXPECT_EQ(TFuelLog(LogPath()).VehicleUnits(form->vehiclebox->SelectedItem()), units);
+    EXPECT_EQ(Totals(), QStringList({"100.0 mi", "10.00 gal (US)", "10.00 mi/gal (US)",
+                                     "10.00 gal (US)/100 mi", "0.200 $/mi"}));
+    EXPECT_EQ(LogDisplay().ConsumptionForm(), TConsumptionForm::MpgUs);
+    EXPECT_TRUE(SettingsBytes().contains("Consumption=mpg US"));
+    LogDisplay().SetConsumptionForm(TConsumptionForm::LitresPer100Km);
 }
 
 // --- A log another program holds ------------------------------------------------------------

@@ -26,6 +26,18 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString DeleteVehicle MEMBER DeleteVehicle NOTIFY Changed)
     Q_PROPERTY(QString DeleteVehicleQuestion MEMBER DeleteVehicleQuestion NOTIFY Changed)
     Q_PROPERTY(QString UndoDeleteVehicle MEMBER UndoDeleteVehicle NOTIFY Changed)
+    Q_PROPERTY(QString VehicleUnits MEMBER VehicleUnits NOTIFY Changed)
+    Q_PROPERTY(QString UnitsCaption MEMBER UnitsCaption NOTIFY Changed)
+    Q_PROPERTY(QString UnitsDistance MEMBER UnitsDistance NOTIFY Changed)
+    Q_PROPERTY(QString UnitsFuel MEMBER UnitsFuel NOTIFY Changed)
+    Q_PROPERTY(QString UnitsCurrency MEMBER UnitsCurrency NOTIFY Changed)
+    Q_PROPERTY(QString UnitsConsumption MEMBER UnitsConsumption NOTIFY Changed)
+    Q_PROPERTY(QString UnitKilometres MEMBER UnitKilometres NOTIFY Changed)
+    Q_PROPERTY(QString UnitMiles MEMBER UnitMiles NOTIFY Changed)
+    Q_PROPERTY(QString UnitLitres MEMBER UnitLitres NOTIFY Changed)
+    Q_PROPERTY(QString UnitUsGallons MEMBER UnitUsGallons NOTIFY Changed)
+    Q_PROPERTY(QString UnitImperialGallons MEMBER UnitImperialGallons NOTIFY Changed)
+    Q_PROPERTY(QString NoCurrency MEMBER NoCurrency NOTIFY Changed)
     Q_PROPERTY(QString WindowTitle MEMBER WindowTitle NOTIFY Changed)
     // The table's column headers, in the order of its columns.
     Q_PROPERTY(QString Date MEMBER Date NOTIFY Changed)
@@ -127,6 +139,19 @@ public:
     QString DeleteVehicleQuestion =
         QStringLiteral("Delete the vehicle %s and its %d fill-ups from the log?");
     QString UndoDeleteVehicle = QStringLiteral("&Undo deleting %s");
+    QString VehicleUnits = QStringLiteral("Units and &currency…");
+    // The units dialog.
+    QString UnitsCaption = QStringLiteral("Units of %s"); // the vehicle
+    QString UnitsDistance = QStringLiteral("&Distance:");
+    QString UnitsFuel = QStringLiteral("&Fuel:");
+    QString UnitsCurrency = QStringLiteral("&Currency:");
+    QString UnitsConsumption = QStringLiteral("C&onsumption of every vehicle as:");
+    QString UnitKilometres = QStringLiteral("kilometres (km)");
+    QString UnitMiles = QStringLiteral("miles (mi)");
+    QString UnitLitres = QStringLiteral("litres (L)");
+    QString UnitUsGallons = QStringLiteral("US gallons (gal (US))");
+    QString UnitImperialGallons = QStringLiteral("imperial gallons (gal (UK))");
+    QString NoCurrency = QStringLiteral("(none)");
     // "Record this tankful" for one whose ending odometer is below its beginning.
     QString BackwardsTankful = QStringLiteral(
         "The ending odometer reading is below the beginning one, so this tankful cannot be "

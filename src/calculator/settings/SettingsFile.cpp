@@ -16,6 +16,7 @@ const QString kDecimal = QStringLiteral("Decimal");
 const QString kLanguage = QStringLiteral("Language");
 const QString kLog = QStringLiteral("Log");
 const QString kVehicle = QStringLiteral("Vehicle");
+const QString kConsumption = QStringLiteral("Consumption");
 
 } // namespace
 
@@ -71,4 +72,17 @@ QString ReadRememberedVehicle(const TCustomIniFile* settings) {
 void WriteRememberedVehicle(TCustomIniFile* settings, const QString& vehicle) {
     if (settings && settings->ReadString(kLog, kVehicle, QString()) != vehicle)
         settings->WriteString(kLog, kVehicle, vehicle);
+}
+
+TConsumptionForm ReadConsumptionForm(const TCustomIniFile* settings, TConsumptionForm fallback) {
+    if (!settings)
+        return fallback;
+    return ConsumptionFormFromCode(settings->ReadString(kLog, kConsumption, QString()).trimmed())
+        .value_or(fallback);
+}
+
+void WriteConsumptionForm(TCustomIniFile* settings, TConsumptionForm form) {
+    const QString code = StorageCode(form);
+    if (settings && settings->ReadString(kLog, kConsumption, QString()) != code)
+        settings->WriteString(kLog, kConsumption, code);
 }

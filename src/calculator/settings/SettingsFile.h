@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/paths/ProgramFolders.h"
+#include "fuellog/units/Units.h"
 #include "toolkit/files/TIniFile.h"
 
 #include <QString>
@@ -53,3 +54,10 @@ void WriteRememberedLanguage(TCustomIniFile* settings, const QString& language);
 QString ReadRememberedVehicle(const TCustomIniFile* settings);
 // Writes it when it changed; fails as WriteWindowBounds does.
 void WriteRememberedVehicle(TCustomIniFile* settings, const QString& vehicle);
+
+// "Consumption" of section "Log": the form every view of the log shows consumption in, as its
+// storage code ("L/100km", "km/L", "mpg US", "mpg UK"); `fallback` when none is written, the
+// text is no such code, or `settings` is null.
+TConsumptionForm ReadConsumptionForm(const TCustomIniFile* settings, TConsumptionForm fallback);
+// Writes it when it changed; fails as WriteWindowBounds does.
+void WriteConsumptionForm(TCustomIniFile* settings, TConsumptionForm form);

@@ -68,6 +68,12 @@ QString SymbolInAny(const QList<QLocale>& locales, const QString& code) {
 
 } // namespace
 
+QStringList CurrencyCodes() {
+    QStringList codes = DecimalsByCode().keys();
+    codes.sort();
+    return codes;
+}
+
 bool IsCurrencyCode(const QString& code) {
     return DecimalsByCode().contains(code);
 }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -9,6 +10,9 @@
 // currency of the program's own table. The table holds the currencies in use, with the few
 // lately withdrawn that locale data and older logs still name (HRK, SLL); it leaves out the
 // codes of metals, drawing rights and testing, in which no fuel is paid.
+
+// Every code of the table, in alphabetical order: for a list to choose from.
+QStringList CurrencyCodes();
 
 // Whether `code` is such a code, exactly ("eur" and " EUR" are not).
 bool IsCurrencyCode(const QString& code);
