@@ -58,14 +58,14 @@ TEST_F(LogPageWindow, AFillMarkedMissedInTheWindowLeavesThePagesRatios) {
     ASSERT_NE(window, nullptr);
     QAbstractItemModel& table = *window->Table().model();
     ASSERT_EQ(table.index(1, TLogTableModel::BeginOdometerColumn).data().toString(), "1100.0");
-    EXPECT_EQ(Totals(), QStringList({"500.0 km", "30.00 L", "16.67 km/L", "6.00 L/100 km",
-                                     "0.100 /km"}));
+    EXPECT_EQ(Totals(),
+              QStringList({"500.0 km", "30.00 L", "16.67 km/L", "6.00 L/100 km", "0.100 /km"}));
 
     table.setData(table.index(1, TLogTableModel::MissedColumn), Qt::Checked, Qt::CheckStateRole);
     QCoreApplication::sendPostedEvents();
     // The first tankful alone: 100 driven on 10 for 20.
-    EXPECT_EQ(Totals(), QStringList({"500.0 km", "30.00 L", "10.00 km/L", "10.00 L/100 km",
-                                     "0.200 /km"}));
+    EXPECT_EQ(Totals(),
+              QStringList({"500.0 km", "30.00 L", "10.00 km/L", "10.00 L/100 km", "0.200 /km"}));
 }
 
 // The log window's texts and the first vehicle's name are translated with the form's, and an
