@@ -2,6 +2,8 @@
 
 #include "app/ProgramTitle.h"
 #include "calculator/Unit1.h"
+#include "calculator/VehicleUnitsDialog.h"
+#include "calculator/logwindowhost/LogDisplay.h"
 #include "calculator/logwindowhost/LogInUse.h"
 #include "calculator/logwindowhost/LogWindowLoader.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
@@ -190,6 +192,17 @@ void ShowPages(Tmainfrm& form, const TShotSetting& setting, const TShotCamera& c
         TakePage(form, camera, form.logtab, QStringLiteral("log"),
                  QStringLiteral("Main window: Log"));
     });
+    Scene(camera, QStringLiteral("vehicle-units"), [&] {
+        const QString vehicle = form.logtexts->FirstVehicle;
+        TVehicleUnitsDialog dialog(vehicle,
+                                   TFuelLog(FuelLogFilePath(setting.Folder)).VehicleUnits(vehicle),
+                                   LogDisplay().ConsumptionForm(), form.Widget());
+        dialog.show();
+        Settle();
+        camera.Take({QStringLiteral("vehicle-units"),
+                     QStringLiteral("Log page: the vehicle's units and currency"), &dialog,
+                     nullptr});
+    });
 }
 
 TLogWindow* OpenedLogWindow(Tmainfrm& form) {
@@ -286,7 +299,13 @@ void ShowQuestions(Tmainfrm& form, const TShotCamera& camera) {
 void ShowScenes(TForm& mainForm, const TShotSetting& setting, const TShotCamera& camera) {
     auto& form = dynamic_cast<Tmainfrm&>(mainForm);
     const TQuietScreen quiet;
-    TFuelLog(FuelLogFilePath(setting.Folder)).AddAll(SampleFillUps(form.logtexts->FirstVehicle));
+    {
+        // Whatever the locale the tool runs in, the pictures show one car's units and currency.
+        TFuelLog sample(FuelLogFilePath(setting.Folder));
+        sample.SetNewVehicleUnits(
+            {TDistanceUnit::Kilometre, TFuelUnit::Litre, QStringLiteral("EUR")});
+        sample.AddAll(SampleFillUps(form.logtexts->FirstVehicle));
+    }
     ShowPages(form, setting, camera);
     ShowLogWindow(form, setting, camera);
     ShowQuestions(form, camera);
