@@ -4,6 +4,7 @@
 #include "fuellog/FillUpRows.h"
 #include "fuellog/FuelLogError.h"
 #include "fuellog/FuelTotals.h"
+#include "fuellog/LogEntry.h"
 #include "fuellog/LogChart.h"
 #include "fuellog/LogRows.h"
 #include "fuellog/LogStatistics.h"
@@ -115,6 +116,18 @@ public:
     // all of them, or, when one fails or `produce` raises, none, the exception going on. A
     // history of a million rows is added this way without being held whole.
     void AddBatches(const std::function<void(const TAddBatch& add)>& produce);
+    // A fill-up entered with one odometer reading (LogEntry.h), of `vehicle` (letter case
+    // ignored; empty: the log's first), read through the index whatever the log's size.
+    TDateNeighbours Neighbours(const QString& vehicle, const QDate& date) const;
+    // ReadingConflict(Neighbours(vehicle, date), reading).
+    std::optional<TReadingConflict> CheckReading(const QString& vehicle, const QDate& date,
+                                                 double reading) const;
+    // Records `fillUp`, whose EndOdometer holds its one reading, beginning as
+    // ChainedToNeighbours says (its BeginOdometer is ignored); its new Id. The fill after it,
+    // when it began below the reading, begins at the reading from then on. All checked again
+    // in the change's own transaction: BadValue naming the conflicting fill-up when the reading
+    // does not fit (CheckReading), as for Add, having written nothing.
+    qint64 AddReading(const TFillUp& fillUp);
     // Adds a vehicle without fill-ups; nothing when one of that name exists.
     void AddVehicle(const QString& name);
 
@@ -172,6 +185,11 @@ private:
     void Visit(const QString& sql, std::initializer_list<QVariant> values,
                const std::function<void(const TFillUp&)>& visit) const;
     std::optional<qint64> FindVehicle(const QString& name) const;
+    // FindVehicle, or the first vehicle for an empty name.
+    std::optional<qint64> FindVehicleOrFirst(const QString& name) const;
+    TDateNeighbours NeighboursOf(qint64 vehicleId, const QDate& date) const;
+    std::optional<TFillUp> FirstFillUp(const QString& where, qint64 vehicleId,
+                                       const QDate& date) const;
     qint64 ExistingVehicle(const QString& name) const; // BadValue when there is none
     void RestoreFillUps(const QList<TFillUp>& fillUps, TChangedFills& changed);
     qint64 Insert(const TFillUp& fillUp, bool keepId, TChangedFills& changed);

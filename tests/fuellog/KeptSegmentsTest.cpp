@@ -178,11 +178,26 @@ protected:
     }
 };
 
+// A fill entered with one reading that fits between the fills either side of a random date,
+// so that the fill after it, chained to the one before, begins at it from then on.
+void AddReadingInTheMiddle(TFuelLog& log, QRandomGenerator& random, int step) {
+    TFillUp f = RandomFillUp(random, step);
+    const TDateNeighbours around = log.Neighbours(f.Vehicle, f.Date);
+    const double low = around.Before ? around.Before->EndOdometer.Value : 500;
+    const double high = around.After ? around.After->EndOdometer.Value : low + 600;
+    const double reading = low + (high - low) * (0.2 + random.bounded(60) / 100.0);
+    if (!(reading > low && reading < high))
+        return; // no room between them
+    f.EndOdometer = {QString::number(reading), reading};
+    ASSERT_FALSE(log.CheckReading(f.Vehicle, f.Date, reading));
+    log.AddReading(f);
+}
+
 // One change of each kind the log offers, at a random place; what it removes goes to
 // `removed`, and may come back later.
 void ChangeAtRandom(TFuelLog& log, QRandomGenerator& random, int step, QList<TFillUp>& removed,
                     qint64 id) {
-    switch (id == 0 ? 0 : random.bounded(8)) {
+    switch (id == 0 ? 0 : random.bounded(9)) {
     case 0:
         log.Add(RandomFillUp(random, step));
         break;
@@ -204,6 +219,9 @@ void ChangeAtRandom(TFuelLog& log, QRandomGenerator& random, int step, QList<TFi
     case 6:
         if (!removed.isEmpty())
             log.RestoreAll({removed.takeLast()});
+        break;
+    case 7:
+        AddReadingInTheMiddle(log, random, step);
         break;
     default:
         log.SetNote(id, QStringLiteral("edited"));
