@@ -8,8 +8,7 @@ TReadingConflict ConflictWith(const TFillUp& fillUp, TReadingConflict::TSide sid
 
 } // namespace
 
-std::optional<TReadingConflict> ReadingConflict(const TDateNeighbours& neighbours,
-                                                double reading) {
+std::optional<TReadingConflict> ReadingConflict(const TDateNeighbours& neighbours, double reading) {
     if (neighbours.Before && !(reading > neighbours.Before->EndOdometer.Value))
         return ConflictWith(*neighbours.Before, TReadingConflict::TSide::Above);
     if (neighbours.After && !(reading < neighbours.After->EndOdometer.Value))

@@ -53,8 +53,7 @@ qint64 TFuelLog::AddReading(const TFillUp& fillUp) {
     const qint64 vehicleId = VehicleId(fillUp.Vehicle);
     const TDateNeighbours neighbours = NeighboursOf(vehicleId, fillUp.Date);
     const TLogNumber& reading = fillUp.EndOdometer;
-    if (const std::optional<TReadingConflict> conflict =
-            ReadingConflict(neighbours, reading.Value))
+    if (const std::optional<TReadingConflict> conflict = ReadingConflict(neighbours, reading.Value))
         throw EFuelLogError(TLogFault::BadValue, m_path, ConflictDetail(*conflict, reading));
     TChangedFills changed;
     const qint64 id = Insert(ChainedToNeighbours(fillUp, neighbours), false, changed);

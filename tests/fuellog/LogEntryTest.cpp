@@ -87,16 +87,43 @@ struct TEntryCase {
 
 TEST(LogEntry, EachReadingBeginsAtTheFillBeforeOrIsRefusedNamingTheFillItMeets) {
     const TEntryCase cases[] = {
-        {"first fill of a vehicle", QStringLiteral("Vespa"), "2026-03-10", "120", {}, -1, "120",
+        {"first fill of a vehicle",
+         QStringLiteral("Vespa"),
+         "2026-03-10",
+         "120",
+         {},
+         -1,
+         "120",
          true},
         {"after the last", kGolf, "2026-04-01", "54000", {}, -1, "53700"},
-        {"between two: the next one begins at it", kGolf, "2026-03-10", "53500", {}, -1,
-         "53236.4", false, "53500"},
-        {"same date as a fill, after it", kGolf, "2026-03-02", "53300", {}, -1, "53236.4",
-         false, "53300"},
+        {"between two: the next one begins at it",
+         kGolf,
+         "2026-03-10",
+         "53500",
+         {},
+         -1,
+         "53236.4",
+         false,
+         "53500"},
+        {"same date as a fill, after it",
+         kGolf,
+         "2026-03-02",
+         "53300",
+         {},
+         -1,
+         "53236.4",
+         false,
+         "53300"},
         {"same date as the last fill", kGolf, "2026-03-20", "53800", {}, -1, "53700"},
-        {"before the first: begins at itself", kGolf, "2026-02-01", "52000", {}, -1, "52000",
-         true, "53236.4"},
+        {"before the first: begins at itself",
+         kGolf,
+         "2026-02-01",
+         "52000",
+         {},
+         -1,
+         "52000",
+         true,
+         "53236.4"},
         {"equal to the reading before", kGolf, "2026-03-10", "53236.4", TSide::Above, 0},
         {"equal to the reading after", kGolf, "2026-03-10", "53700", TSide::Below, 1},
         {"below the one before", kGolf, "2026-03-10", "53000", TSide::Above, 0},
@@ -126,8 +153,8 @@ TEST(LogEntry, EachReadingBeginsAtTheFillBeforeOrIsRefusedNamingTheFillItMeets) 
         ASSERT_FALSE(conflict.has_value());
         const qint64 id = log.AddReading(entered);
         QList<TFillUp> all = log.FillUps(row.vehicle);
-        const auto added = std::find_if(all.begin(), all.end(),
-                                        [id](const TFillUp& f) { return f.Id == id; });
+        const auto added =
+            std::find_if(all.begin(), all.end(), [id](const TFillUp& f) { return f.Id == id; });
         ASSERT_NE(added, all.end());
         EXPECT_EQ(added->BeginOdometer.Text.toStdString(), row.begin);
         EXPECT_EQ(added->EndOdometer, entered.EndOdometer);
