@@ -132,6 +132,8 @@ QWidget* TLogWindow::CreateButtons() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_add = new QPushButton(row);
+    connect(m_add, &QPushButton::clicked, this, &TLogWindow::EnterFillUp);
     m_delete = new QPushButton(row);
     connect(m_delete, &QPushButton::clicked, this, &TLogWindow::DeleteSelected);
     m_undo = new QPushButton(row);
@@ -140,8 +142,9 @@ QWidget* TLogWindow::CreateButtons() {
     connect(m_export, &QPushButton::clicked, this, &TLogWindow::ExportCsv);
     m_import = new QPushButton(row);
     connect(m_import, &QPushButton::clicked, this, &TLogWindow::ImportCsv);
-    for (QPushButton* button : {m_delete, m_undo, m_export, m_import})
+    for (QPushButton* button : {m_add, m_delete, m_undo, m_export, m_import})
         button->setAutoDefault(false);
+    layout->addWidget(m_add);
     layout->addWidget(m_delete);
     layout->addWidget(m_undo);
     layout->addStretch(1);
@@ -154,6 +157,8 @@ void TLogWindow::ShowTexts() {
     m_textsPending = false;
     const TLogWindowTexts& texts = LogTexts();
     setWindowTitle(FillLogText(texts.WindowTitle, {m_vehicle}));
+    m_add->setText(texts.AddFillUp);
+    m_add->setToolTip(texts.AddFillUpTip);
     m_delete->setText(texts.Delete);
     m_delete->setToolTip(texts.DeleteTip);
     m_undo->setText(texts.Undo);
@@ -177,6 +182,11 @@ void TLogWindow::CreateShortcuts() {
     undoAction->setShortcutContext(Qt::WindowShortcut);
     connect(undoAction, &QAction::triggered, this, &TLogWindow::UndoLast);
     addAction(undoAction);
+    auto* enterAction = new QAction(this);
+    enterAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    enterAction->setShortcutContext(Qt::WindowShortcut);
+    connect(enterAction, &QAction::triggered, this, &TLogWindow::EnterFillUp);
+    addAction(enterAction);
     // Closed from the keyboard as any window is: Esc, Ctrl+W and the desktop's own close key.
     // An editor open in the table takes Esc first, to cancel the edit.
     auto* closeAction = new QAction(this);

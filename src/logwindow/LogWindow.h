@@ -18,11 +18,11 @@ class TLogTableModel;
 // the fill-ups as a table sorted by any column, whose date and note are edited in place;
 // deleting fill-ups; a chart of the consumption and the cost over time; CSV export (in our
 // columns or as another tracker's fuel records), and import through a preview
-// (ImportPreviewDialog.h). Undo takes back the last deletion or the whole last import. Every
-// change is written to the log at once. An error of the log is shown in a message dialog
-// (through the replaceable dialog presenter) and leaves the window usable; a deletion, undo
-// or import that finds another program holding the log may be retried or cancelled, having
-// changed nothing.
+// (ImportPreviewDialog.h); entering a fill-up (FillUpEntryDialog.h). Undo takes back the last
+// deletion or the whole last import. Every change is written to the log at once. An error of the
+// log is shown in a message dialog (through the replaceable dialog presenter) and leaves the window
+// usable; a deletion, undo or import that finds another program holding the log may be retried or
+// cancelled, having changed nothing.
 //
 // A top-level window even when it has a parent, which it then stays above. Whoever opens
 // it decides whether it is deleted on closing.
@@ -46,6 +46,7 @@ public:
     void ShowChart();
 
     // What the buttons and keys do.
+    void EnterFillUp();    // Ctrl+N: a fill-up typed in (FillUpEntryDialog.h)
     void DeleteSelected(); // Delete key
     void UndoLast();       // Ctrl+Z: the last deletion or import
     void ExportCsv();
@@ -80,6 +81,7 @@ private:
     TLogTableModel* m_model = nullptr;
     QTableView* m_table = nullptr;
     TConsumptionChart* m_chart = nullptr;
+    QPushButton* m_add = nullptr;
     QPushButton* m_delete = nullptr;
     QPushButton* m_undo = nullptr;
     QPushButton* m_export = nullptr;

@@ -93,14 +93,15 @@ TEST_F(LogPageWindow, TheLogWindowAndTheFirstVehicleSpeakTheChosenLanguage) {
             texts += button->text();
         return texts;
     };
-    EXPECT_EQ(shown(),
-              QStringList({"Tankbuch: Mein Fahrzeug", "Datum", "", "Verpasst", "Mittel über 3",
-                           "&Löschen", "&Rückgängig", "CSV &exportieren…", "CSV &importieren…"}));
+    EXPECT_EQ(shown(), QStringList({"Tankbuch: Mein Fahrzeug", "Datum", "", "Verpasst",
+                                    "Mittel über 3", "Tankfüllung &hinzufügen…", "&Löschen",
+                                    "&Rückgängig", "CSV &exportieren…", "CSV &importieren…"}));
 
     form->lngmanager->SetCurrentLang(QStringLiteral("English"));
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(shown(), QStringList({"Fuel log: Mein Fahrzeug", "Date", "", "Missed", "average of 3",
-                                    "&Delete", "&Undo", "&Export CSV…", "&Import CSV…"}))
+    EXPECT_EQ(shown(),
+              QStringList({"Fuel log: Mein Fahrzeug", "Date", "", "Missed", "average of 3",
+                           "&Add a fill-up…", "&Delete", "&Undo", "&Export CSV…", "&Import CSV…"}))
         << "the vehicle keeps the name it was recorded under";
 }
 

@@ -119,6 +119,26 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString PreviewDuplicates MEMBER PreviewDuplicates NOTIFY Changed)
     Q_PROPERTY(QString PreviewSkipped MEMBER PreviewSkipped NOTIFY Changed)
     Q_PROPERTY(QString PreviewImport MEMBER PreviewImport NOTIFY Changed)
+    // Entering a fill-up.
+    Q_PROPERTY(QString AddFillUp MEMBER AddFillUp NOTIFY Changed)
+    Q_PROPERTY(QString AddFillUpTip MEMBER AddFillUpTip NOTIFY Changed)
+    Q_PROPERTY(QString EntryCaption MEMBER EntryCaption NOTIFY Changed)
+    Q_PROPERTY(QString EntryDate MEMBER EntryDate NOTIFY Changed)
+    Q_PROPERTY(QString EntryOdometer MEMBER EntryOdometer NOTIFY Changed)
+    Q_PROPERTY(QString EntryFuel MEMBER EntryFuel NOTIFY Changed)
+    Q_PROPERTY(QString EntryPricePerUnit MEMBER EntryPricePerUnit NOTIFY Changed)
+    Q_PROPERTY(QString EntryTotal MEMBER EntryTotal NOTIFY Changed)
+    Q_PROPERTY(QString EntryFull MEMBER EntryFull NOTIFY Changed)
+    Q_PROPERTY(QString EntryMissed MEMBER EntryMissed NOTIFY Changed)
+    Q_PROPERTY(QString EntryNote MEMBER EntryNote NOTIFY Changed)
+    Q_PROPERTY(QString EntrySave MEMBER EntrySave NOTIFY Changed)
+    Q_PROPERTY(QString EntryCancel MEMBER EntryCancel NOTIFY Changed)
+    Q_PROPERTY(QString EntryRequired MEMBER EntryRequired NOTIFY Changed)
+    Q_PROPERTY(QString EntryNotANumber MEMBER EntryNotANumber NOTIFY Changed)
+    Q_PROPERTY(QString EntryNegative MEMBER EntryNegative NOTIFY Changed)
+    Q_PROPERTY(QString EntryNotAboveZero MEMBER EntryNotAboveZero NOTIFY Changed)
+    Q_PROPERTY(QString EntryReadingAbove MEMBER EntryReadingAbove NOTIFY Changed)
+    Q_PROPERTY(QString EntryReadingBelow MEMBER EntryReadingBelow NOTIFY Changed)
     // Asked with Retry and Cancel, on the Log page as in the window.
     Q_PROPERTY(QString LogInUse MEMBER LogInUse NOTIFY Changed)
 
@@ -253,6 +273,31 @@ public:
     // How many, and the names of their sections.
     QString PreviewSkipped = QStringLiteral("Rows of other kinds, skipped: %d (%s)");
     QString PreviewImport = QStringLiteral("&Import %d fill-ups");
+
+    // Entering a fill-up: the window's button and the dialog's fields, each label's "&" a key
+    // of its own among the dialog's (and the button's among the window's buttons).
+    QString AddFillUp = QStringLiteral("&Add a fill-up…");
+    QString AddFillUpTip =
+        QStringLiteral("Record a fill-up with its date and odometer reading (Ctrl+N)");
+    QString EntryCaption = QStringLiteral("Add a fill-up: %s"); // the vehicle
+    QString EntryDate = QStringLiteral("&Date:");
+    QString EntryOdometer = QStringLiteral("&Odometer:");
+    QString EntryFuel = QStringLiteral("&Fuel:");
+    QString EntryPricePerUnit = QStringLiteral("&Price per unit:");
+    QString EntryTotal = QStringLiteral("&Total:");
+    QString EntryFull = QStringLiteral("F&ull tank:"); // unchecked: a partial fill
+    QString EntryMissed = QStringLiteral("&Missed a fill-up before this one:");
+    QString EntryNote = QStringLiteral("&Note:");
+    QString EntrySave = QStringLiteral("&Save");
+    QString EntryCancel = QStringLiteral("Cancel");
+    // Why a field cannot be saved, shown beside it.
+    QString EntryRequired = QStringLiteral("Required.");
+    QString EntryNotANumber = QStringLiteral("Not a number.");
+    QString EntryNegative = QStringLiteral("Cannot be below 0.");
+    QString EntryNotAboveZero = QStringLiteral("Must be above 0.");
+    // The reading of the fill-up before (after) the date, and that fill-up's date.
+    QString EntryReadingAbove = QStringLiteral("Must be above %s, the reading of %s.");
+    QString EntryReadingBelow = QStringLiteral("Must be below %s, the reading of %s.");
 
     QString LogInUse = QStringLiteral("The fuel log %s is in use by another program."); // file
 };
