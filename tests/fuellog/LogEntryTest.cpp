@@ -19,6 +19,7 @@ using testing::HasSubstr;
 
 const QString kGolf = QStringLiteral("Golf");
 const QString kVan = QStringLiteral("Van");
+const QString kVespa = QStringLiteral("Vespa"); // no fill yet
 
 TLogNumber Number(const char* text) {
     return {QString::fromLatin1(text), QString::fromLatin1(text).toDouble()};
@@ -56,7 +57,7 @@ struct TTwoVehicles {
                           Fill(kVan, "2026-03-12", "10", "20")});
     }
     void ExpectTotalsAsFullWalk() const {
-        for (const QString& vehicle : {kGolf, kVan, QStringLiteral("Vespa")}) {
+        for (const QString& vehicle : {kGolf, kVan, kVespa}) {
             const TFuelTotals kept = log.Totals(vehicle);
             const TFuelTotals walked = SumFillUps(log.FillUps(vehicle));
             EXPECT_EQ(kept.FillUps, walked.FillUps) << vehicle.toStdString();
@@ -87,48 +88,17 @@ struct TEntryCase {
 
 TEST(LogEntry, EachReadingBeginsAtTheFillBeforeOrIsRefusedNamingTheFillItMeets) {
     const TEntryCase cases[] = {
-        {"first fill of a vehicle",
-         QStringLiteral("Vespa"),
-         "2026-03-10",
-         "120",
-         {},
-         -1,
-         "120",
-         true},
+        {"first fill of a vehicle", kVespa, "2026-03-10", "120", {}, -1, "120", true},
         {"after the last", kGolf, "2026-04-01", "54000", {}, -1, "53700"},
-        {"between two: the next one begins at it",
-         kGolf,
-         "2026-03-10",
-         "53500",
-         {},
-         -1,
-         "53236.4",
-         false,
-         "53500"},
-        {"same date as a fill, after it",
-         kGolf,
-         "2026-03-02",
-         "53300",
-         {},
-         -1,
-         "53236.4",
-         false,
-         "53300"},
-        {"same date as the last fill", kGolf, "2026-03-20", "53800", {}, -1, "53700"},
-        {"before the first: begins at itself",
-         kGolf,
-         "2026-02-01",
-         "52000",
-         {},
-         -1,
-         "52000",
-         true,
-         "53236.4"},
+        {"between two", kGolf, "2026-03-10", "53500", {}, -1, "53236.4", false, "53500"},
+        {"on a day with a fill", kGolf, "2026-03-02", "53300", {}, -1, "53236.4", false, "53300"},
+        {"on the last fill's day", kGolf, "2026-03-20", "53800", {}, -1, "53700"},
+        {"before the first", kGolf, "2026-02-01", "52000", {}, -1, "52000", true},
         {"equal to the reading before", kGolf, "2026-03-10", "53236.4", TSide::Above, 0},
         {"equal to the reading after", kGolf, "2026-03-10", "53700", TSide::Below, 1},
         {"below the one before", kGolf, "2026-03-10", "53000", TSide::Above, 0},
         {"above the one after", kGolf, "2026-03-10", "60000", TSide::Below, 1},
-        {"same date as a fill, below it", kGolf, "2026-03-02", "53100", TSide::Above, 0},
+        {"below a fill of its day", kGolf, "2026-03-02", "53100", TSide::Above, 0},
         {"before the first, above it", kGolf, "2026-02-01", "53300", TSide::Below, 0},
     };
     for (const TEntryCase& row : cases) {
