@@ -328,6 +328,7 @@ void Tmainfrm::AttachKeys() {
     };
     key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Close(); });
     key(QKeySequence(QKeySequence::HelpContents), [this] { tabs->SetActivePage(howtab); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { enterfillupClick(); });
     // The pages turn with Ctrl+Tab and Ctrl+PgDn wherever the focus is, also in a list or a
     // spin box, which would otherwise take the keys for themselves.
     for (const QKeyCombination forward : {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown})

@@ -173,6 +173,8 @@ public:
     void deletevehicleClick();
     void undodeletevehicleClick();
     void vehicleunitsClick();
+    // Ctrl+N: the log window, opened when it is not, and its entry of a fill-up.
+    void enterfillupClick();
     // Switches to the chosen language, every form retranslated at once, and remembers it in
     // the settings file. A language whose file fails is reported and the current one stays.
     void langboxChange(QObject* Sender);
@@ -238,10 +240,11 @@ private:
     // The fuel log, opened on first use; null until then and while it cannot be used.
     // Shared with a log window being closed, which may still use it until it is gone.
     std::shared_ptr<TFuelLog> m_fuelLog;
-    // The log window while it is open (it deletes itself on closing), and how to have it read
-    // the log again.
+    // The log window while it is open (it deletes itself on closing), how to have it read
+    // the log again, and how to open its entry.
     QPointer<QWidget> m_logWindow;
     std::function<void()> m_reloadLogWindow;
+    std::function<void()> m_enterFillUp;
     // The tankful the Log page may record: the inputs of the last Calculate that succeeded
     // with all four of them, until one of them changes or it is recorded.
     std::optional<TFillUp> m_tankful;

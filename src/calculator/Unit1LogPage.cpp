@@ -245,11 +245,19 @@ void Tmainfrm::openlogbtnClick(QObject*) {
             {.Log = log, .Vehicle = CurrentVehicle(), .Parent = Widget(), .OnLogChanged = showLog});
         m_logWindow = opened.Window;
         m_reloadLogWindow = std::move(opened.Reload);
+        m_enterFillUp = std::move(opened.EnterFillUp);
         m_logWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_logWindow->show();
     m_logWindow->raise();
     m_logWindow->activateWindow();
+}
+
+// A fill-up of any date is entered in the log window, which shows at once where it went.
+void Tmainfrm::enterfillupClick() {
+    openlogbtnClick(nullptr);
+    if (m_logWindow && m_enterFillUp)
+        m_enterFillUp();
 }
 
 // Called from the window's own handlers too, so it goes once they have returned, and

@@ -12,5 +12,9 @@ TOpenedLogWindow OpenLogWindow(const TLogWindowRequest& request) {
         if (shown)
             shown->Reload();
     };
-    return {.Window = window, .Reload = reload};
+    const auto enter = [shown = QPointer(window)] {
+        if (shown)
+            shown->EnterFillUp();
+    };
+    return {.Window = window, .Reload = reload, .EnterFillUp = enter};
 }

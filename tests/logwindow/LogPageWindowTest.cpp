@@ -5,15 +5,18 @@
 
 #include "localisation/TbsPolyglotManager.h"
 #include "logwindow/ConsumptionChart.h"
+#include "logwindow/FillUpEntryDialog.h"
 #include "logwindow/LogTableModel.h"
 #include "logwindow/LogWindow.h"
 #include "logwindow/LogWindowOpening.h"
 #include "toolkit/controls/TComboBox.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -44,6 +47,36 @@ TEST_F(LogPageWindow, TheLogWindowFollowsWhatThePageRecordsAndGoesWithTheForm) {
     form->openlogbtnClick(form->openlogbtn);
     EXPECT_EQ(form->Widget()->findChildren<TLogWindow*>().size(), 1) << "one window, raised";
     delete form; // with the window open: the window goes first, the log after it
+}
+
+// Ctrl+N in the main window opens the log window with its entry; what is saved there shows on
+// the page.
+TEST_F(LogPageWindow, CtrlNEntersAFillUpOfAnyDateFromTheMainWindow) {
+    Start();
+    CalculateAndRecord("1000", "1100", "10", "2");
+    int opened = 0;
+    const TFillUpEntryRunner previous = SetFillUpEntryRunner([&](TFillUpEntryDialog& dialog) {
+        ++opened;
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.NumberEdit(TFillUpEntryDialog::TNumberField::Odometer)
+            .setText(QStringLiteral("1500"));
+        dialog.NumberEdit(TFillUpEntryDialog::TNumberField::Fuel).setText(QStringLiteral("20"));
+        QTest::keyClick(&dialog.NumberEdit(TFillUpEntryDialog::TNumberField::Fuel), Qt::Key_Return);
+        return dialog.result() == QDialog::Accepted;
+    });
+    form->Show();
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    QTest::keyClick(form->Widget(), Qt::Key_N, Qt::ControlModifier);
+    SetFillUpEntryRunner(previous);
+    EXPECT_EQ(opened, 1);
+    auto* window = form->Widget()->findChild<TLogWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Model().rowCount(), 2);
+    EXPECT_EQ(Totals()[0], "500.0 km") << "the page follows";
 }
 
 // What a segment a missed fill leaves unknown drove, filled and paid is in the page's totals;

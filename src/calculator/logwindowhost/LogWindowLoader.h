@@ -24,11 +24,12 @@ struct TLogWindowRequest {
     std::function<void()> OnLogChanged;
 };
 
-// The window made: a top-level window that its parent owns, not shown yet, and how to have it
-// read the log again after a change made elsewhere.
+// The window made: a top-level window that its parent owns, not shown yet, how to have it
+// read the log again after a change made elsewhere, and how to open its entry of a fill-up.
 struct TOpenedLogWindow {
     QWidget* Window = nullptr;
     std::function<void()> Reload;
+    std::function<void()> EnterFillUp;
 };
 
 using TLogWindowFactory = TOpenedLogWindow (*)(const TLogWindowRequest& request);
