@@ -235,6 +235,30 @@ QString TLogTableModel::UnitOf(int column) const {
     }
 }
 
+QString TLogTableModel::WidestSample(int column) const {
+    switch (column) {
+    case DateColumn:
+        return QStringLiteral("2026-12-16");
+    case BeginOdometerColumn:
+    case EndOdometerColumn:
+        return ShownDistance(1234567.8);
+    case DistanceColumn:
+        return ShownDistance(12345.6);
+    case FuelColumn:
+        return ShownFuel(123.45);
+    case PricePerUnitColumn: // a currency of many units to the litre
+        return ShownPrice(123.456);
+    case TotalColumn:
+        return ShownMoney(12345.67, m_units.Currency);
+    case PartialColumn:
+    case MissedColumn:
+        return LogTexts().Yes;
+    case FuelPer100Column:
+        return ShownConsumption(123.45);
+    }
+    return {};
+}
+
 QVariant TLogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)

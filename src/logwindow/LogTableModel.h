@@ -53,6 +53,10 @@ public:
     // after the texts in force changed.
     void ShowTexts();
     const TFillUp& FillUpAt(int row) const { return m_rows.at(row).FillUp; }
+    // The widest text `column` commonly holds (a large figure in the log's number formats, a
+    // date, the "yes" of the texts in force), by which its width is chosen without reading
+    // every row. Empty for the note, which has no such width.
+    QString WidestSample(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

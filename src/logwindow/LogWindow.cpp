@@ -9,12 +9,15 @@
 #include "toolkit/Dialogs.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -23,21 +26,16 @@
 
 namespace {
 
-// Texts as wide as the widest a column commonly holds, for the columns' first widths.
-const std::array<QString, TLogTableModel::ColumnCount> kWidestTexts = {
-    QStringLiteral("2026-12-16"), QStringLiteral("1234567.8"), QStringLiteral("1234567.8"),
-    QStringLiteral("12345.6"),    QStringLiteral("123.45"),    QStringLiteral("1.2345"),
-    QStringLiteral("1234.56"),    QStringLiteral("yes"),       QStringLiteral("yes"),
-    QStringLiteral("Note"),       QStringLiteral("12.34")};
-
-// Room for the cell's margins and the header's sort arrow.
-constexpr int kColumnPadding = 28;
+// The note's least width, in average characters: enough to tell one note from another; the
+// whole of it shows in its tool tip.
+constexpr int kNoteMinimumCharacters = 20;
 // Rows a little taller than their text: a long log shows more of itself than at the style's
 // height.
 constexpr int kRowPadding = 8;
 
 // The least size keeps the chart's legend and a few rows whole.
 const QSize kMinimumSize(640, 480);
+// At least; wider where the columns need it.
 const QSize kFirstSize(980, 680);
 
 // The chart's height at first, and the least that still shows its axes' titles whole.
@@ -49,10 +47,6 @@ constexpr int kChartMinimumHeight = 240;
 TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
     : QWidget(parent, Qt::Window), m_log(log), m_vehicle(std::move(vehicle)) {
     setMinimumSize(kMinimumSize);
-    // Never larger than the screen it opens on, or its frame and buttons would lie off it.
-    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    resize(screen != nullptr ? kFirstSize.boundedTo(screen->availableSize()) : kFirstSize);
-
     CreateTable();
     m_chart = new TConsumptionChart(this);
     m_chart->setMinimumHeight(kChartMinimumHeight);
@@ -60,13 +54,17 @@ TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
     splitter->addWidget(m_table);
     splitter->addWidget(m_chart);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({height() - kChartHeight, kChartHeight});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateButtons());
     layout->addWidget(splitter, 1);
     CreateShortcuts();
     ShowTexts();
+    // Never larger than the screen it opens on, or its frame and buttons would lie off it.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(FirstSize(screen != nullptr ? screen->availableSize()
+                                       : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    splitter->setSizes({height() - kChartHeight, kChartHeight});
     // A language chosen while the window is open writes its texts one by one: they are shown
     // once, after the last.
     connect(&LogTexts(), &TTextHolder::Changed, this, [this] {
@@ -92,14 +90,11 @@ void TLogWindow::CreateTable() {
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
-    // Widths from sample texts, not from the rows, so a long log opens as fast as a short one.
-    QHeaderView* header = m_table->horizontalHeader();
-    for (int column = 0; column < TLogTableModel::ColumnCount; ++column) {
-        const int sample = fontMetrics().horizontalAdvance(kWidestTexts[column]) + kColumnPadding;
-        header->resizeSection(column, std::max(sample, header->sectionSizeHint(column)));
-    }
-    header->setSectionResizeMode(TLogTableModel::NoteColumn, QHeaderView::Stretch);
+    // Widths from sample texts, not from the rows, so a long log opens as fast as a short one;
+    // the note takes the room left.
+    m_table->horizontalHeader()->setSectionResizeMode(TLogTableModel::NoteColumn,
+                                                      QHeaderView::Stretch);
+    m_table->viewport()->installEventFilter(this);
 
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TLogWindow::UpdateButtons);
@@ -167,6 +162,87 @@ void TLogWindow::ShowTexts() {
     m_import->setText(texts.Import);
     m_model->ShowTexts();
     m_chart->ShowTexts();
+    FitColumns();
+}
+
+QSize TLogWindow::FirstSize(const QSize& available) const {
+    const QMargins margins = layout()->contentsMargins();
+    const int table = m_table->frameWidth() * 2 +
+                      m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    const int columns = ColumnsWidth() + table + margins.left() + margins.right();
+    return QSize(std::max(kFirstSize.width(), columns), kFirstSize.height()).boundedTo(available);
+}
+
+int TLogWindow::ColumnsWidth() const {
+    int width = m_noteMinimum;
+    for (int column = 0; column < TLogTableModel::ColumnCount; ++column) {
+        if (column != TLogTableModel::NoteColumn)
+            width += m_table->horizontalHeader()->sectionSize(column);
+    }
+    return width;
+}
+
+// A cell of `column` showing its widest sample: the text, a mark's check box and the margins
+// the style draws them with, as the table's delegate measures a cell, and the grid line drawn
+// inside the cell.
+int TLogWindow::SampleWidth(int column) const {
+    QStyleOptionViewItem option;
+    option.initFrom(m_table);
+    option.font = m_table->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.text = m_model->WidestSample(column);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (column == TLogTableModel::PartialColumn || column == TLogTableModel::MissedColumn)
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QSize cell =
+        m_table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), m_table);
+    return cell.width() + (m_table->showGrid() ? 1 : 0);
+}
+
+// Each column as wide as the wider of its header (every line of it, and the sort arrow) and
+// its widest sample, in the fonts in force.
+void TLogWindow::FitColumns() {
+    m_fitPending = false;
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 0; column < TLogTableModel::ColumnCount; ++column) {
+        if (column != TLogTableModel::NoteColumn)
+            header->resizeSection(column,
+                                  std::max(SampleWidth(column), header->sectionSizeHint(column)));
+    }
+    const QFontMetrics cells(m_table->font());
+    m_noteMinimum = std::max(header->sectionSizeHint(TLogTableModel::NoteColumn),
+                             cells.averageCharWidth() * kNoteMinimumCharacters);
+    m_table->verticalHeader()->setDefaultSectionSize(cells.height() + kRowPadding);
+    FitNote();
+}
+
+// The note stretches over the room the other columns leave, down to its least width; below
+// that the table scrolls sideways rather than squeeze it.
+void TLogWindow::FitNote() {
+    QHeaderView* header = m_table->horizontalHeader();
+    const int others = ColumnsWidth() - m_noteMinimum;
+    const bool roomy = m_table->viewport()->width() - others >= m_noteMinimum;
+    header->setSectionResizeMode(TLogTableModel::NoteColumn,
+                                 roomy ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (!roomy)
+        header->resizeSection(TLogTableModel::NoteColumn, m_noteMinimum);
+}
+
+// A new font reaches the table's children one by one: the columns are measured once, after
+// the last.
+void TLogWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange && event->type() != QEvent::ApplicationFontChange)
+        return;
+    if (!m_fitPending)
+        QMetaObject::invokeMethod(this, &TLogWindow::FitColumns, Qt::QueuedConnection);
+    m_fitPending = true;
+}
+
+bool TLogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        FitNote();
+    return QWidget::eventFilter(watched, event);
 }
 
 // Delete belongs to the table, so it never takes the key from another field; an open cell

@@ -61,8 +61,27 @@ public:
     // Shows the texts in force (LogTexts()) again; done by itself when they change.
     void ShowTexts();
 
+    // The size the window opens at on a screen of `available` size: wide enough for every
+    // column with the note at its least width, so nothing scrolls sideways, but never larger
+    // than the screen.
+    QSize FirstSize(const QSize& available) const;
+    // Every column's width, the note's at its least: the table's width without its frame and
+    // scroll bar.
+    int ColumnsWidth() const;
+    // The note column's least width; the note stretches over whatever room is left.
+    int NoteMinimumWidth() const { return m_noteMinimum; }
+
+protected:
+    // The columns are measured again for a new font.
+    void changeEvent(QEvent* event) override;
+    // The note follows the table's width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateTable();
+    int SampleWidth(int column) const;
+    void FitColumns();
+    void FitNote();
     QWidget* CreateButtons();
     void CreateShortcuts();
     void AfterChange();
@@ -87,4 +106,6 @@ private:
     QPushButton* m_export = nullptr;
     QPushButton* m_import = nullptr;
     bool m_textsPending = false;
+    bool m_fitPending = false;
+    int m_noteMinimum = 0;
 };

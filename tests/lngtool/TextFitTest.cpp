@@ -137,6 +137,24 @@ const TMainFormText kMainFormTexts[] = {
              f.howinfo->Lines()->SetText(t);
          },
      .MessageHas = "line 1 is"},
+    // The Log page, built in code rather than loaded, and not the page shown first.
+    {.Name = "label of the log page",
+     .Component = "lastlbl",
+     .Property = "Caption",
+     .SetText = [](Tmainfrm& f, const QString& t) { SetCaptionOf(f.lastlbl, t); }},
+    {.Name = "total's label of the log page",
+     .Component = "totdistlbl",
+     .Property = "Caption",
+     .SetText = [](Tmainfrm& f, const QString& t) { SetCaptionOf(f.totdistlbl, t); }},
+    {.Name = "button of the log page",
+     .Component = "openlogbtn",
+     .Property = "Caption",
+     .SetText = [](Tmainfrm& f, const QString& t) { SetCaptionOf(f.openlogbtn, t); },
+     .MessageHas = "the button"},
+    {.Name = "hint of the log page",
+     .Component = "recordhint",
+     .Property = "Caption",
+     .SetText = [](Tmainfrm& f, const QString& t) { SetCaptionOf(f.recordhint, t); }},
 };
 
 class MainFormText : public RealForm, public testing::WithParamInterface<TMainFormText> {};
