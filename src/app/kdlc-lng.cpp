@@ -6,9 +6,11 @@
 #include "app/ToolArguments.h"
 #include "app/Unit2.h"
 #include "calculator/Unit1.h"
+#include "calculator/logwindowhost/LogWindowTexts.h"
 #include "lngtool/FormSet.h"
 #include "lngtool/commands/ToolCommands.h"
 #include "localisation/TbsCorePolyglot.h"
+#include "logwindow/LogWindowFit.h"
 #include "runtime/ProcessHardening.h"
 #include "toolkit/TApplication.h"
 
@@ -27,6 +29,20 @@ std::vector<TFormFactory> ProgramForms() {
         [] { return std::make_unique<Tmainfrm>(nullptr); },
         [] { return std::make_unique<Tsplashfrm>(nullptr); },
     };
+}
+
+// The screen most users have at least, which the log window's columns must fit.
+const QSize kTypicalScreen(1280, 1024);
+
+// The log window shows the texts the main form holds for it.
+std::vector<TFitProblem> LogWindowClips(const TForm& form) {
+    const auto* texts = form.findChild<const TLogWindowTexts*>();
+    if (texts == nullptr)
+        return {};
+    std::vector<TFitProblem> problems;
+    for (const TLogTextClip& clip : FindClippedLogTexts(*texts, kTypicalScreen))
+        problems.push_back({texts, clip.Property, clip.Message});
+    return problems;
 }
 
 } // namespace
@@ -56,7 +72,7 @@ int main(int argc, char** argv) {
     int result = 1;
     {
         TbsCorePolyglot core(emptyFolder.path());
-        const TFormSet forms(ProgramForms());
+        const TFormSet forms(ProgramForms(), {&LogWindowClips});
         TStandardOutput out;
         QTextStream err(stderr);
         try {

@@ -5,7 +5,8 @@
 #include "toolkit/components/TypInfo.h"
 #include "toolkit/controls/TForm.h"
 
-TFormSet::TFormSet(std::vector<TFormFactory> factories) : m_factories(std::move(factories)) {
+TFormSet::TFormSet(std::vector<TFormFactory> factories, std::vector<TWindowFit> windows)
+    : m_factories(std::move(factories)), m_windows(std::move(windows)) {
     for (const TFormFactory& create : m_factories)
         m_builtIn.push_back(create());
 }
@@ -28,6 +29,16 @@ TForm* TFormSet::FindBuiltIn(const QString& className) const {
 std::unique_ptr<TForm> TFormSet::CreateFresh(const QString& className) const {
     const int index = IndexOf(className);
     return index < 0 ? nullptr : m_factories[static_cast<std::size_t>(index)]();
+}
+
+std::vector<TFitProblem> TFormSet::ClippedInWindows(const TForm& form) const {
+    std::vector<TFitProblem> problems;
+    for (const TWindowFit& window : m_windows) {
+        std::vector<TFitProblem> more = window(form);
+        problems.insert(problems.end(), std::make_move_iterator(more.begin()),
+                        std::make_move_iterator(more.end()));
+    }
+    return problems;
 }
 
 bool TFormSet::IsTranslated(const TForm& form) {

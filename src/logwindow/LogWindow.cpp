@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -184,8 +183,10 @@ int TLogWindow::ColumnsWidth() const {
 
 // A cell of `column` showing its widest sample: the text, a mark's check box and the margins
 // the style draws them with, as the table's delegate measures a cell, and the grid line drawn
-// inside the cell.
+// inside the cell. The note has no widest sample: a number of characters is its least.
 int TLogWindow::SampleWidth(int column) const {
+    if (column == TLogTableModel::NoteColumn)
+        return QFontMetrics(m_table->font()).averageCharWidth() * kNoteMinimumCharacters;
     QStyleOptionViewItem option;
     option.initFrom(m_table);
     option.font = m_table->font();
@@ -200,19 +201,19 @@ int TLogWindow::SampleWidth(int column) const {
 }
 
 // Each column as wide as the wider of its header (every line of it, and the sort arrow) and
-// its widest sample, in the fonts in force.
+// its widest sample, in the fonts in force; the note at least so wide.
 void TLogWindow::FitColumns() {
     m_fitPending = false;
     QHeaderView* header = m_table->horizontalHeader();
     for (int column = 0; column < TLogTableModel::ColumnCount; ++column) {
-        if (column != TLogTableModel::NoteColumn)
-            header->resizeSection(column,
-                                  std::max(SampleWidth(column), header->sectionSizeHint(column)));
+        const int width = std::max(SampleWidth(column), header->sectionSizeHint(column));
+        if (column == TLogTableModel::NoteColumn)
+            m_noteMinimum = width;
+        else
+            header->resizeSection(column, width);
     }
-    const QFontMetrics cells(m_table->font());
-    m_noteMinimum = std::max(header->sectionSizeHint(TLogTableModel::NoteColumn),
-                             cells.averageCharWidth() * kNoteMinimumCharacters);
-    m_table->verticalHeader()->setDefaultSectionSize(cells.height() + kRowPadding);
+    m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() +
+                                                     kRowPadding);
     FitNote();
 }
 

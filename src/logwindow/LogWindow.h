@@ -70,6 +70,9 @@ public:
     int ColumnsWidth() const;
     // The note column's least width; the note stretches over whatever room is left.
     int NoteMinimumWidth() const { return m_noteMinimum; }
+    // What a cell of `column` needs to show the column's widest sample whole; for the note,
+    // its least width whatever its header.
+    int SampleWidth(int column) const;
 
 protected:
     // The columns are measured again for a new font.
@@ -79,7 +82,6 @@ protected:
 
 private:
     void CreateTable();
-    int SampleWidth(int column) const;
     void FitColumns();
     void FitNote();
     QWidget* CreateButtons();

@@ -23,8 +23,8 @@ bool SetsText(const TAppliedLine& line, const TFitProblem& problem) {
 }
 
 // True when the same text is clipped on another instance of the form.
-bool ShowsProblem(const TForm& form, const TFitProblem& problem) {
-    const std::vector<TFitProblem> found = FindClippedTexts(form);
+bool ShowsProblem(const TForm& form, const TFormSet& forms, const TFitProblem& problem) {
+    const std::vector<TFitProblem> found = FindClippedTexts(form, forms);
     return std::any_of(found.cbegin(), found.cend(), [&](const TFitProblem& other) {
         return other.Property == problem.Property &&
                other.Component->Name() == problem.Component->Name();
@@ -59,7 +59,7 @@ private:
 
 bool TCulprits::ShownAfter(const TFitProblem& problem, std::size_t count) const {
     const int last = count == 0 ? m_header : m_applied[count - 1].Line;
-    return ShowsProblem(*ReplaySection(m_file, m_section, m_forms, last).Form, problem);
+    return ShowsProblem(*ReplaySection(m_file, m_section, m_forms, last).Form, m_forms, problem);
 }
 
 int TCulprits::LineOf(const TFitProblem& problem, std::size_t from) {
@@ -92,7 +92,7 @@ TProblems CheckFit(const TLanguageFileText& file, int sectionIndex, const TFormS
         return {};
     TCulprits culprits(file, sectionIndex, forms, replay.Applied);
     TProblems problems;
-    for (const TFitProblem& problem : FindClippedTexts(*replay.Form)) {
+    for (const TFitProblem& problem : FindClippedTexts(*replay.Form, forms)) {
         // The last line that set the text is the one whose value shows.
         const auto setter =
             std::find_if(replay.Applied.rbegin(), replay.Applied.rend(),

@@ -14,5 +14,15 @@ struct TReplayedSection;
 // a built-in text that the form clips before any line is applied, at the section header.
 // Keys that reach no control (the localisation components) are not applied, so checking a
 // file never changes the language or the languages folder.
+//
+// Texts the form holds for a window that is no form are measured by that window's own rules,
+// handed in with the form set (TWindowFit), and reported alike at the line that sets them.
+// The program hands in the log window, whose columns and buttons take the width their texts
+// need: what can clip there is the whole. A header is reported when all the columns, with the
+// note at its least width, are wider than a 1280 px screen (the headers that widen their
+// columns beyond their figures the most, until the rest would fit); a button when the
+// buttons side by side are wider than the window may be made (the widest buttons, until the
+// rest would fit).
+
 TProblems CheckFit(const TLanguageFileText& file, int sectionIndex, const TFormSet& forms,
                    const TReplayedSection& replay);

@@ -1,5 +1,6 @@
 #include "lngtool/checks/TextFit.h"
 
+#include "lngtool/FormSet.h"
 #include "lngtool/checks/ControlPlaces.h"
 #include "toolkit/controls/TForm.h"
 #include "toolkit/controls/TGroupBox.h"
@@ -218,5 +219,13 @@ void CheckControl(TProblems& problems, const TControl& control) {
 std::vector<TFitProblem> FindClippedTexts(const TForm& form) {
     TProblems problems;
     CheckChildren(problems, form);
+    return problems;
+}
+
+std::vector<TFitProblem> FindClippedTexts(const TForm& form, const TFormSet& forms) {
+    TProblems problems = FindClippedTexts(form);
+    TProblems windows = forms.ClippedInWindows(form);
+    problems.insert(problems.end(), std::make_move_iterator(windows.begin()),
+                    std::make_move_iterator(windows.end()));
     return problems;
 }

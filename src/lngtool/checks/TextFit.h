@@ -1,18 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "lngtool/FitProblem.h"
 
 #include <vector>
 
-class TComponent;
 class TForm;
-
-// One text that a form would show cut off.
-struct TFitProblem {
-    const TComponent* Component; // the control whose text does not fit; owned by the form
-    QString Property;            // what a language file sets there: "Caption" or "Lines"
-    QString Message;             // for translators, in plain English, with the sizes in pixels
-};
+class TFormSet;
 
 // Every text of `form` and of the controls on it (through child controls, at any depth) that
 // would be drawn clipped as the form stands now. Each control measures its own content by
@@ -37,3 +30,7 @@ struct TFitProblem {
 // Component points into `form` and lives as long as the control does. Throws nothing of its
 // own; needs a QApplication.
 std::vector<TFitProblem> FindClippedTexts(const TForm& form);
+
+// The texts FindClippedTexts finds on `form`, then those that the windows `forms` knows of
+// would clip with the texts `form` holds for them (TFormSet::ClippedInWindows).
+std::vector<TFitProblem> FindClippedTexts(const TForm& form, const TFormSet& forms);
