@@ -259,13 +259,17 @@ QString TLogTableModel::WidestSample(int column) const {
     return {};
 }
 
+QString TLogTableModel::HeaderText(int column) {
+    return LogTexts().*kHeaders.at(std::size_t(column));
+}
+
 QVariant TLogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     // The unit on a line of its own under a one-line header, else after its last line: every
     // header stays two lines high.
-    const QString text = LogTexts().*kHeaders[section];
+    const QString text = HeaderText(section);
     const QString unit = UnitOf(section);
     if (unit.isEmpty())
         return text;

@@ -53,6 +53,8 @@ public:
     // after the texts in force changed.
     void ShowTexts();
     const TFillUp& FillUpAt(int row) const { return m_rows.at(row).FillUp; }
+    // The text of the language in force a column's header shows before its unit.
+    static QString HeaderText(int column);
     // The widest text `column` commonly holds (a large figure in the log's number formats, a
     // date, the "yes" of the texts in force), by which its width is chosen without reading
     // every row. Empty for the note, which has no such width.

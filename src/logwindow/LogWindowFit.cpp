@@ -71,7 +71,7 @@ std::vector<TLogTextClip> ClippedHeaders(const TLogWindow& window, const TLogWin
         const int figures = window.SampleWidth(column);
         if (column == TLogTableModel::PartialColumn || column == TLogTableModel::MissedColumn)
             yes.Room += std::max(0, figures - text);
-        const QString shown = window.Model().headerData(column, Qt::Horizontal).toString();
+        const QString shown = TLogTableModel::HeaderText(column); // the unit is not the text's
         candidates.push_back({PropertyHolding(texts, shown, "Date"), text - figures,
                               QStringLiteral("this header makes its column %1 px wide, its "
                                              "figures need %2 px")
