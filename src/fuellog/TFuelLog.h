@@ -8,6 +8,7 @@
 #include "fuellog/LogEntry.h"
 #include "fuellog/LogRows.h"
 #include "fuellog/LogStatistics.h"
+#include "fuellog/LogStatisticsInUnits.h"
 #include "fuellog/units/VehicleUnits.h"
 
 #include <QList>
@@ -100,6 +101,11 @@ public:
     // the log does not have has none.
     QList<TPeriodStats> Statistics(const QString& vehicle, const TStatsRange& range,
                                    TStatsGrouping grouping) const;
+    // The same in units that add up (see MergeStatistics): those of `vehicle` in its own
+    // units, or, when it is empty, each vehicle's read on its own and converted into the
+    // distance and fuel units of `allIn`.
+    TStatsInUnits StatisticsInUnits(const QString& vehicle, const TStatsRange& range,
+                                    TStatsGrouping grouping, const TVehicleUnits& allIn) const;
     // A page of rows: see ReadLogRows.
     QList<TLogRow> Rows(const QString& vehicle, const TLogOrder& order, const TLogRow* after,
                         int count) const;

@@ -77,3 +77,16 @@ QList<TPeriodStats> TFuelLog::Statistics(const QString& vehicle, const TStatsRan
     return vehicleId ? ReadStatistics(*m_connection, vehicleId, range, grouping)
                      : QList<TPeriodStats>();
 }
+
+TStatsInUnits TFuelLog::StatisticsInUnits(const QString& vehicle, const TStatsRange& range,
+                                          TStatsGrouping grouping,
+                                          const TVehicleUnits& allIn) const {
+    if (!vehicle.isEmpty()) {
+        const TVehicleUnits units = VehicleUnits(vehicle);
+        return MergeStatistics({{units, Statistics(vehicle, range, grouping)}}, units);
+    }
+    QList<TVehicleStats> vehicles;
+    for (const QString& name : Vehicles())
+        vehicles.append({VehicleUnits(name), Statistics(name, range, grouping)});
+    return MergeStatistics(vehicles, allIn);
+}

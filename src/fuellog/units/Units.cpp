@@ -1,5 +1,7 @@
 #include "fuellog/units/Units.h"
 
+#include "fuellog/units/VehicleUnits.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -171,4 +173,9 @@ QString UnitSymbol(TFuelUnit unit) {
 
 QString UnitSymbol(TConsumptionForm form) {
     return QString::fromLatin1(RowOf(kFormRows, form).Symbol);
+}
+
+TVehicleUnits UnitsOfForm(TConsumptionForm form) {
+    const TFormRow& row = RowOf(kFormRows, form);
+    return {row.Distance, row.Fuel, QString()};
 }

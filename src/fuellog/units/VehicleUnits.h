@@ -13,3 +13,8 @@ struct TVehicleUnits {
 
     bool operator==(const TVehicleUnits&) const = default;
 };
+
+// The units a consumption form divides, with no currency: kilometres and litres for L/100 km
+// and km/L, miles and US or imperial gallons for the mpg forms. Several vehicles' figures are
+// added up in these, so that what they add up to reads in that form without a factor.
+TVehicleUnits UnitsOfForm(TConsumptionForm form);

@@ -1,4 +1,5 @@
 #include "fuellog/units/Units.h"
+#include "fuellog/units/VehicleUnits.h"
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"
 
@@ -174,6 +175,25 @@ TEST(ConsumptionForms, MilesPerGallonIsAConstantOverLitresPer100Km) {
             ASSERT_TRUE(mpg);
             ExpectClose(*mpg, rule.constant / litresPer100Km);
         }
+    }
+}
+
+// Sums kept in a form's own units give its figure as the plain ratio, with no factor.
+TEST(ConsumptionForms, UnitsOfAFormAreThoseItDivides) {
+    const struct {
+        TConsumptionForm form;
+        TDistanceUnit distance;
+        TFuelUnit fuel;
+        double expected; // of 500 distance units on 40 fuel units
+    } rules[] = {{LitresPer100Km, Kilometre, Litre, 8.0},
+                 {KmPerLitre, Kilometre, Litre, 12.5},
+                 {MpgUs, Mile, UsGallon, 12.5},
+                 {MpgUk, Mile, ImperialGallon, 12.5}};
+    for (const auto& rule : rules) {
+        SCOPED_TRACE(UnitSymbol(rule.form).toStdString());
+        const TVehicleUnits units = UnitsOfForm(rule.form);
+        EXPECT_EQ(units, (TVehicleUnits{rule.distance, rule.fuel, QString()}));
+        EXPECT_EQ(Consumption(500, units.Distance, 40, units.Fuel, rule.form), rule.expected);
     }
 }
 
