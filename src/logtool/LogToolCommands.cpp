@@ -5,6 +5,7 @@
 #include "fuellog/LogCsv.h"
 #include "fuellog/LubeLoggerCsv.h"
 #include "fuellog/TFuelLog.h"
+#include "fuellog/units/LocaleDefaults.h"
 #include "logtool/ImportCommand.h"
 #include "logtool/LogToolOptions.h"
 #include "logtool/StatsCommand.h"
@@ -91,7 +92,12 @@ int Export(const TLogToolOptions& options, const TLogToolContext& context) {
 
 int Stats(const TLogToolOptions& options, const TLogToolContext& context) {
     const TFuelLog log(LogPath(options, context));
-    TStatsRequest request{options.Vehicle, {}, TStatsGrouping::Whole, options.Csv};
+    TStatsRequest request{
+        options.Vehicle,
+        {},
+        TStatsGrouping::Whole,
+        options.Csv,
+        ConsumptionFormFromCode(options.Consumption).value_or(DefaultConsumptionForm(QLocale()))};
     if (!options.From.isEmpty())
         request.Range.From = QDate::fromString(options.From, Qt::ISODate);
     if (!options.To.isEmpty())
@@ -129,6 +135,7 @@ QString LogToolUsage() {
         "       kdlc-log import FILE [--vehicle NAME] [--dry-run] [--day-first|--month-first]\n"
         "       kdlc-log stats [--vehicle NAME] [--by month|year] [--from DATE] [--to DATE]"
         " [--csv]\n"
+        "                      [--consumption L/100km|km/L|\"mpg US\"|\"mpg UK\"]\n"
         "Each takes --log FILE for another log than the program's own.\n"
         "Exit codes: 0 done, 1 rows refused or nothing written, 2 bad usage.\n");
 }

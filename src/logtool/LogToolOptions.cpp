@@ -1,5 +1,7 @@
 #include "logtool/LogToolOptions.h"
 
+#include "fuellog/units/Units.h"
+
 #include <QDate>
 
 #include <utility>
@@ -29,6 +31,8 @@ QString* ValueOption(TLogToolOptions& options, const QString& name) {
         return &options.From;
     if (name == u"--to")
         return &options.To;
+    if (name == u"--consumption")
+        return &options.Consumption;
     return nullptr;
 }
 
@@ -71,6 +75,11 @@ TLogToolOptions ReadLogToolOptions(const QStringList& arguments) {
     if (options.Error.isEmpty() && !options.By.isEmpty() && options.By != u"month" &&
         options.By != u"year")
         options.Error = QStringLiteral("--by is month or year, not %1").arg(options.By);
+    if (options.Error.isEmpty() && !options.Consumption.isEmpty() &&
+        !ConsumptionFormFromCode(options.Consumption))
+        options.Error = QStringLiteral("--consumption is L/100km, km/L, \"mpg US\" or "
+                                       "\"mpg UK\", not %1")
+                            .arg(options.Consumption);
     for (const auto& [name, date] :
          {std::pair("--from", &options.From), std::pair("--to", &options.To)}) {
         if (options.Error.isEmpty() && !date->isEmpty() &&

@@ -21,6 +21,7 @@ struct TLogToolOptions {
     QString By;                          // --by: month or year, else empty
     QString From;                        // --from, an ISO date, else empty
     QString To;                          // --to
+    QString Consumption;                 // --consumption: a form's storage code, else empty
     std::optional<TDateOrder> DateOrder; // --day-first, --month-first
     QString Error;                       // why the arguments cannot be used; empty when they can
 };

@@ -129,13 +129,72 @@ TEST_F(LogToolTest, LubeLoggerRecordsHoldOneVehicle) {
 TEST_F(LogToolTest, StatsPrintEachPeriodAsATableOrAsCsv) {
     Write("history.csv", kLubeLogger);
     ASSERT_EQ(Run({"import", "history.csv", "--vehicle", "Van"}), 0) << m_err.toStdString();
-    ASSERT_EQ(Run({"stats", "--by", "month", "--csv"}), 0) << m_err.toStdString();
-    EXPECT_EQ(m_out.toStdString(), "period,fill-ups,distance,fuel,cost,fuel per 100,distance/fuel,"
-                                   "cost per distance,price per unit\n"
-                                   "2025-12,2,500.0,75.50,113.25,7.10,14.08,0.106,1.500\n"
-                                   "2026-01,1,500.5,20.00,30.00,,,,1.500\n");
+    ASSERT_EQ(Run({"stats", "--by", "month", "--csv", "--consumption", "L/100km"}), 0)
+        << m_err.toStdString();
+    EXPECT_EQ(m_out.toStdString(),
+              "period,fill-ups,distance (km),fuel (L),cost,consumption (L/100km),"
+              "cost per distance (per km),price per unit (per L)\n"
+              "2025-12,2,500.0,75.50,113.25,7.10,0.106,1.500\n"
+              "2026-01,1,500.5,20.00,30.00,,,1.500\n");
     ASSERT_EQ(Run({"stats", "--vehicle", "van", "--from", "2026-01-01"}), 0);
-    EXPECT_THAT(m_out.toStdString(), HasSubstr("\nall            1     500.5  20.00  30.00"));
+    EXPECT_THAT(m_out.toStdString(),
+                HasSubstr("\nall            1          500.5     20.00  30.00"));
+}
+
+// Each vehicle's figures are in its units; all vehicles' are converted into the form's units
+// (1 mi = 1.609344 km, 1 US gal = 3.785411784 L), and costs in two currencies are not added.
+TEST_F(LogToolTest, StatsAreInTheVehiclesUnitsOrTheFormsAndNameThem) {
+    Write("history.csv", kLubeLogger);
+    ASSERT_EQ(Run({"import", "history.csv", "--vehicle", "Van"}), 0) << m_err.toStdString();
+    ASSERT_EQ(Run({"import", "history.csv", "--vehicle", "Car"}), 0) << m_err.toStdString();
+    {
+        TFuelLog log(LogPath());
+        log.SetVehicleUnits("Van", {TDistanceUnit::Mile, TFuelUnit::UsGallon, "USD"});
+        log.SetVehicleUnits("Car", {TDistanceUnit::Kilometre, TFuelUnit::Litre, "EUR"});
+    }
+    const struct {
+        const char* name;
+        QStringList arguments;
+        const char* output;
+    } cases[] = {
+        {"one vehicle, as it was typed",
+         {"--vehicle", "van", "--consumption", "mpg US"},
+         "period,fill-ups,distance (mi),fuel (US gal),cost (USD),consumption (mpg US),"
+         "cost per distance (USD/mi),price per unit (USD/US gal)\n"
+         "all,3,1000.5,95.50,143.25,14.08,0.106,1.500\n"},
+        {"one vehicle in another form",
+         {"--vehicle", "Car", "--consumption", "mpg UK"},
+         "period,fill-ups,distance (km),fuel (L),cost (EUR),consumption (mpg UK),"
+         "cost per distance (EUR/km),price per unit (EUR/L)\n"
+         "all,3,1000.5,95.50,143.25,39.79,0.106,1.500\n"},
+        {"all vehicles in km and L, costs left out",
+         {"--consumption", "L/100km"},
+         "period,fill-ups,distance (km),fuel (L),cost,consumption (L/100km),"
+         "cost per distance (per km),price per unit (per L)\n"
+         "all,6,2610.6,457.01,,13.02,,\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(Run(QStringList{"stats", "--csv"} + row.arguments), 0) << m_err.toStdString();
+        EXPECT_EQ(m_out.toStdString(), row.output);
+    }
+    ASSERT_EQ(Run({"stats", "--consumption", "km/L"}), 0);
+    EXPECT_THAT(m_out.toStdString(), HasSubstr("different currencies (EUR, USD)"));
+}
+
+// Without --consumption, the form of the user's locale.
+TEST_F(LogToolTest, StatsShowTheLocalesConsumptionForm) {
+    Write("history.csv", kLubeLogger);
+    ASSERT_EQ(Run({"import", "history.csv", "--vehicle", "Van"}), 0) << m_err.toStdString();
+    const QLocale before;
+    for (const auto& [locale, header] :
+         {std::pair(QLocale(QLocale::English, QLocale::UnitedStates), "consumption (mpg US)"),
+          std::pair(QLocale(QLocale::German, QLocale::Germany), "consumption (L/100km)")}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(Run({"stats", "--csv"}), 0);
+        EXPECT_THAT(m_out.toStdString(), HasSubstr(header)) << locale.name().toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(LogToolTest, BadUsageEndsWithTwoAndTheUsage) {
@@ -148,7 +207,8 @@ TEST_F(LogToolTest, BadUsageEndsWithTwoAndTheUsage) {
                                          {"list", "--log"},
                                          {"stats", "--by", "week"},
                                          {"stats", "--from", "2026-02-30"},
-                                         {"stats", "--to", "13/01/2026"}}) {
+                                         {"stats", "--to", "13/01/2026"},
+                                         {"stats", "--consumption", "mpg"}}) {
         EXPECT_EQ(Run(arguments), 2) << arguments.join(u' ').toStdString();
         EXPECT_THAT(m_err.toStdString(), HasSubstr("usage: kdlc-log"));
     }
