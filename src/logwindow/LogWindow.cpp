@@ -6,6 +6,7 @@
 #include "fuellog/TFuelLog.h"
 #include "logwindow/ConsumptionChart.h"
 #include "logwindow/LogTableModel.h"
+#include "logwindow/StatisticsPanel.h"
 #include "toolkit/Dialogs.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -47,11 +49,9 @@ TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
     : QWidget(parent, Qt::Window), m_log(log), m_vehicle(std::move(vehicle)) {
     setMinimumSize(kMinimumSize);
     CreateTable();
-    m_chart = new TConsumptionChart(this);
-    m_chart->setMinimumHeight(kChartMinimumHeight);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_table);
-    splitter->addWidget(m_chart);
+    splitter->addWidget(CreateLowerTabs());
     splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -77,6 +77,24 @@ TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
 }
 
 TLogWindow::~TLogWindow() = default;
+
+// Below the table, the chart or the statistics: the statistics read the log only while their
+// tab is shown, so opening the window costs what it did.
+QTabWidget* TLogWindow::CreateLowerTabs() {
+    m_chart = new TConsumptionChart(this);
+    m_chart->setMinimumHeight(kChartMinimumHeight);
+    m_statistics = new TStatisticsPanel(m_log, m_vehicle, this);
+    auto* lower = new QTabWidget(this);
+    lower->addTab(m_chart, QString());
+    lower->addTab(m_statistics, QString());
+    const auto nameTabs = [lower] {
+        lower->setTabText(0, LogTexts().ChartTab);
+        lower->setTabText(1, LogTexts().StatisticsTab);
+    };
+    nameTabs();
+    connect(m_statistics, &TStatisticsPanel::TextsShown, lower, nameTabs);
+    return lower;
+}
 
 void TLogWindow::CreateTable() {
     m_model = new TLogTableModel(m_log, m_vehicle, this);
@@ -290,6 +308,7 @@ void TLogWindow::ShowChart() {
         m_chart->Show(m_log.Chart(m_vehicle, TConsumptionChart::AverageWindow),
                       m_log.VehicleUnits(m_vehicle), LogDisplay().ConsumptionForm());
     });
+    m_statistics->Refresh();
 }
 
 void TLogWindow::AfterChange() {

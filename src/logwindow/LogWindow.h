@@ -9,19 +9,22 @@
 #include <functional>
 
 class QPushButton;
+class QTabWidget;
 class QTableView;
 class TConsumptionChart;
 class TFuelLog;
 class TLogTableModel;
+class TStatisticsPanel;
 
 // The whole log of one vehicle in a window of its own, beside the calculator (never modal):
 // the fill-ups as a table sorted by any column, whose date and note are edited in place;
-// deleting fill-ups; a chart of the consumption and the cost over time; CSV export (in our
-// columns or as another tracker's fuel records), and import through a preview
-// (ImportPreviewDialog.h); entering a fill-up (FillUpEntryDialog.h). Undo takes back the last
-// deletion or the whole last import. Every change is written to the log at once. An error of the
-// log is shown in a message dialog (through the replaceable dialog presenter) and leaves the window
-// usable; a deletion, undo or import that finds another program holding the log may be retried or
+// deleting fill-ups; a chart of the consumption and the cost over time, and statistics by
+// month or year (StatisticsPanel.h) in a tab beside it; CSV export (in our columns or as
+// another tracker's fuel records), and import through a preview (ImportPreviewDialog.h);
+// entering a fill-up (FillUpEntryDialog.h). Undo takes back the last deletion or the whole
+// last import. Every change is written to the log at once. An error of the log is shown in a
+// message dialog (through the replaceable dialog presenter) and leaves the window usable; a
+// deletion, undo or import that finds another program holding the log may be retried or
 // cancelled, having changed nothing.
 //
 // A top-level window even when it has a parent, which it then stays above. Whoever opens
@@ -42,7 +45,7 @@ public:
     // Reads the log again, for a change made elsewhere. The deletions and imports stay
     // undoable.
     void Reload();
-    // Draws the chart anew from the log.
+    // Draws the chart anew from the log, and has the statistics read it again.
     void ShowChart();
 
     // What the buttons and keys do.
@@ -57,6 +60,7 @@ public:
     QTableView& Table() const { return *m_table; }
     const TLogTableModel& Model() const { return *m_model; }
     const TConsumptionChart& Chart() const { return *m_chart; }
+    TStatisticsPanel& Statistics() const { return *m_statistics; }
 
     // Shows the texts in force (LogTexts()) again; done by itself when they change.
     void ShowTexts();
@@ -82,6 +86,7 @@ protected:
 
 private:
     void CreateTable();
+    QTabWidget* CreateLowerTabs();
     void FitColumns();
     void FitNote();
     QWidget* CreateButtons();
@@ -103,6 +108,7 @@ private:
     QTableView* m_table = nullptr;
     TConsumptionChart* m_chart = nullptr;
     QPushButton* m_add = nullptr;
+    TStatisticsPanel* m_statistics = nullptr;
     QPushButton* m_delete = nullptr;
     QPushButton* m_undo = nullptr;
     QPushButton* m_export = nullptr;

@@ -68,6 +68,37 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString ChartEmpty MEMBER ChartEmpty NOTIFY Changed)
     Q_PROPERTY(QString ChartByMonth MEMBER ChartByMonth NOTIFY Changed)
     Q_PROPERTY(QString ChartByYear MEMBER ChartByYear NOTIFY Changed)
+    // The tabs below the table, and the statistics tab.
+    Q_PROPERTY(QString ChartTab MEMBER ChartTab NOTIFY Changed)
+    Q_PROPERTY(QString StatisticsTab MEMBER StatisticsTab NOTIFY Changed)
+    Q_PROPERTY(QString StatsRange MEMBER StatsRange NOTIFY Changed)
+    Q_PROPERTY(QString StatsRangeAll MEMBER StatsRangeAll NOTIFY Changed)
+    Q_PROPERTY(QString StatsRangeThisYear MEMBER StatsRangeThisYear NOTIFY Changed)
+    Q_PROPERTY(QString StatsRangeLast12Months MEMBER StatsRangeLast12Months NOTIFY Changed)
+    Q_PROPERTY(QString StatsRangeOneYear MEMBER StatsRangeOneYear NOTIFY Changed)
+    Q_PROPERTY(QString StatsRangeFromTo MEMBER StatsRangeFromTo NOTIFY Changed)
+    Q_PROPERTY(QString StatsYear MEMBER StatsYear NOTIFY Changed)
+    Q_PROPERTY(QString StatsFrom MEMBER StatsFrom NOTIFY Changed)
+    Q_PROPERTY(QString StatsTo MEMBER StatsTo NOTIFY Changed)
+    Q_PROPERTY(QString StatsScope MEMBER StatsScope NOTIFY Changed)
+    Q_PROPERTY(QString StatsThisVehicle MEMBER StatsThisVehicle NOTIFY Changed)
+    Q_PROPERTY(QString StatsAllVehicles MEMBER StatsAllVehicles NOTIFY Changed)
+    Q_PROPERTY(QString StatsGrouping MEMBER StatsGrouping NOTIFY Changed)
+    Q_PROPERTY(QString StatsByMonth MEMBER StatsByMonth NOTIFY Changed)
+    Q_PROPERTY(QString StatsByYear MEMBER StatsByYear NOTIFY Changed)
+    Q_PROPERTY(QString StatsPeriod MEMBER StatsPeriod NOTIFY Changed)
+    Q_PROPERTY(QString StatsFillUps MEMBER StatsFillUps NOTIFY Changed)
+    Q_PROPERTY(QString StatsDistance MEMBER StatsDistance NOTIFY Changed)
+    Q_PROPERTY(QString StatsFuel MEMBER StatsFuel NOTIFY Changed)
+    Q_PROPERTY(QString StatsCost MEMBER StatsCost NOTIFY Changed)
+    Q_PROPERTY(QString StatsConsumption MEMBER StatsConsumption NOTIFY Changed)
+    Q_PROPERTY(QString StatsCostPerDistance MEMBER StatsCostPerDistance NOTIFY Changed)
+    Q_PROPERTY(QString StatsPricePerUnit MEMBER StatsPricePerUnit NOTIFY Changed)
+    Q_PROPERTY(QString StatsWithUnit MEMBER StatsWithUnit NOTIFY Changed)
+    Q_PROPERTY(QString StatsWholeRange MEMBER StatsWholeRange NOTIFY Changed)
+    Q_PROPERTY(QString StatsMixedCurrencies MEMBER StatsMixedCurrencies NOTIFY Changed)
+    Q_PROPERTY(QString StatsNoCurrency MEMBER StatsNoCurrency NOTIFY Changed)
+    Q_PROPERTY(QString StatsEmpty MEMBER StatsEmpty NOTIFY Changed)
     // Exchanging CSV files.
     Q_PROPERTY(QString ExportCaption MEMBER ExportCaption NOTIFY Changed)
     Q_PROPERTY(QString ImportCaption MEMBER ImportCaption NOTIFY Changed)
@@ -211,6 +242,44 @@ public:
     // Above a few thousand full fills the chart draws the sums of each month, or year.
     QString ChartByMonth = QStringLiteral("One point per month");
     QString ChartByYear = QStringLiteral("One point per year");
+    // The tabs below the table: the chart above, the statistics.
+    QString ChartTab = QStringLiteral("Chart");
+    QString StatisticsTab = QStringLiteral("Statistics");
+    // The statistics tab. Each label's "&" marks the key that reaches its control with Alt; no
+    // two of the tab share a key, nor one of the window's buttons.
+    QString StatsRange = QStringLiteral("&Range:");
+    QString StatsRangeAll = QStringLiteral("All");
+    QString StatsRangeThisYear = QStringLiteral("This year");
+    QString StatsRangeLast12Months = QStringLiteral("Last 12 months");
+    QString StatsRangeOneYear = QStringLiteral("One year");
+    QString StatsRangeFromTo = QStringLiteral("From–to"); // between two dates chosen
+    QString StatsYear = QStringLiteral("&Year:");
+    QString StatsFrom = QStringLiteral("&From:");
+    QString StatsTo = QStringLiteral("&To:");
+    QString StatsScope = QStringLiteral("&Vehicles:");
+    QString StatsThisVehicle = QStringLiteral("This vehicle");
+    QString StatsAllVehicles = QStringLiteral("All vehicles");
+    QString StatsGrouping = QStringLiteral("&Group by:");
+    QString StatsByMonth = QStringLiteral("Month");
+    QString StatsByYear = QStringLiteral("Year");
+    // The table's columns; a unit follows each figure's name through StatsWithUnit.
+    QString StatsPeriod = QStringLiteral("Period");
+    QString StatsFillUps = QStringLiteral("Fill-ups");
+    QString StatsDistance = QStringLiteral("Distance");
+    QString StatsFuel = QStringLiteral("Fuel");
+    QString StatsCost = QStringLiteral("Cost");
+    QString StatsConsumption = QStringLiteral("Consumption");
+    QString StatsCostPerDistance = QStringLiteral("Cost per %s"); // the distance unit
+    QString StatsPricePerUnit = QStringLiteral("Price per %s");   // the fuel unit
+    QString StatsWithUnit = QStringLiteral("%s (%s)");            // the name, its unit
+    QString StatsWholeRange = QStringLiteral("Whole range");
+    // Why the cost columns show a dash; the currencies, as codes.
+    QString StatsMixedCurrencies =
+        QStringLiteral("The vehicles counted are paid in different currencies (%s), so their costs "
+                       "are not added up.");
+    // In StatsMixedCurrencies' list, for vehicles without a currency.
+    QString StatsNoCurrency = QStringLiteral("none");
+    QString StatsEmpty = QStringLiteral("No fill-up in this range");
 
     QString ExportCaption = QStringLiteral("Export fill-ups");
     QString ImportCaption = QStringLiteral("Import fill-ups");

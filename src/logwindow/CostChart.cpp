@@ -1,0 +1,93 @@
+#include "logwindow/CostChart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The consumption chart's colours: its fuel line is this one's consumption.
+const QColor kCostColor(0xd9, 0x6c, 0x10);
+const QColor kConsumptionColor(0x1f, 0x6f, 0xb4);
+
+// An axis from `low` to `high` with a little room above, on round numbers; from zero for
+// figures that cannot be negative.
+void FitAxis(QValueAxis* axis, double low, double high) {
+    const double room = std::max((high - low) * 0.1, std::abs(high) * 0.05 + 1e-9);
+    axis->setRange(std::max(0.0, low - room), high + room);
+    axis->applyNiceNumbers();
+}
+
+} // namespace
+
+TCostChart::TCostChart(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    QChart* chart = this->chart();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    m_periods = new QBarCategoryAxis(chart);
+    chart->addAxis(m_periods, Qt::AlignBottom);
+    m_costAxis = new QValueAxis(chart);
+    m_costAxis->setLabelsColor(kCostColor);
+    chart->addAxis(m_costAxis, Qt::AlignLeft);
+    m_consumptionAxis = new QValueAxis(chart);
+    m_consumptionAxis->setLabelsColor(kConsumptionColor);
+    chart->addAxis(m_consumptionAxis, Qt::AlignRight);
+
+    m_bars = new QBarSeries(chart);
+    m_costs = new QBarSet(QString(), m_bars);
+    m_costs->setColor(kCostColor);
+    m_bars->append(m_costs);
+    chart->addSeries(m_bars);
+    m_bars->attachAxis(m_periods);
+    m_bars->attachAxis(m_costAxis);
+
+    // Each period's point sits on its bar: a category axis puts the n-th at n.
+    m_consumption = new QLineSeries(chart);
+    m_consumption->setPen(QPen(kConsumptionColor, 2.0));
+    m_consumption->setPointsVisible(true);
+    chart->addSeries(m_consumption);
+    m_consumption->attachAxis(m_periods);
+    m_consumption->attachAxis(m_consumptionAxis);
+    Show({});
+}
+
+void TCostChart::Show(const TCostChartData& data) {
+    m_periods->setCategories(data.Periods);
+    if (!data.Periods.isEmpty())
+        m_periods->setRange(data.Periods.first(), data.Periods.last());
+    m_costs->remove(0, m_costs->count());
+    m_costs->append(data.Costs);
+    m_costs->setLabel(data.CostName);
+    m_costAxis->setTitleText(data.CostName);
+    m_costAxis->setVisible(!data.Costs.isEmpty());
+    const auto highest = std::max_element(data.Costs.begin(), data.Costs.end());
+    FitAxis(m_costAxis, 0, highest != data.Costs.end() ? *highest : 1);
+
+    QList<QPointF> points;
+    for (qsizetype i = 0; i < data.Consumption.size(); ++i) {
+        if (data.Consumption[i])
+            points.append({double(i), *data.Consumption[i]});
+    }
+    m_consumption->replace(points);
+    m_consumption->setName(data.ConsumptionName);
+    m_consumptionAxis->setTitleText(data.ConsumptionName);
+    double low = 0, high = 1;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        low = i == 0 ? points[i].y() : std::min(low, points[i].y());
+        high = i == 0 ? points[i].y() : std::max(high, points[i].y());
+    }
+    FitAxis(m_consumptionAxis, low, high);
+    chart()->setTitle(data.Title);
+}
+
+QStringList TCostChart::Periods() const {
+    return m_periods->categories();
+}
