@@ -65,9 +65,11 @@ void TCostChart::Show(const TCostChartData& data) {
         m_periods->setRange(data.Periods.first(), data.Periods.last());
     m_costs->remove(0, m_costs->count());
     m_costs->append(data.Costs);
+    // The legend names each figure with its unit; the axes, coloured as their figures, need
+    // no title, which would not fit beside the table.
     m_costs->setLabel(data.CostName);
-    m_costAxis->setTitleText(data.CostName);
     m_costAxis->setVisible(!data.Costs.isEmpty());
+    m_bars->setVisible(!data.Costs.isEmpty());
     const auto highest = std::max_element(data.Costs.begin(), data.Costs.end());
     FitAxis(m_costAxis, 0, highest != data.Costs.end() ? *highest : 1);
 
@@ -78,7 +80,6 @@ void TCostChart::Show(const TCostChartData& data) {
     }
     m_consumption->replace(points);
     m_consumption->setName(data.ConsumptionName);
-    m_consumptionAxis->setTitleText(data.ConsumptionName);
     double low = 0, high = 1;
     for (qsizetype i = 0; i < points.size(); ++i) {
         low = i == 0 ? points[i].y() : std::min(low, points[i].y());

@@ -21,7 +21,7 @@ struct TCostChartData {
     QList<std::optional<double>> Consumption; // one per period; none where it has no value
     QString CostName;                         // with its currency, for the legend and axis
     QString ConsumptionName;                  // with its form
-    QString Title;                            // why nothing or no bar is drawn, else empty
+    QString Title;                            // why nothing is drawn, else empty
 };
 
 // The cost of each month or year of the statistics as bars (left axis), with the consumption

@@ -24,6 +24,10 @@ namespace {
 // What a cost column shows when the costs of different currencies cannot be added.
 const QString kNotComparable = QStringLiteral("—");
 
+constexpr int kTableWidth = 520;
+constexpr int kChartWidth = 380;
+constexpr int kChartMinimumWidth = 260;
+
 // Dates as the table of fill-ups writes them.
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
@@ -86,8 +90,10 @@ TStatisticsPanel::TStatisticsPanel(const TFuelLog& log, QString vehicle, QWidget
     splitter->addWidget(m_table);
     splitter->addWidget(m_chart);
     splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    // The table takes what it needs at first and leaves the chart room to name its periods;
+    // the splitter shares out a different width in the same proportions.
+    m_chart->setMinimumWidth(kChartMinimumWidth);
+    splitter->setSizes({kTableWidth, kChartWidth});
     layout->addWidget(splitter, 1);
     // Reading order: the range and its dates, then whose and by what, then the table.
     setTabOrder(m_range, m_year);
@@ -350,7 +356,8 @@ void TStatisticsPanel::ShowChart(const TStatsInUnits& periods, TConsumptionForm 
     }
     data.CostName = m_table->horizontalHeaderItem(CostColumn)->text();
     data.ConsumptionName = m_table->horizontalHeaderItem(ConsumptionColumn)->text();
-    data.Title = periods.Periods.isEmpty() ? LogTexts().StatsEmpty : MixedCurrenciesText(periods);
+    // Why no bar is drawn is in the note above, too long for a title.
+    data.Title = periods.Periods.isEmpty() ? LogTexts().StatsEmpty : QString();
     m_chart->Show(data);
 }
 
