@@ -10,9 +10,11 @@
 #include "calculator/settings/SettingsWriteFailure.h"
 #include "fuellog/TFuelLog.h"
 #include "logwindow/CsvFilePicker.h"
+#include "logwindow/FillUpEntryDialog.h"
 #include "logwindow/ImportPreviewDialog.h"
 #include "logwindow/LogWindow.h"
 #include "logwindow/LogWindowOpening.h"
+#include "logwindow/StatisticsPanel.h"
 #include "logwindow/VehicleCsv.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/TApplication.h"
@@ -25,7 +27,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTabWidget>
 
 #include <cstdio>
 #include <optional>
@@ -247,6 +252,39 @@ void ShowImport(TLogWindow& window, const QString& folder, const QString& vehicl
             result);
 }
 
+// The entry as it names the fill-up a reading below the last one's conflicts with; nothing is
+// saved.
+void ShowEntry(TLogWindow& window, const TShotCamera& camera) {
+    const TReplaced<TFillUpEntryRunner> runner(
+        &SetFillUpEntryRunner, [&](TFillUpEntryDialog& dialog) {
+            dialog.DateEdit().setDate(QDate(2026, 11, 2));
+            using TField = TFillUpEntryDialog::TNumberField;
+            dialog.NumberEdit(TField::Odometer).setText(QStringLiteral("50650"));
+            dialog.NumberEdit(TField::Fuel).setText(QStringLiteral("31.80"));
+            dialog.NumberEdit(TField::PricePerUnit).setText(QStringLiteral("1.709"));
+            dialog.NumberEdit(TField::Total).setText(QStringLiteral("54.35"));
+            dialog.show();
+            dialog.Save();
+            Settle();
+            camera.Take({QStringLiteral("fill-up-entry"),
+                         QStringLiteral("Log window: entering a fill-up"), &dialog, nullptr});
+            return false;
+        });
+    window.EnterFillUp();
+}
+
+// The statistics tab by month.
+void ShowStatistics(TLogWindow& window, const TShotCamera& camera) {
+    auto* tabs = window.findChild<QTabWidget*>();
+    if (tabs == nullptr)
+        throw std::runtime_error("the log window has no tabs");
+    tabs->setCurrentWidget(&window.Statistics());
+    Settle();
+    camera.Take(
+        {QStringLiteral("statistics"), QStringLiteral("Log window: statistics"), &window, nullptr});
+    tabs->setCurrentIndex(0);
+}
+
 void ShowLogWindow(Tmainfrm& form, const TShotSetting& setting, const TShotCamera& camera) {
     TLogWindow* window = nullptr;
     Scene(camera, QStringLiteral("log-window"), [&] {
@@ -256,6 +294,8 @@ void ShowLogWindow(Tmainfrm& form, const TShotSetting& setting, const TShotCamer
     });
     if (window == nullptr)
         return;
+    Scene(camera, QStringLiteral("fill-up-entry"), [&] { ShowEntry(*window, camera); });
+    Scene(camera, QStringLiteral("statistics"), [&] { ShowStatistics(*window, camera); });
     Scene(camera, QStringLiteral("import"),
           [&] { ShowImport(*window, setting.Folder, form.logtexts->FirstVehicle, camera); });
     window->close();

@@ -106,7 +106,6 @@ void TFillUpEntryDialog::AddNumberRow(QGridLayout& grid, int row, TNumberField f
     m_units[Index(field)] = new QLabel(unit, this);
     auto* problem = new QLabel(this);
     problem->setForegroundRole(QPalette::Link); // stands out in light and dark themes alike
-    problem->setWordWrap(true);
     m_problems[Index(field)] = problem;
     grid.addWidget(BuddyLabel(label, edit, this), row, LabelColumn);
     grid.addWidget(edit, row, FieldColumn);
@@ -197,6 +196,11 @@ std::optional<QString> TFillUpEntryDialog::FieldProblem(TNumberField field) cons
 void TFillUpEntryDialog::ShowProblem(TNumberField field, const QString& problem) {
     m_problems[Index(field)]->setText(problem);
     NumberEdit(field).setAccessibleDescription(problem);
+    // On one line, so that it never hides its end: the dialog grows to show it whole.
+    if (layout() != nullptr) {
+        layout()->activate();
+        resize(size().expandedTo(minimumSizeHint()));
+    }
 }
 
 // The fields as typed, each number's text kept beside its value; a price left empty is none.
