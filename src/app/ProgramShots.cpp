@@ -25,9 +25,9 @@
 #include "toolkit/files/TextFiles.h"
 
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
