@@ -6,6 +6,7 @@
 #include "logwindow/LogWindow.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QMetaProperty>
 #include <QPushButton>
@@ -86,19 +87,30 @@ std::vector<TLogTextClip> ClippedHeaders(const TLogWindow& window, const TLogWin
                         .arg(screen.width()));
 }
 
-std::vector<TLogTextClip> ClippedButtons(const TLogWindow& window, const TLogWindowTexts& texts) {
+// A text's candidacy: the room its control takes beyond what its text needs is not the text's.
+template <class TControl>
+void AddTextsOf(const TLogWindow& window, const TLogWindowTexts& texts, const char* first,
+                std::vector<TCandidate>& candidates) {
+    for (const TControl* control : window.findChildren<TControl*>()) {
+        if (control->text().isEmpty())
+            continue;
+        const int text = control->fontMetrics().size(Qt::TextShowMnemonic, control->text()).width();
+        candidates.push_back({PropertyHolding(texts, control->text(), first), text,
+                              QStringLiteral("this text is %1 px wide, its control %2 px")
+                                  .arg(text)
+                                  .arg(control->sizeHint().width())});
+    }
+}
+
+// The buttons' row and the statistics' rows of labelled choices, each as wide as its texts.
+std::vector<TLogTextClip> ClippedRows(const TLogWindow& window, const TLogWindowTexts& texts) {
     const int needed = window.layout()->minimumSize().width();
     std::vector<TCandidate> candidates;
-    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-        const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
-        candidates.push_back({PropertyHolding(texts, button->text(), "Delete"), text,
-                              QStringLiteral("this button is %1 px wide, its text %2 px")
-                                  .arg(button->sizeHint().width())
-                                  .arg(text)});
-    }
+    AddTextsOf<QPushButton>(window, texts, "Delete", candidates);
+    AddTextsOf<QLabel>(window, texts, "StatsRange", candidates);
     return Culprits(std::move(candidates), needed - window.minimumWidth(),
-                    QStringLiteral("the log window's buttons need %1 px side by side, the "
-                                   "window may be made %2 px narrow: ")
+                    QStringLiteral("the log window's buttons and choices need %1 px side by "
+                                   "side, the window may be made %2 px narrow: ")
                         .arg(needed)
                         .arg(window.minimumWidth()));
 }
@@ -113,7 +125,7 @@ std::vector<TLogTextClip> FindClippedLogTexts(const TLogWindowTexts& texts, cons
     TFuelLog log(folder.filePath(QStringLiteral("none.sqlite")));
     const TLogWindow window(log, inForce.FirstVehicle);
     std::vector<TLogTextClip> clips = ClippedHeaders(window, inForce, screen);
-    std::vector<TLogTextClip> buttons = ClippedButtons(window, inForce);
+    std::vector<TLogTextClip> buttons = ClippedRows(window, inForce);
     clips.insert(clips.end(), std::make_move_iterator(buttons.begin()),
                  std::make_move_iterator(buttons.end()));
     // A text the window shows that no property holds is none a language file sets.

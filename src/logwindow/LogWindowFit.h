@@ -19,8 +19,10 @@ struct TLogTextClip {
 // - the columns, with the note at its least width, wider than `screen` lets the window open:
 //   the table scrolls sideways. Reported are the headers that widen their columns beyond their
 //   figures, the most first, until without that much the columns would fit;
-// - the buttons side by side wider than the window's least width: a window made that narrow
-//   squeezes them. Reported are the widest buttons' texts, until without them the rest fit.
+// - a row of buttons, or of the statistics' labelled choices, wider than the window's least
+//   width: the window could not be made that narrow, and at a large scale would not fit the
+//   screen. Reported are the widest texts of buttons and labels, until without them the rest
+//   fit.
 // Nothing for texts that fit. `texts` need not be the texts in force; they are while this
 // runs. Needs a QApplication.
 std::vector<TLogTextClip> FindClippedLogTexts(const TLogWindowTexts& texts, const QSize& screen);

@@ -22,7 +22,8 @@
 namespace {
 
 const QStringList kScenes = {"calculator",    "how-to-calculate", "settings",
-                             "log",           "log-window",       "import-preview",
+                             "log",           "vehicle-units",    "log-window",
+                             "fill-up-entry", "statistics",       "import-preview",
                              "import-result", "log-in-use",       "settings-not-saved",
                              "error-box"};
 

@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"mark", "logtexts.Yes='" + kLong + "'\n",
          "test.lng:2: the text would be clipped: the log window's columns are"},
         {"button", "logtexts.Export='" + QByteArray("Wx").repeated(40) + "'\n",
-         "test.lng:2: the text would be clipped: the log window's buttons need"},
+         "test.lng:2: the text would be clipped: the log window's buttons and choices need"},
+        {"choice", "logtexts.StatsTo='" + QByteArray("Wx").repeated(40) + "'\n",
+         "test.lng:2: the text would be clipped: the log window's buttons and choices need"},
     }),
     RowName());
 

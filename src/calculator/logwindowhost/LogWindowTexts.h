@@ -193,8 +193,8 @@ public:
     QString VehicleUnits = QStringLiteral("Units and &currency…");
     // The units dialog.
     QString UnitsCaption = QStringLiteral("Units of %s"); // the vehicle
-    QString UnitsDistance = QStringLiteral("&Distance:");
-    QString UnitsFuel = QStringLiteral("&Fuel:");
+    QString UnitsDistance = QStringLiteral("&Distance in:");
+    QString UnitsFuel = QStringLiteral("&Fuel in:");
     QString UnitsCurrency = QStringLiteral("&Currency:");
     QString UnitsConsumption = QStringLiteral("C&onsumption of every vehicle as:");
     QString UnitKilometres = QStringLiteral("kilometres (km)");
@@ -233,7 +233,7 @@ public:
     QString Import = QStringLiteral("&Import CSV…");
 
     // Each average follows its own figure in the legend.
-    QString ChartFuelPer100 = QStringLiteral("Consumption"); // the form's unit follows
+    QString ChartFuelPer100 = QStringLiteral("Fuel consumption"); // the form's unit follows
     QString ChartCostPerDistance = QStringLiteral("Cost per distance unit");
     QString ChartAverage = QStringLiteral("average of %d"); // how many fills
     // Short enough to fit beside the chart at its least height.
