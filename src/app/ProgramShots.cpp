@@ -25,7 +25,6 @@
 #include "toolkit/files/TextFiles.h"
 
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -257,7 +256,7 @@ void ShowImport(TLogWindow& window, const QString& folder, const QString& vehicl
 void ShowEntry(TLogWindow& window, const TShotCamera& camera) {
     const TReplaced<TFillUpEntryRunner> runner(
         &SetFillUpEntryRunner, [&](TFillUpEntryDialog& dialog) {
-            dialog.DateEdit().setDate(QDate(2026, 11, 2));
+            dialog.DateEdit().setText(QStringLiteral("2026-11-02"));
             using TField = TFillUpEntryDialog::TNumberField;
             dialog.NumberEdit(TField::Odometer).setText(QStringLiteral("50650"));
             dialog.NumberEdit(TField::Fuel).setText(QStringLiteral("31.80"));

@@ -169,6 +169,7 @@ public:
     // The vehicle box's menu (its right click or the menu key): the chosen vehicle renamed,
     // or deleted with its fill-ups once the user confirms how many go, and the last deletion
     // taken back. Each is one change of the log.
+    void newvehicleClick();
     void renamevehicleClick();
     void deletevehicleClick();
     void undodeletevehicleClick();

@@ -1,4 +1,5 @@
-// The main form's vehicle box menu on the Log page: renaming the chosen vehicle, deleting it
+// The main form's vehicle box menu on the Log page: a new vehicle (as "Add…" makes it, from the
+// keyboard too), renaming the chosen vehicle, deleting it
 // with its fill-ups, taking the last deletion back, and choosing its units and currency with
 // the form consumption is shown in.
 
@@ -29,9 +30,10 @@ void Tmainfrm::AttachVehicleMenu() {
                 DispatchGuarded(vehiclebox, [=, this] { (this->*handler)(); });
             });
         };
+        item(logtexts->NewVehicle, true, &Tmainfrm::newvehicleClick);
         item(logtexts->RenameVehicle, held, &Tmainfrm::renamevehicleClick);
         item(logtexts->DeleteVehicle, held, &Tmainfrm::deletevehicleClick);
-        item(logtexts->VehicleUnits, held, &Tmainfrm::vehicleunitsClick);
+        item(logtexts->VehicleUnits, OpenFuelLog() != nullptr, &Tmainfrm::vehicleunitsClick);
         if (m_removedVehicle)
             item(FillLogText(logtexts->UndoDeleteVehicle, {m_removedVehicle->Name}), true,
                  &Tmainfrm::undodeletevehicleClick);
@@ -102,7 +104,7 @@ void Tmainfrm::undodeletevehicleClick() {
 // the log. An open log window follows both.
 void Tmainfrm::vehicleunitsClick() {
     TFuelLog* log = OpenFuelLog();
-    if (log == nullptr || !HoldsCurrentVehicle())
+    if (log == nullptr)
         return;
     const QString current = CurrentVehicle();
     TVehicleUnitsDialog dialog(current, log->VehicleUnits(current), LogDisplay().ConsumptionForm(),
@@ -110,12 +112,20 @@ void Tmainfrm::vehicleunitsClick() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const TVehicleUnits units = dialog.Units();
-    if (units != log->VehicleUnits(current) &&
-        !ChangeLog([&] { log->SetVehicleUnits(current, units); }))
+    // The first vehicle's name, before anything was recorded, becomes a vehicle of the log.
+    const auto keep = [&] {
+        log->AddVehicle(current);
+        log->SetVehicleUnits(current, units);
+    };
+    if (units != log->VehicleUnits(current) && !ChangeLog(keep))
         return;
     WriteConsumptionForm(m_settings.get(), dialog.Form());
     LogDisplay().SetConsumptionForm(dialog.Form());
     ShowLog();
     if (m_logWindow)
         m_reloadLogWindow();
+}
+
+void Tmainfrm::newvehicleClick() {
+    addvehiclebtnClick(nullptr);
 }

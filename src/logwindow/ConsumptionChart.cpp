@@ -109,20 +109,21 @@ TConsumptionChart::TConsumptionChart(QWidget* parent) : QChartView(parent) {
     Show({}, {}, TConsumptionForm::LitresPer100Km);
 }
 
-// Each average follows its figure in the legend, which keeps the names short enough to fit
-// the narrowest window.
+// Each average follows its figure in the legend, which names the figures; the axes say only
+// their units, which fit beside the chart at its least height in every language.
 void TConsumptionChart::ShowTexts() {
     const TLogWindowTexts& texts = LogTexts();
-    const QString consumption = WithUnit(texts.ChartFuelPer100, UnitSymbol(m_form));
     const QString money = m_units.Currency.isEmpty() ? QString() : CurrencySymbol(m_units.Currency);
     const QString costUnit = money.isEmpty() ? UnitSymbol(m_units.Distance).prepend(u'/')
                                              : money + u'/' + UnitSymbol(m_units.Distance);
-    m_fuelAxis->setTitleText(consumption);
-    m_costAxis->setTitleText(WithUnit(texts.ChartCostAxis, costUnit));
+    m_fuelAxis->setTitleText(UnitSymbol(m_form));
+    m_costAxis->setTitleText(costUnit);
     const QString average = FillLogText(texts.ChartAverage, {std::int64_t(AverageWindow)});
-    m_lines[int(TChartLine::FuelPer100)]->setName(consumption);
+    m_lines[int(TChartLine::FuelPer100)]->setName(
+        WithUnit(texts.ChartFuelPer100, UnitSymbol(m_form)));
     m_lines[int(TChartLine::FuelPer100Average)]->setName(average);
-    m_lines[int(TChartLine::CostPerDistance)]->setName(texts.ChartCostPerDistance);
+    m_lines[int(TChartLine::CostPerDistance)]->setName(
+        WithUnit(texts.ChartCostPerDistance, costUnit));
     m_lines[int(TChartLine::CostPerDistanceAverage)]->setName(average);
     ShowTitle();
 }

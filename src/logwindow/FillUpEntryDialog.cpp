@@ -11,7 +11,6 @@
 #include "toolkit/files/QtText.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -78,11 +77,13 @@ void TFillUpEntryDialog::CreateFields(QGridLayout& grid) {
     m_currency = units.Currency;
     const QString money = m_currency.isEmpty() ? QString() : CurrencySymbol(m_currency);
 
-    m_date = new QDateEdit(QDate::currentDate(), this);
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd")); // as the table shows dates
+    // Typed whole as the table shows dates, year-month-day: a history is entered from the
+    // keyboard one date after another, which a field of spin sections makes a puzzle.
+    m_date = new QLineEdit(QDate::currentDate().toString(Qt::ISODate), this);
+    m_dateProblem = ProblemLabel();
     grid.addWidget(BuddyLabel(texts.EntryDate, m_date, this), 0, LabelColumn);
     grid.addWidget(m_date, 0, FieldColumn);
+    grid.addWidget(m_dateProblem, 0, ProblemColumn);
     AddNumberRow(grid, 1, TField::Odometer, texts.EntryOdometer, UnitSymbol(units.Distance));
     AddNumberRow(grid, 2, TField::Fuel, texts.EntryFuel, UnitSymbol(units.Fuel));
     AddNumberRow(grid, 3, TField::PricePerUnit, texts.EntryPricePerUnit, money);
@@ -104,13 +105,18 @@ void TFillUpEntryDialog::AddNumberRow(QGridLayout& grid, int row, TNumberField f
     auto* edit = new QLineEdit(this);
     m_numbers[Index(field)] = edit;
     m_units[Index(field)] = new QLabel(unit, this);
-    auto* problem = new QLabel(this);
-    problem->setForegroundRole(QPalette::Link); // stands out in light and dark themes alike
+    QLabel* problem = ProblemLabel();
     m_problems[Index(field)] = problem;
     grid.addWidget(BuddyLabel(label, edit, this), row, LabelColumn);
     grid.addWidget(edit, row, FieldColumn);
     grid.addWidget(m_units[Index(field)], row, UnitColumn);
     grid.addWidget(problem, row, ProblemColumn);
+}
+
+QLabel* TFillUpEntryDialog::ProblemLabel() {
+    auto* problem = new QLabel(this);
+    problem->setForegroundRole(QPalette::Link); // stands out in light and dark themes alike
+    return problem;
 }
 
 void TFillUpEntryDialog::CreateButtons(QGridLayout& grid, int row) {
@@ -165,6 +171,12 @@ void TFillUpEntryDialog::Save() {
 // Marks every field that cannot be saved; the focus goes to the first of them.
 bool TFillUpEntryDialog::CheckFields() {
     QLineEdit* first = nullptr;
+    const QString date = m_date->text().trimmed();
+    const bool dateRight = EnteredDate().isValid();
+    ShowProblem(*m_date, *m_dateProblem,
+                dateRight ? QString() : FillLogText(LogTexts().BadDate, {date}));
+    if (!dateRight)
+        first = m_date;
     for (int i = 0; i < kNumberFields; ++i) {
         const auto field = TNumberField(i);
         const std::optional<QString> problem = FieldProblem(field);
@@ -194,8 +206,19 @@ std::optional<QString> TFillUpEntryDialog::FieldProblem(TNumberField field) cons
 }
 
 void TFillUpEntryDialog::ShowProblem(TNumberField field, const QString& problem) {
-    m_problems[Index(field)]->setText(problem);
-    NumberEdit(field).setAccessibleDescription(problem);
+    ShowProblem(NumberEdit(field), *m_problems[Index(field)], problem);
+}
+
+// The date as typed, when it is one: year-month-day and nothing else.
+QDate TFillUpEntryDialog::EnteredDate() const {
+    const QString text = m_date->text().trimmed();
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    return date.isValid() && date.toString(Qt::ISODate) == text ? date : QDate();
+}
+
+void TFillUpEntryDialog::ShowProblem(QLineEdit& edit, QLabel& label, const QString& problem) {
+    label.setText(problem);
+    edit.setAccessibleDescription(problem);
     // On one line, so that it never hides its end: the dialog grows to show it whole.
     if (layout() != nullptr) {
         layout()->activate();
@@ -211,7 +234,7 @@ TFillUp TFillUpEntryDialog::Entered() const {
     };
     TFillUp fillUp;
     fillUp.Vehicle = m_vehicle;
-    fillUp.Date = m_date->date();
+    fillUp.Date = EnteredDate();
     fillUp.EndOdometer = number(TField::Odometer);
     fillUp.Fuel = number(TField::Fuel);
     fillUp.PricePerUnit = number(TField::PricePerUnit);

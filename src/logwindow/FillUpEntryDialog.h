@@ -3,6 +3,7 @@
 #include "fuellog/FillUp.h"
 #include "fuellog/LogEntry.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <array>
@@ -10,7 +11,6 @@
 #include <optional>
 
 class QCheckBox;
-class QDateEdit;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -46,7 +46,8 @@ public:
     std::optional<qint64> SavedId() const { return m_savedId; }
 
     // The controls, for driving the dialog as a user would.
-    QDateEdit& DateEdit() const { return *m_date; }
+    QLineEdit& DateEdit() const { return *m_date; }
+    const QLabel& DateProblemLabel() const { return *m_dateProblem; }
     QLineEdit& NumberEdit(TNumberField field) const { return *m_numbers[Index(field)]; }
     QCheckBox& FullBox() const { return *m_full; }
     QCheckBox& MissedBox() const { return *m_missed; }
@@ -70,6 +71,9 @@ private:
     bool CheckFields();
     std::optional<QString> FieldProblem(TNumberField field) const;
     void ShowProblem(TNumberField field, const QString& problem);
+    void ShowProblem(QLineEdit& edit, QLabel& label, const QString& problem);
+    QLabel* ProblemLabel();
+    QDate EnteredDate() const;
     TFillUp Entered() const;
     bool Record(const TFillUp& fillUp);
     std::optional<TReadingConflict> ConflictNow(const TFillUp& fillUp) const;
@@ -83,7 +87,8 @@ private:
     bool m_totalTyped = false;
     std::optional<qint64> m_savedId;
 
-    QDateEdit* m_date = nullptr;
+    QLineEdit* m_date = nullptr;
+    QLabel* m_dateProblem = nullptr;
     std::array<QLineEdit*, kNumberFields> m_numbers{};
     std::array<QLabel*, kNumberFields> m_units{};
     std::array<QLabel*, kNumberFields> m_problems{};

@@ -54,8 +54,16 @@ const std::array<TLogSortKey, TLogTableModel::ColumnCount> kSortKeys = {
 
 } // namespace
 
+// The units at once, so that the headers the window sizes its columns by carry them.
 TLogTableModel::TLogTableModel(TFuelLog& log, QString vehicle, QObject* parent)
-    : QAbstractTableModel(parent), m_log(log), m_vehicle(std::move(vehicle)) {}
+    : QAbstractTableModel(parent), m_log(log), m_vehicle(std::move(vehicle)),
+      m_form(LogDisplay().ConsumptionForm()) {
+    try {
+        m_units = m_log.VehicleUnits(m_vehicle);
+    } catch (const EFuelLogError&) {
+        // The first Reload reports it.
+    }
+}
 
 QList<TLogRow> TLogTableModel::ReadRows(const TLogRow* after, int count) const {
     return m_log.Rows(m_vehicle, m_order, after, count);

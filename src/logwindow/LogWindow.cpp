@@ -299,6 +299,7 @@ void TLogWindow::CreateShortcuts() {
 
 void TLogWindow::Reload() {
     Guarded([this] { m_model->Reload(); });
+    FitColumns(); // the vehicle's units, in the headers, may have changed
     ShowChart();
     UpdateButtons();
 }

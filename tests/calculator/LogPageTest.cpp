@@ -278,8 +278,8 @@ TEST_F(LogPage, ChoosesTheVehiclesUnitsAndTheProgramsConsumptionForm) {
     form->vehicleunitsClick();
     const TVehicleUnits units{TDistanceUnit::Mile, TFuelUnit::UsGallon, QStringLiteral("USD")};
     EXPECT_EQ(TFuelLog(LogPath()).VehicleUnits(form->vehiclebox->SelectedItem()), units);
-    EXPECT_EQ(Totals(), QStringList({"100.0 mi", "10.00 gal (US)", "10.00 mi/gal (US)",
-                                     "10.00 gal (US)/100 mi", "0.200 $/mi"}));
+    EXPECT_EQ(Totals(), QStringList({"100.0 mi", "10.00 US gal", "10.00 mi/US gal",
+                                     "10.00 US gal/100 mi", "0.200 $/mi"}));
     EXPECT_EQ(LogDisplay().ConsumptionForm(), TConsumptionForm::MpgUs);
     EXPECT_TRUE(SettingsBytes().contains("Consumption=mpg US"));
     LogDisplay().SetConsumptionForm(TConsumptionForm::LitresPer100Km);

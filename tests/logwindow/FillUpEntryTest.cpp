@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,8 +110,7 @@ private:
 
 TEST_F(FillUpEntry, StartsOnTodayFullTankAndShowsTheVehiclesUnits) {
     OpenDialog();
-    EXPECT_EQ(dialog->DateEdit().date(), QDate::currentDate());
-    EXPECT_TRUE(dialog->DateEdit().calendarPopup());
+    EXPECT_EQ(dialog->DateEdit().text(), QDate::currentDate().toString(Qt::ISODate));
     EXPECT_TRUE(dialog->FullBox().isChecked());
     EXPECT_FALSE(dialog->MissedBox().isChecked());
     EXPECT_TRUE(dialog->SaveButton().isDefault());
@@ -184,7 +182,7 @@ TEST_F(FillUpEntry, ThePriceAndTheTotalAreFilledFromEachOtherButATypedTotalStays
 TEST_F(FillUpEntry, SavesWhatTheFieldsShowChainedToTheFillBefore) {
     SetDecimalSeparator(u',');
     OpenDialog();
-    dialog->DateEdit().setDate(QDate(2026, 3, 10));
+    dialog->DateEdit().setText(QStringLiteral("2026-03-10"));
     Type(TField::Odometer, QStringLiteral("53500,5"));
     Type(TField::Fuel, QStringLiteral("40"));
     Type(TField::PricePerUnit, QStringLiteral("1,5"));
@@ -225,6 +223,17 @@ TEST_F(FillUpEntry, AFieldThatCannotBeSavedIsMarkedAndTakesTheFocus) {
     dialog->SaveButton().click();
     EXPECT_EQ(Problem(TField::Odometer), "Required.");
     EXPECT_EQ(QApplication::focusWidget(), &Edit(TField::Odometer));
+
+    // The date comes first, in the table's form only.
+    for (const char* date : {"2026-02-30", "15.01.2026", "2026-1-15", ""}) {
+        dialog->DateEdit().setText(QString::fromLatin1(date));
+        dialog->SaveButton().click();
+        EXPECT_TRUE(dialog->DateProblemLabel().text().contains("is not a date")) << date;
+        EXPECT_EQ(QApplication::focusWidget(), &dialog->DateEdit());
+    }
+    dialog->DateEdit().setText(QStringLiteral(" 2026-03-10 "));
+    dialog->SaveButton().click();
+    EXPECT_EQ(dialog->DateProblemLabel().text(), "");
 }
 
 TEST_F(FillUpEntry, AReadingThatDoesNotFitNamesTheFillItMeetsAndSavesNothing) {
@@ -240,7 +249,7 @@ TEST_F(FillUpEntry, AReadingThatDoesNotFitNamesTheFillItMeetsAndSavesNothing) {
     for (const TConflictCase& row : cases) {
         SCOPED_TRACE(row.reading);
         OpenDialog();
-        dialog->DateEdit().setDate(QDate(2026, 3, 10));
+        dialog->DateEdit().setText(QStringLiteral("2026-03-10"));
         Type(TField::Odometer, QString::fromLatin1(row.reading));
         Type(TField::Fuel, QStringLiteral("40"));
         QTest::keyClick(&Edit(TField::Fuel), Qt::Key_Return);

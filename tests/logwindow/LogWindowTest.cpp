@@ -219,11 +219,11 @@ TEST_F(LogWindowTest, ShowsConsumptionInTheChosenFormAndTheVehiclesUnits) {
          "Consumption\n(km/L)"},
         // 100/6 km per litre, times 3.785411784 / 1.609344.
         {TDistanceUnit::Kilometre, TFuelUnit::Litre, TConsumptionForm::MpgUs, "39,20",
-         "Consumption\n(mpg (US))"},
+         "Consumption\n(US mpg)"},
         {TDistanceUnit::Kilometre, TFuelUnit::Litre, TConsumptionForm::MpgUk, "47,08",
-         "Consumption\n(mpg (UK))"},
+         "Consumption\n(UK mpg)"},
         {TDistanceUnit::Mile, TFuelUnit::UsGallon, TConsumptionForm::MpgUs, "16,67",
-         "Consumption\n(mpg (US))"},
+         "Consumption\n(US mpg)"},
         // 6 US gallons per 100 miles: 22.712 L over 160.934 km.
         {TDistanceUnit::Mile, TFuelUnit::UsGallon, TConsumptionForm::LitresPer100Km, "14,11",
          "Consumption\n(L/100 km)"},
@@ -243,7 +243,7 @@ TEST_F(LogWindowTest, ShowsConsumptionInTheChosenFormAndTheVehiclesUnits) {
     EXPECT_EQ(Table().model()->headerData(TLogTableModel::TotalColumn, Qt::Horizontal),
               "Total\n(€)");
     EXPECT_EQ(Table().model()->headerData(TLogTableModel::PricePerUnitColumn, Qt::Horizontal),
-              "Price\nper unit (€/gal (US))");
+              "Price\nper unit (€/US gal)");
     EXPECT_EQ(Table().model()->headerData(TLogTableModel::DistanceColumn, Qt::Horizontal),
               "Distance\n(mi)");
 }

@@ -114,7 +114,7 @@ TEST_F(StatisticsPanelTest, ShowsTheWorkedFiguresOfEachChoice) {
                                      "Fuel (L)",        "Cost (€)",       "Consumption (L/100 km)",
                                      "Cost per km (€)", "Price per L (€)"};
     QStringList mpgUs = kmAndLitres;
-    mpgUs[TStatisticsPanel::ConsumptionColumn] = "Consumption (mpg (US))";
+    mpgUs[TStatisticsPanel::ConsumptionColumn] = "Consumption (US mpg)";
     const PanelCase cases[] = {
         {"this vehicle by month; its partial fill waits",
          TStatsRangeChoice::All,
@@ -182,8 +182,8 @@ TEST_F(StatisticsPanelTest, ShowsTheWorkedFiguresOfEachChoice) {
          true,
          true,
          TConsumptionForm::MpgUk,
-         {"Period", "Fill-ups", "Distance (mi)", "Fuel (gal (UK))", "Cost",
-          "Consumption (mpg (UK))", "Cost per mi", "Price per gal (UK)"},
+         {"Period", "Fill-ups", "Distance (mi)", "Fuel (imp gal)", "Cost",
+          "Consumption (UK mpg)", "Cost per mi", "Price per imp gal"},
          {{"2025", "1", "310.7", "8.80", "—", "35.31", "—", "—"},
           {"2026", "4", "1059.2", "30.95", "—", "32.87", "—", "—"},
           {"Whole range", "5", "1369.9", "39.75", "—", "33.48", "—", "—"}}},

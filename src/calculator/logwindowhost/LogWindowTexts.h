@@ -20,6 +20,7 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString NewVehicleCaption MEMBER NewVehicleCaption NOTIFY Changed)
     Q_PROPERTY(QString NewVehiclePrompt MEMBER NewVehiclePrompt NOTIFY Changed)
     Q_PROPERTY(QString BackwardsTankful MEMBER BackwardsTankful NOTIFY Changed)
+    Q_PROPERTY(QString NewVehicle MEMBER NewVehicle NOTIFY Changed)
     Q_PROPERTY(QString RenameVehicle MEMBER RenameVehicle NOTIFY Changed)
     Q_PROPERTY(QString RenameVehicleCaption MEMBER RenameVehicleCaption NOTIFY Changed)
     Q_PROPERTY(QString RenameVehiclePrompt MEMBER RenameVehiclePrompt NOTIFY Changed)
@@ -64,7 +65,6 @@ class TLogWindowTexts : public TTextHolder {
     Q_PROPERTY(QString ChartFuelPer100 MEMBER ChartFuelPer100 NOTIFY Changed)
     Q_PROPERTY(QString ChartCostPerDistance MEMBER ChartCostPerDistance NOTIFY Changed)
     Q_PROPERTY(QString ChartAverage MEMBER ChartAverage NOTIFY Changed)
-    Q_PROPERTY(QString ChartCostAxis MEMBER ChartCostAxis NOTIFY Changed)
     Q_PROPERTY(QString ChartEmpty MEMBER ChartEmpty NOTIFY Changed)
     Q_PROPERTY(QString ChartByMonth MEMBER ChartByMonth NOTIFY Changed)
     Q_PROPERTY(QString ChartByYear MEMBER ChartByYear NOTIFY Changed)
@@ -182,6 +182,7 @@ public:
     QString NewVehicleCaption = QStringLiteral("New vehicle");
     QString NewVehiclePrompt = QStringLiteral("Name of the vehicle:");
     // The vehicle box's menu.
+    QString NewVehicle = QStringLiteral("&New vehicle…");
     QString RenameVehicle = QStringLiteral("&Rename…");
     QString RenameVehicleCaption = QStringLiteral("Rename the vehicle");
     QString RenameVehiclePrompt = QStringLiteral("New name of %s:"); // the vehicle
@@ -200,8 +201,8 @@ public:
     QString UnitKilometres = QStringLiteral("kilometres (km)");
     QString UnitMiles = QStringLiteral("miles (mi)");
     QString UnitLitres = QStringLiteral("litres (L)");
-    QString UnitUsGallons = QStringLiteral("US gallons (gal (US))");
-    QString UnitImperialGallons = QStringLiteral("imperial gallons (gal (UK))");
+    QString UnitUsGallons = QStringLiteral("US gallons (US gal)");
+    QString UnitImperialGallons = QStringLiteral("imperial gallons (imp gal)");
     QString NoCurrency = QStringLiteral("(none)");
     // "Record this tankful" for one whose ending odometer is below its beginning.
     QString BackwardsTankful = QStringLiteral(
@@ -236,8 +237,6 @@ public:
     QString ChartFuelPer100 = QStringLiteral("Fuel consumption"); // the form's unit follows
     QString ChartCostPerDistance = QStringLiteral("Cost per distance unit");
     QString ChartAverage = QStringLiteral("average of %d"); // how many fills
-    // Short enough to fit beside the chart at its least height.
-    QString ChartCostAxis = QStringLiteral("Cost per distance");
     QString ChartEmpty = QStringLiteral("No full fill to draw yet");
     // Above a few thousand full fills the chart draws the sums of each month, or year.
     QString ChartByMonth = QStringLiteral("One point per month");

@@ -42,17 +42,17 @@ constexpr std::array kDistanceRows = {
 };
 constexpr std::array kFuelRows = {
     TFuelRow{TFuelUnit::Litre, "L", "L", 1.0L},
-    TFuelRow{TFuelUnit::UsGallon, "US gal", "gal (US)", 3.785411784L},
-    TFuelRow{TFuelUnit::ImperialGallon, "imp gal", "gal (UK)", 4.54609L},
+    TFuelRow{TFuelUnit::UsGallon, "US gal", "US gal", 3.785411784L},
+    TFuelRow{TFuelUnit::ImperialGallon, "imp gal", "imp gal", 4.54609L},
 };
 constexpr std::array kFormRows = {
     TFormRow{TConsumptionForm::LitresPer100Km, "L/100km", "L/100 km", TDistanceUnit::Kilometre,
              TFuelUnit::Litre, true, 100.0L},
     TFormRow{TConsumptionForm::KmPerLitre, "km/L", "km/L", TDistanceUnit::Kilometre,
              TFuelUnit::Litre, false, 1.0L},
-    TFormRow{TConsumptionForm::MpgUs, "mpg US", "mpg (US)", TDistanceUnit::Mile,
+    TFormRow{TConsumptionForm::MpgUs, "mpg US", "US mpg", TDistanceUnit::Mile,
              TFuelUnit::UsGallon, false, 1.0L},
-    TFormRow{TConsumptionForm::MpgUk, "mpg UK", "mpg (UK)", TDistanceUnit::Mile,
+    TFormRow{TConsumptionForm::MpgUk, "mpg UK", "UK mpg", TDistanceUnit::Mile,
              TFuelUnit::ImperialGallon, false, 1.0L},
 };
 

@@ -44,7 +44,7 @@ std::optional<TDistanceUnit> DistanceUnitFromCode(const QString& code);
 std::optional<TFuelUnit> FuelUnitFromCode(const QString& code);
 std::optional<TConsumptionForm> ConsumptionFormFromCode(const QString& code);
 
-// The short English symbol shown after a number ("km", "gal (US)", "L/100 km"). A window
+// The short English symbol shown after a number ("km", "US gal", "L/100 km"). A window
 // translates it through its own texts.
 QString UnitSymbol(TDistanceUnit unit);
 QString UnitSymbol(TFuelUnit unit);

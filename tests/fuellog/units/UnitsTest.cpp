@@ -223,7 +223,7 @@ const CodeCase kCodes[] = {
     {"a space after", "mi ", {}, {}, {}},
     {"a word", "kilometre", {}, {}, {}},
     {"a bare gallon", "gal", {}, {}, {}},
-    {"a symbol", "gal (US)", {}, {}, {}},
+    {"a symbol", "US mpg", {}, {}, {}},
     {"the symbol of a form", "L/100 km", {}, {}, {}},
     {"small mpg us", "mpg us", {}, {}, {}},
     {"bare mpg", "mpg", {}, {}, {}},
