@@ -50,8 +50,8 @@ constexpr std::array kFormRows = {
              TFuelUnit::Litre, true, 100.0L},
     TFormRow{TConsumptionForm::KmPerLitre, "km/L", "km/L", TDistanceUnit::Kilometre,
              TFuelUnit::Litre, false, 1.0L},
-    TFormRow{TConsumptionForm::MpgUs, "mpg US", "US mpg", TDistanceUnit::Mile,
-             TFuelUnit::UsGallon, false, 1.0L},
+    TFormRow{TConsumptionForm::MpgUs, "mpg US", "US mpg", TDistanceUnit::Mile, TFuelUnit::UsGallon,
+             false, 1.0L},
     TFormRow{TConsumptionForm::MpgUk, "mpg UK", "UK mpg", TDistanceUnit::Mile,
              TFuelUnit::ImperialGallon, false, 1.0L},
 };
