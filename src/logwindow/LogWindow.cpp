@@ -36,6 +36,8 @@ constexpr int kRowPadding = 8;
 
 // The least size keeps the chart's legend and a few rows whole.
 const QSize kMinimumSize(640, 480);
+// What a window manager's frame commonly adds: a title bar and thin borders.
+const QSize kFrameRoom(16, 40);
 // At least; wider where the columns need it.
 const QSize kFirstSize(980, 680);
 
@@ -59,10 +61,7 @@ TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
     layout->addWidget(splitter, 1);
     CreateShortcuts();
     ShowTexts();
-    // Never larger than the screen it opens on, or its frame and buttons would lie off it.
-    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    resize(FirstSize(screen != nullptr ? screen->availableSize()
-                                       : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    PlaceOnScreen(parent);
     splitter->setSizes({height() - kChartHeight, kChartHeight});
     // A language chosen while the window is open writes its texts one by one: they are shown
     // once, after the last.
@@ -77,6 +76,24 @@ TLogWindow::TLogWindow(TFuelLog& log, QString vehicle, QWidget* parent)
 }
 
 TLogWindow::~TLogWindow() = default;
+
+// Never larger than the screen it opens on, frame included, and over the window it belongs to
+// as far as the screen lets it: otherwise its frame and buttons would lie off the screen.
+void TLogWindow::PlaceOnScreen(const QWidget* parent) {
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        resize(FirstSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+        return;
+    }
+    const QRect free = screen->availableGeometry();
+    resize(FirstSize(free.size() - kFrameRoom));
+    const QPoint wanted = parent != nullptr ? parent->frameGeometry().center() - rect().center()
+                                            : free.center() - rect().center();
+    const int right = free.right() - width() - kFrameRoom.width() + 1;
+    const int bottom = free.bottom() - height() - kFrameRoom.height() + 1;
+    move(std::clamp(wanted.x(), free.left(), std::max(free.left(), right)),
+         std::clamp(wanted.y(), free.top(), std::max(free.top(), bottom)));
+}
 
 // Below the table, the chart or the statistics: the statistics read the log only while their
 // tab is shown, so opening the window costs what it did.

@@ -87,6 +87,7 @@ protected:
 private:
     void CreateTable();
     QTabWidget* CreateLowerTabs();
+    void PlaceOnScreen(const QWidget* parent);
     void FitColumns();
     void FitNote();
     QWidget* CreateButtons();

@@ -178,11 +178,16 @@ private:
     TImportPreviewRunner m_previousRunner;
 };
 
-TEST_F(LogWindowTest, OpensNoLargerThanTheScreen) {
+TEST_F(LogWindowTest, OpensNoLargerThanTheScreenAndOnIt) {
     Open();
-    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE(window->width(), screen.width());
     EXPECT_LE(window->height(), screen.height());
+    // Over a window at the screen's right edge, it still opens wholly on the screen.
+    QWidget parent;
+    parent.setGeometry(screen.right() - 200, screen.top() + 40, 200, 200);
+    const TLogWindow beside(*log, kCar, &parent);
+    EXPECT_TRUE(screen.contains(beside.geometry())) << beside.geometry().x();
 }
 
 // --- The table ----------------------------------------------------------------------------
