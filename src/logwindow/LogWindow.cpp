@@ -123,6 +123,8 @@ void TLogWindow::CreateTable() {
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
+    // Tab goes on to the chart and the statistics; the arrows move between cells.
+    m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     // Widths from sample texts, not from the rows, so a long log opens as fast as a short one;
     // the note takes the room left.

@@ -293,7 +293,17 @@ TEST_F(StatisticsPanelTest, FollowsTheLogAndTheConsumptionForm) {
     LogDisplay().SetConsumptionForm(TConsumptionForm::KmPerLitre);
     EXPECT_EQ(table.horizontalHeaderItem(TStatisticsPanel::ConsumptionColumn)->text(),
               "Consumption (km/L)");
-    EXPECT_EQ(tabs->tabText(1), "Statistics");
+    EXPECT_EQ(tabs->tabText(1), "&Statistics");
+    // From the keyboard: Tab leaves the table for the tabs, Alt+S shows the statistics.
+    tabs->setCurrentIndex(0);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Table().setFocus();
+    QTest::keyClick(&window.Table(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &window.Table());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(tabs->currentWidget(), &window.Statistics());
 }
 
 // Tab goes through the choices in reading order, and each label's key reaches its control.

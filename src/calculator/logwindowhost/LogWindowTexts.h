@@ -242,8 +242,8 @@ public:
     QString ChartByMonth = QStringLiteral("One point per month");
     QString ChartByYear = QStringLiteral("One point per year");
     // The tabs below the table: the chart above, the statistics.
-    QString ChartTab = QStringLiteral("Chart");
-    QString StatisticsTab = QStringLiteral("Statistics");
+    QString ChartTab = QStringLiteral("&Chart");
+    QString StatisticsTab = QStringLiteral("&Statistics");
     // The statistics tab. Each label's "&" marks the key that reaches its control with Alt; no
     // two of the tab share a key, nor one of the window's buttons.
     QString StatsRange = QStringLiteral("&Range:");
