@@ -12,6 +12,22 @@
 
 namespace {
 
+// A year of months side by side leaves each bar less room than "2026-03": the months of one
+// year are labelled by their number, the year under them.
+QStringList PeriodLabels(const QStringList& periods) {
+    constexpr qsizetype kMonthLength = 7; // "2026-03"
+    const bool oneYearOfMonths =
+        !periods.isEmpty() && std::all_of(periods.begin(), periods.end(), [&](const QString& p) {
+            return p.size() == kMonthLength && p.left(4) == periods.first().left(4);
+        });
+    if (!oneYearOfMonths)
+        return periods;
+    QStringList months;
+    for (const QString& period : periods)
+        months.append(period.mid(5));
+    return months;
+}
+
 // The consumption chart's colours: its fuel line is this one's consumption.
 const QColor kCostColor(0xd9, 0x6c, 0x10);
 const QColor kConsumptionColor(0x1f, 0x6f, 0xb4);
@@ -60,9 +76,12 @@ TCostChart::TCostChart(QWidget* parent) : QChartView(parent) {
 }
 
 void TCostChart::Show(const TCostChartData& data) {
-    m_periods->setCategories(data.Periods);
-    if (!data.Periods.isEmpty())
-        m_periods->setRange(data.Periods.first(), data.Periods.last());
+    m_shownPeriods = data.Periods;
+    const QStringList labels = PeriodLabels(data.Periods);
+    m_periods->setCategories(labels);
+    m_periods->setTitleText(labels == data.Periods ? QString() : data.Periods.first().left(4));
+    if (!labels.isEmpty())
+        m_periods->setRange(labels.first(), labels.last());
     m_costs->remove(0, m_costs->count());
     m_costs->append(data.Costs);
     // The legend names each figure with its unit; the axes, coloured as their figures, need
@@ -90,5 +109,5 @@ void TCostChart::Show(const TCostChartData& data) {
 }
 
 QStringList TCostChart::Periods() const {
-    return m_periods->categories();
+    return m_shownPeriods;
 }

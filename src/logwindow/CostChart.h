@@ -37,10 +37,12 @@ public:
 
     const QBarSet& Costs() const { return *m_costs; }
     const QLineSeries& ConsumptionLine() const { return *m_consumption; }
+    // The periods drawn, in full, whatever their labels say.
     QStringList Periods() const;
 
 private:
     QBarCategoryAxis* m_periods = nullptr;
+    QStringList m_shownPeriods;
     QValueAxis* m_costAxis = nullptr;
     QValueAxis* m_consumptionAxis = nullptr;
     QBarSeries* m_bars = nullptr;
