@@ -45,15 +45,23 @@ std::vector<std::string> PeerRecord() {
     return {kInsertTankful, LastSeven(), Totals()};
 }
 
+namespace {
+
+const char* const kMonthSums = "SELECT substr(date, 1, 7), count(*), sum(end_value - begin_value),"
+                               " sum(fuel_value), sum(total_value),"
+                               " 100 * sum(fuel_value) / sum(end_value - begin_value),"
+                               " sum(end_value - begin_value) / sum(fuel_value),"
+                               " sum(total_value) / sum(end_value - begin_value),"
+                               " sum(total_value) / sum(fuel_value)";
+
+} // namespace
+
 std::vector<std::string> PeerStats() {
-    return {".mode csv",
-            std::string("SELECT substr(date, 1, 7), count(*), sum(end_value - begin_value),"
-                        " sum(fuel_value), sum(total_value),"
-                        " 100 * sum(fuel_value) / sum(end_value - begin_value),"
-                        " sum(end_value - begin_value) / sum(fuel_value),"
-                        " sum(total_value) / sum(end_value - begin_value),"
-                        " sum(total_value) / sum(fuel_value)") +
-                kVehicleRows + " GROUP BY 1 ORDER BY 1;"};
+    return {".mode csv", std::string(kMonthSums) + kVehicleRows + " GROUP BY 1 ORDER BY 1;"};
+}
+
+std::vector<std::string> PeerStatsAll() {
+    return {".mode csv", std::string(kMonthSums) + " FROM fillups GROUP BY 1 ORDER BY 1;"};
 }
 
 std::vector<std::string> PeerExport(const std::filesystem::path& file) {

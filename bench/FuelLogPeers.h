@@ -19,3 +19,5 @@ std::vector<std::string> PeerExport(const std::filesystem::path& file);
 // The vehicle's statistics by month: fill-ups, distance, fuel and cost summed, the ratios
 // between them and the average price, as CSV.
 std::vector<std::string> PeerStats();
+// The same for every vehicle together.
+std::vector<std::string> PeerStatsAll();

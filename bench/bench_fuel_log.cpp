@@ -9,6 +9,7 @@
 //   export  the log window's CSV export of the vehicle (bench_fuellog_job export; the shell:
 //           .mode csv and .once of the same columns);
 //   stats   the vehicle's statistics by month, as the installed kdlc-log prints them as CSV
+//   stats-all  every vehicle's statistics by month together, in one set of units
 //           (the shell: GROUP BY month with the same sums and ratios, as CSV);
 //   import  a history file of as many rows as the log's size, imported by the installed
 //           kdlc-log into an empty log (HistoryImport.h; the shell: .import + INSERT ... SELECT).
@@ -145,6 +146,13 @@ std::vector<TJobFigures> MeasureSize(const TSetup& setup, int size) {
          {"stats", "--log", log.string(), "--vehicle", kVehicle, "--by", "month", "--csv"},
          {}},
         Shell(setup.Sqlite3, log, PeerStats()), setup.Runs));
+    // Every vehicle's, converted into one set of units and merged by month.
+    shown(MeasureJob(
+        "stats-all",
+        {setup.KdlcLog.string(),
+         {"stats", "--log", log.string(), "--by", "month", "--csv", "--consumption", "L/100km"},
+         {}},
+        Shell(setup.Sqlite3, log, PeerStatsAll()), setup.Runs));
     shown(MeasureImport(setup, scratch.Path(), size));
     return jobs;
 }
