@@ -8,6 +8,7 @@
 #include "calculator/logwindowhost/LogWindowLoader.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
 #include "calculator/settings/SettingsWriteFailure.h"
+#include "common/DecimalSeparator.h"
 #include "fuellog/TFuelLog.h"
 #include "logwindow/CsvFilePicker.h"
 #include "logwindow/FillUpEntryDialog.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTabWidget>
 
@@ -153,6 +155,11 @@ void ShowBox(const TShotCamera& camera, const QString& name, const QString& titl
     camera.Take({name, title, box.get(), nullptr});
 }
 
+// A number as a user types it in the decimal mark in force.
+QString Typed(const char* number) {
+    return QString::fromLatin1(number).replace(u'.', QChar(DecimalSeparator()));
+}
+
 void TakePage(Tmainfrm& form, const TShotCamera& camera, TTabSheet* page, const QString& name,
               const QString& title) {
     form.tabs->SetActivePage(page);
@@ -174,8 +181,8 @@ void ShowPages(Tmainfrm& form, const TShotSetting& setting, const TShotCamera& c
     Scene(camera, QStringLiteral("calculator"), [&] {
         form.begodo->SetText(QStringLiteral("48210"));
         form.endodo->SetText(QStringLiteral("48672"));
-        form.filled->SetText(QStringLiteral("31.40"));
-        form.price->SetText(QStringLiteral("1.689"));
+        form.filled->SetText(Typed("31.40"));
+        form.price->SetText(Typed("1.689"));
         form.calcbtnClick(&form);
         TakePage(form, camera, form.tab, QStringLiteral("calculator"),
                  QStringLiteral("Main window: Calculator"));
@@ -259,9 +266,9 @@ void ShowEntry(TLogWindow& window, const TShotCamera& camera) {
             dialog.DateEdit().setText(QStringLiteral("2026-11-02"));
             using TField = TFillUpEntryDialog::TNumberField;
             dialog.NumberEdit(TField::Odometer).setText(QStringLiteral("50650"));
-            dialog.NumberEdit(TField::Fuel).setText(QStringLiteral("31.80"));
-            dialog.NumberEdit(TField::PricePerUnit).setText(QStringLiteral("1.709"));
-            dialog.NumberEdit(TField::Total).setText(QStringLiteral("54.35"));
+            dialog.NumberEdit(TField::Fuel).setText(Typed("31.80"));
+            dialog.NumberEdit(TField::PricePerUnit).setText(Typed("1.709"));
+            dialog.NumberEdit(TField::Total).setText(Typed("54.35"));
             dialog.show();
             dialog.Save();
             Settle();
@@ -335,9 +342,27 @@ void ShowQuestions(Tmainfrm& form, const TShotCamera& camera) {
     });
 }
 
+// The decimal mark of the locale the tool runs in, as the program takes it at start, for the
+// scenes only: numbers are pictured as a user of that locale sees them.
+class TLocaleDecimalMark {
+public:
+    TLocaleDecimalMark() : m_before(DecimalSeparator()) {
+        const QString point = QLocale::system().decimalPoint();
+        if (!point.isEmpty())
+            SetDecimalSeparator(point.at(0).unicode());
+    }
+    ~TLocaleDecimalMark() { SetDecimalSeparator(m_before); }
+    TLocaleDecimalMark(const TLocaleDecimalMark&) = delete;
+    TLocaleDecimalMark& operator=(const TLocaleDecimalMark&) = delete;
+
+private:
+    char16_t m_before;
+};
+
 void ShowScenes(TForm& mainForm, const TShotSetting& setting, const TShotCamera& camera) {
     auto& form = dynamic_cast<Tmainfrm&>(mainForm);
     const TQuietScreen quiet;
+    const TLocaleDecimalMark decimalMark;
     {
         // Whatever the locale the tool runs in, the pictures show one car's units and currency.
         TFuelLog sample(FuelLogFilePath(setting.Folder));

@@ -85,8 +85,17 @@ TStatsInUnits TFuelLog::StatisticsInUnits(const QString& vehicle, const TStatsRa
         const TVehicleUnits units = VehicleUnits(vehicle);
         return MergeStatistics({{units, Statistics(vehicle, range, grouping)}}, units);
     }
+    const QStringList names = Vehicles();
+    QList<TVehicleUnits> units;
+    for (const QString& name : names)
+        units.append(VehicleUnits(name));
+    // Vehicles that all keep the same units and currency are summed by one pass of SQL over
+    // every fill-up, which costs a third of a pass per vehicle; the result converts alike.
+    if (!units.isEmpty() && std::all_of(units.begin(), units.end(),
+                                        [&](const TVehicleUnits& u) { return u == units.first(); }))
+        return MergeStatistics({{units.first(), Statistics({}, range, grouping)}}, allIn);
     QList<TVehicleStats> vehicles;
-    for (const QString& name : Vehicles())
-        vehicles.append({VehicleUnits(name), Statistics(name, range, grouping)});
+    for (qsizetype i = 0; i < names.size(); ++i)
+        vehicles.append({units[i], Statistics(names[i], range, grouping)});
     return MergeStatistics(vehicles, allIn);
 }

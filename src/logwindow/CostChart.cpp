@@ -1,5 +1,7 @@
 #include "logwindow/CostChart.h"
 
+#include "calculator/logwindowhost/LogNumbers.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -47,6 +49,9 @@ TCostChart::TCostChart(QWidget* parent) : QChartView(parent) {
     QChart* chart = this->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // The axes' numbers in the decimal mark of the table beside them.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(NumberLocale());
 
     m_periods = new QBarCategoryAxis(chart);
     chart->addAxis(m_periods, Qt::AlignBottom);
@@ -76,6 +81,7 @@ TCostChart::TCostChart(QWidget* parent) : QChartView(parent) {
 }
 
 void TCostChart::Show(const TCostChartData& data) {
+    chart()->setLocale(NumberLocale()); // the user's decimal mark may have changed meanwhile
     m_shownPeriods = data.Periods;
     const QStringList labels = PeriodLabels(data.Periods);
     m_periods->setCategories(labels);

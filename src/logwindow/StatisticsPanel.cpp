@@ -24,8 +24,8 @@ namespace {
 // What a cost column shows when the costs of different currencies cannot be added.
 const QString kNotComparable = QStringLiteral("—");
 
-constexpr int kTableWidth = 520;
-constexpr int kChartWidth = 380;
+constexpr int kTableWidth = 600;
+constexpr int kChartWidth = 300;
 constexpr int kChartMinimumWidth = 260;
 
 // Dates as the table of fill-ups writes them.

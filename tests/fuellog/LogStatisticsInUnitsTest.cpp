@@ -37,6 +37,7 @@ const VehicleFills kVehicles[] = {
      {Fill("2026-01-20", 0, 300, 12, 40), Fill("2026-02-15", 300, 550, 10, 35)}},
     {"Truck", {Mile, UsGallon, "EUR"}, {Fill("2026-02-20", 0, 200, 8, 30)}},
     {"Van", {Kilometre, Litre, ""}, {Fill("2026-01-08", 0, 100, 10, 15)}},
+    {"Mustang", {Mile, UsGallon, "USD"}, {Fill("2026-01-25", 0, 400, 16, 50)}},
 };
 
 // A log holding the vehicles named, each in its own units.
@@ -128,6 +129,15 @@ TEST(LogStatisticsInUnits, AddsVehiclesUpInTheFormsUnitsAndOneCurrency) {
          {Kilometre, Litre, ""},
          {"", "EUR"},
          {{"", 4, 1500, 115, 0, 1200, 95}}},
+        {"vehicles of the same units and currency: 950 mi, 38 US gal, in km and L",
+         {"Pickup", "Mustang"},
+         "",
+         {},
+         TStatsGrouping::Whole,
+         TConsumptionForm::LitresPer100Km,
+         {Kilometre, Litre, "USD"},
+         {"USD"},
+         {{"", 3, 1528.8768, 143.845647792, 125, 1528.8768, 143.845647792}}},
         {"one vehicle stays in its own units",
          {"Golf", "Pickup"},
          "pickup",
