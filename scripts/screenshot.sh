@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's three pictures in one run: docs/screenshot.png (the Calculator page after
-# an example tankful), docs/log-page.png (the Log page with a few months of fill-ups and their
-# totals) and docs/log-window.png (the log window's table and chart of the same fill-ups).
+# Takes the README's pictures in one run: docs/screenshot.png (the Calculator page after an
+# example tankful), docs/log-page.png (the Log page with a few months of fill-ups and their
+# totals), docs/log-window.png (the log window's table and chart of the same fill-ups), and
+# the entry, the statistics and the chart in English, German and French (docs/pictures/).
 # Builds the Release program and installs it into a temporary folder, so that the settings file
 # and the fuel log it writes beside itself are scratch ones, never the user's. Runs it on a
 # virtual screen under a small window manager and drives it as a user would: types the example
@@ -203,3 +204,18 @@ status=0
 wait "$program" || status=$?
 program=''
 [ "$status" -eq 0 ] || die "the program ended with $status: $(cat "$work/kdlc.log")"
+
+# The log's entry, its statistics and its chart in each shipped language, drawn by the
+# translators' picture tool on the same screen, each language in a locale of its own decimal
+# mark: docs/pictures/<language>/.
+for shot in "en English en_GB" "de German de_DE" "fr French fr_FR"; do
+    read -r code language locale <<<"$shot"
+    LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8 QT_QPA_PLATFORM=xcb \
+        build/release/src/app/kdlc-lng shots "language/$language.lng" -o "$work/shots-$code" \
+        >"$work/shots-$code.log" 2>&1 || die "kdlc-lng shots: $(cat "$work/shots-$code.log")"
+    mkdir -p "docs/pictures/$code"
+    for picture in fill-up-entry statistics log-window; do
+        cp "$work/shots-$code/$picture.png" "docs/pictures/$code/"
+    done
+done
+
