@@ -3,6 +3,7 @@
 #include "calculator/logwindowhost/LogNumbers.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
 #include "fuellog/units/Currency.h"
+#include "logwindow/LogChartLook.h"
 
 #include <QDateTimeAxis>
 #include <QLineSeries>
@@ -76,22 +77,14 @@ void FitValues(QValueAxis* axis, const QList<QPointF>& a, const QList<QPointF>& 
             first = false;
         }
     }
-    const double room = std::max((high - low) * 0.1, std::abs(high) * 0.05 + 1e-9);
-    // Figures that cannot be negative get no negative labels.
-    axis->setRange(low >= 0 ? std::max(0.0, low - room) : low - room, high + room);
-    axis->applyNiceNumbers();
+    FitValueAxis(*axis, low, high);
 }
 
 } // namespace
 
 TConsumptionChart::TConsumptionChart(QWidget* parent) : QChartView(parent) {
-    setRenderHint(QPainter::Antialiasing);
+    PrepareLogChart(*this);
     QChart* chart = this->chart();
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    // The axes' numbers in the decimal mark of every other number of the log.
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(NumberLocale());
 
     m_dates = new QDateTimeAxis(chart);
     m_dates->setFormat(QStringLiteral("yyyy-MM-dd"));

@@ -1,6 +1,7 @@
 #include "logwindow/CostChart.h"
 
 #include "calculator/logwindowhost/LogNumbers.h"
+#include "logwindow/LogChartLook.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -34,24 +35,11 @@ QStringList PeriodLabels(const QStringList& periods) {
 const QColor kCostColor(0xd9, 0x6c, 0x10);
 const QColor kConsumptionColor(0x1f, 0x6f, 0xb4);
 
-// An axis from `low` to `high` with a little room above, on round numbers; from zero for
-// figures that cannot be negative.
-void FitAxis(QValueAxis* axis, double low, double high) {
-    const double room = std::max((high - low) * 0.1, std::abs(high) * 0.05 + 1e-9);
-    axis->setRange(std::max(0.0, low - room), high + room);
-    axis->applyNiceNumbers();
-}
-
 } // namespace
 
 TCostChart::TCostChart(QWidget* parent) : QChartView(parent) {
-    setRenderHint(QPainter::Antialiasing);
+    PrepareLogChart(*this);
     QChart* chart = this->chart();
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    // The axes' numbers in the decimal mark of the table beside them.
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(NumberLocale());
 
     m_periods = new QBarCategoryAxis(chart);
     chart->addAxis(m_periods, Qt::AlignBottom);
@@ -96,7 +84,7 @@ void TCostChart::Show(const TCostChartData& data) {
     m_costAxis->setVisible(!data.Costs.isEmpty());
     m_bars->setVisible(!data.Costs.isEmpty());
     const auto highest = std::max_element(data.Costs.begin(), data.Costs.end());
-    FitAxis(m_costAxis, 0, highest != data.Costs.end() ? *highest : 1);
+    FitValueAxis(*m_costAxis, 0, highest != data.Costs.end() ? *highest : 1);
 
     QList<QPointF> points;
     for (qsizetype i = 0; i < data.Consumption.size(); ++i) {
@@ -110,7 +98,7 @@ void TCostChart::Show(const TCostChartData& data) {
         low = i == 0 ? points[i].y() : std::min(low, points[i].y());
         high = i == 0 ? points[i].y() : std::max(high, points[i].y());
     }
-    FitAxis(m_consumptionAxis, low, high);
+    FitValueAxis(*m_consumptionAxis, std::max(0.0, low), high);
     chart()->setTitle(data.Title);
 }
 

@@ -22,6 +22,12 @@
 
 namespace {
 
+// A field never narrower than a date or a long reading, whatever a reason beside it takes.
+void KeepWidth(QLineEdit& edit) {
+    constexpr int kLeastChars = 12;
+    edit.setMinimumWidth(edit.fontMetrics().averageCharWidth() * kLeastChars);
+}
+
 TFillUpEntryRunner g_runner;
 
 using TField = TFillUpEntryDialog::TNumberField;
@@ -80,6 +86,7 @@ void TFillUpEntryDialog::CreateFields(QGridLayout& grid) {
     // Typed whole as the table shows dates, year-month-day: a history is entered from the
     // keyboard one date after another, which a field of spin sections makes a puzzle.
     m_date = new QLineEdit(QDate::currentDate().toString(Qt::ISODate), this);
+    KeepWidth(*m_date);
     m_dateProblem = ProblemLabel();
     grid.addWidget(BuddyLabel(texts.EntryDate, m_date, this), 0, LabelColumn);
     grid.addWidget(m_date, 0, FieldColumn);
@@ -103,6 +110,7 @@ void TFillUpEntryDialog::CreateFields(QGridLayout& grid) {
 void TFillUpEntryDialog::AddNumberRow(QGridLayout& grid, int row, TNumberField field,
                                       const QString& label, const QString& unit) {
     auto* edit = new QLineEdit(this);
+    KeepWidth(*edit);
     m_numbers[Index(field)] = edit;
     m_units[Index(field)] = new QLabel(unit, this);
     QLabel* problem = ProblemLabel();
@@ -222,7 +230,7 @@ void TFillUpEntryDialog::ShowProblem(QLineEdit& edit, QLabel& label, const QStri
     // On one line, so that it never hides its end: the dialog grows to show it whole.
     if (layout() != nullptr) {
         layout()->activate();
-        resize(size().expandedTo(minimumSizeHint()));
+        resize(size().expandedTo(sizeHint()));
     }
 }
 
