@@ -375,6 +375,9 @@ void Tmainfrm::FormCreate(QObject* Sender) {
     // The window takes its place whatever the language file did, or the close would write
     // a place the user never chose.
     PlaceWindow();
+    // Typing starts with the first reading, its cursor showing: the tab bar, first in the
+    // order, would take the digits for nothing.
+    begodo->Widget()->setFocus(Qt::OtherFocusReason);
     if (languageFailure)
         ReportLanguageFileFailure(Sender, *languageFailure);
 }
@@ -418,6 +421,8 @@ void Tmainfrm::closebtnClick(QObject*) {
 }
 
 void Tmainfrm::FormClose(QObject*, TCloseAction& Action) {
+    if (m_logWindow && m_logWindow->isVisible())
+        KeepLogWindowPlace(QRect(m_logWindow->pos(), m_logWindow->size()));
     const QRect outer = BoundsRect();
     const TWindowBounds shown{
         .Top = outer.top(), .Left = outer.left(), .Height = outer.height(), .Width = outer.width()};

@@ -176,6 +176,8 @@ public:
     void vehicleunitsClick();
     // Ctrl+N: the log window, opened when it is not, and its entry of a fill-up.
     void enterfillupClick();
+    std::optional<QRect> RememberedLogWindowPlace() const;
+    void KeepLogWindowPlace(const QRect& place);
     // Switches to the chosen language, every form retranslated at once, and remembers it in
     // the settings file. A language whose file fails is reported and the current one stays.
     void langboxChange(QObject* Sender);

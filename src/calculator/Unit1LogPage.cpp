@@ -241,8 +241,13 @@ void Tmainfrm::openlogbtnClick(QObject*) {
     if (!m_logWindow) {
         const TLogWindowFactory open = LogWindowFactory(m_folders.Modules);
         const auto showLog = [this] { ShowLog(); };
-        TOpenedLogWindow opened = open(
-            {.Log = log, .Vehicle = CurrentVehicle(), .Parent = Widget(), .OnLogChanged = showLog});
+        TOpenedLogWindow opened =
+            open({.Log = log,
+                  .Vehicle = CurrentVehicle(),
+                  .Parent = Widget(),
+                  .OnLogChanged = showLog,
+                  .Place = RememberedLogWindowPlace(),
+                  .KeepPlace = [this](const QRect& place) { KeepLogWindowPlace(place); }});
         m_logWindow = opened.Window;
         m_reloadLogWindow = std::move(opened.Reload);
         m_enterFillUp = std::move(opened.EnterFillUp);
@@ -251,6 +256,23 @@ void Tmainfrm::openlogbtnClick(QObject*) {
     m_logWindow->show();
     m_logWindow->raise();
     m_logWindow->activateWindow();
+}
+
+std::optional<QRect> Tmainfrm::RememberedLogWindowPlace() const {
+    const std::optional<TWindowBounds> kept = ReadLogWindowBounds(m_settings.get());
+    if (!kept)
+        return std::nullopt;
+    return QRect(kept->Left, kept->Top, kept->Width, kept->Height);
+}
+
+// A place that cannot be written is only forgotten: asking, as closing the main window does,
+// would stop the user at every closing of the log window for a window's place.
+void Tmainfrm::KeepLogWindowPlace(const QRect& place) {
+    try {
+        WriteLogWindowBounds(m_settings.get(),
+                             {place.top(), place.left(), place.height(), place.width()});
+    } catch (const EIniFileWriteError&) {
+    }
 }
 
 // A fill-up of any date is entered in the log window, which shows at once where it went.
@@ -265,6 +287,8 @@ void Tmainfrm::enterfillupClick() {
 void Tmainfrm::CloseLogWindow() {
     if (!m_logWindow)
         return;
+    if (m_logWindow->isVisible())
+        KeepLogWindowPlace(QRect(m_logWindow->pos(), m_logWindow->size()));
     m_logWindow->hide();
     connect(m_logWindow, &QObject::destroyed, m_logWindow, [keep = m_fuelLog] {});
     m_logWindow->deleteLater();

@@ -3,6 +3,7 @@
 #include "calculator/logwindowhost/LogDisplay.h"
 #include "calculator/logwindowhost/LogInUse.h"
 #include "calculator/logwindowhost/LogWindowTexts.h"
+#include "calculator/settings/WindowPlacement.h"
 #include "fuellog/TFuelLog.h"
 #include "logwindow/ConsumptionChart.h"
 #include "logwindow/LogTableModel.h"
@@ -10,6 +11,7 @@
 #include "toolkit/Dialogs.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -93,6 +95,21 @@ void TLogWindow::PlaceOnScreen(const QWidget* parent) {
     const int bottom = free.bottom() - height() - kFrameRoom.height() + 1;
     move(std::clamp(wanted.x(), free.left(), std::max(free.left(), right)),
          std::clamp(wanted.y(), free.top(), std::max(free.top(), bottom)));
+}
+
+void TLogWindow::PlaceAt(const QRect& place) {
+    const TWindowBounds wanted{place.top(), place.left(), place.height() + kFrameRoom.height(),
+                               place.width() + kFrameRoom.width()};
+    const TWindowBounds fitted =
+        FitWindowToScreens(wanted, minimumSize() + kFrameRoom, AvailableScreenAreas());
+    resize(QSize(fitted.Width, fitted.Height) - kFrameRoom);
+    move(fitted.Left, fitted.Top);
+}
+
+void TLogWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && OnClosed)
+        OnClosed(QRect(pos(), size()));
 }
 
 // Below the table, the chart or the statistics: the statistics read the log only while their

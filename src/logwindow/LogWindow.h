@@ -2,6 +2,7 @@
 
 #include "logwindow/UndoHistory.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -41,6 +42,12 @@ public:
     // an import), so that whoever shows totals can update them. After an edit in the table
     // it comes from the event loop, once the cell's editor is closed.
     std::function<void()> OnLogChanged;
+    // Told where the window was, its frame's top left and its size, when the user closes it,
+    // so that it opens there the next time (PlaceAt).
+    std::function<void(const QRect&)> OnClosed;
+    // Moves the window to `place` (as OnClosed gave it), fitted to the screens: never larger
+    // than the screen it lands on, and wholly on it.
+    void PlaceAt(const QRect& place);
 
     // Reads the log again, for a change made elsewhere. The deletions and imports stay
     // undoable.
@@ -83,6 +90,9 @@ protected:
     void changeEvent(QEvent* event) override;
     // The note follows the table's width.
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateTable();

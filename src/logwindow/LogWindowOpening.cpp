@@ -7,6 +7,9 @@
 TOpenedLogWindow OpenLogWindow(const TLogWindowRequest& request) {
     auto* window = new TLogWindow(*request.Log, request.Vehicle, request.Parent);
     window->OnLogChanged = request.OnLogChanged;
+    window->OnClosed = request.KeepPlace;
+    if (request.Place)
+        window->PlaceAt(*request.Place);
     // Harmless after the window has closed itself.
     const auto reload = [shown = QPointer(window)] {
         if (shown)

@@ -476,6 +476,8 @@ TEST_F(MainForm, F1ShowsHowToCalculateAndCtrlQQuits) {
     form->Show();
     form->Widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    // Digits typed at once go to the first reading.
+    EXPECT_EQ(QApplication::focusWidget(), form->begodo->Widget());
     form->tabs->SetActivePage(form->settab);
     QTest::keyClick(form->Widget(), Qt::Key_F1);
     EXPECT_EQ(form->tabs->ActivePage(), form->howtab);

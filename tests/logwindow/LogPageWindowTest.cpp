@@ -12,9 +12,11 @@
 #include "toolkit/controls/TComboBox.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -77,6 +79,38 @@ TEST_F(LogPageWindow, CtrlNEntersAFillUpOfAnyDateFromTheMainWindow) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Model().rowCount(), 2);
     EXPECT_EQ(Totals()[0], "500.0 km") << "the page follows";
+}
+
+// The log window opens where it was closed last, kept in the settings file; a place off every
+// screen is fitted back onto one.
+TEST_F(LogPageWindow, TheLogWindowOpensWhereItWasClosed) {
+    Start();
+    CalculateAndRecord("1000", "1100", "10", "2");
+    const auto opened = [this] {
+        form->openlogbtnClick(form->openlogbtn);
+        return form->Widget()->findChild<TLogWindow*>();
+    };
+    TLogWindow* window = opened();
+    ASSERT_NE(window, nullptr);
+    window->resize(700, 500);
+    window->move(30, 20);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(SettingsBytes().contains("[LogWindow]\nTop=20\nLeft=30\nHeight=500\nWidth=700\n"))
+        << SettingsBytes().toStdString();
+
+    window = opened();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->pos(), QPoint(30, 20));
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    WriteSettings("[LogWindow]\nTop=-5000\nLeft=90000\nHeight=500\nWidth=700\n");
+    window = opened();
+    ASSERT_NE(window, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(QRect(window->pos(), window->size()))) << window->pos().x();
 }
 
 // What a segment a missed fill leaves unknown drove, filled and paid is in the page's totals;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TFuelLog;
@@ -22,6 +24,11 @@ struct TLogWindowRequest {
     QWidget* Parent = nullptr;
     // Fired after every change the window makes to the log.
     std::function<void()> OnLogChanged;
+    // Where the window was last, its frame's top left and its size: none opens it over the
+    // parent. Fitted to the screens by the window.
+    std::optional<QRect> Place;
+    // Told the window's place when it closes, to be kept for the next time.
+    std::function<void(const QRect&)> KeepPlace;
 };
 
 // The window made: a top-level window that its parent owns, not shown yet, how to have it

@@ -17,6 +17,15 @@ const QString kLanguage = QStringLiteral("Language");
 const QString kLog = QStringLiteral("Log");
 const QString kVehicle = QStringLiteral("Vehicle");
 const QString kConsumption = QStringLiteral("Consumption");
+const QString kLogWindow = QStringLiteral("LogWindow");
+
+void WriteBoundsTo(TCustomIniFile& settings, const QString& section, const TWindowBounds& bounds) {
+    // One change for all four, so a crash while writing never mixes two places.
+    settings.WriteStrings(section, {{kTop, QString::number(bounds.Top)},
+                                    {kLeft, QString::number(bounds.Left)},
+                                    {kHeight, QString::number(bounds.Height)},
+                                    {kWidth, QString::number(bounds.Width)}});
+}
 
 } // namespace
 
@@ -34,11 +43,25 @@ TWindowBounds ReadWindowBounds(const TCustomIniFile* settings) {
 void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds) {
     if (!settings)
         return;
-    // One change for all four, so a crash while writing never mixes two places.
-    settings->WriteStrings(kPosition, {{kTop, QString::number(bounds.Top)},
-                                       {kLeft, QString::number(bounds.Left)},
-                                       {kHeight, QString::number(bounds.Height)},
-                                       {kWidth, QString::number(bounds.Width)}});
+    WriteBoundsTo(*settings, kPosition, bounds);
+}
+
+std::optional<TWindowBounds> ReadLogWindowBounds(const TCustomIniFile* settings) {
+    if (!settings)
+        return std::nullopt;
+    std::optional<std::int32_t> values[4];
+    const QString keys[4] = {kTop, kLeft, kHeight, kWidth};
+    for (int i = 0; i < 4; ++i) {
+        values[i] = ParseInteger(AsU16(settings->ReadString(kLogWindow, keys[i], QString())));
+        if (!values[i])
+            return std::nullopt;
+    }
+    return TWindowBounds{*values[0], *values[1], *values[2], *values[3]};
+}
+
+void WriteLogWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds) {
+    if (settings)
+        WriteBoundsTo(*settings, kLogWindow, bounds);
 }
 
 QString ReadDecimalsText(const TCustomIniFile* settings) {

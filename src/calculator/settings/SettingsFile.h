@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // What the main form reads from and writes to its settings file "kdlc.ini", which lies in the
 // folder handed to the main form (ProgramFolders.h), so a test hands it a folder of its own.
@@ -32,6 +33,12 @@ TWindowBounds ReadWindowBounds(const TCustomIniFile* settings);
 // write to %s" for a TIniFile), the file then keeping its old values. Does nothing when
 // `settings` is null.
 void WriteWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds);
+
+// The log window's outer bounds, kept in section "LogWindow" with the same four keys; none
+// until all four were written as integers.
+std::optional<TWindowBounds> ReadLogWindowBounds(const TCustomIniFile* settings);
+// Writes them as one change of the file; fails as WriteWindowBounds does.
+void WriteLogWindowBounds(TCustomIniFile* settings, const TWindowBounds& bounds);
 
 // The text of key "Decimal" in section "Settings", "2" when it is missing (or when
 // `settings` is null); read anew at every call. Converting it is the caller's business.
