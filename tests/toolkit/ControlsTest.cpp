@@ -188,6 +188,23 @@ TEST_F(ControlFixture, ASpeedButtonDisabledUnderTheMouseStopsLookingPressable) {
     EXPECT_NE(form->calcbtn->CaptionColor(), QColor(Qt::blue));
 }
 
+// Disabled, a speed button is drawn apart from its enabled self: caption and picture greyed.
+TEST_F(ControlFixture, ADisabledSpeedButtonLooksDisabled) {
+    // The darkest pixel is the caption's: greyed, it is lighter.
+    const auto darkest = [](const QImage& image) {
+        int gray = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                gray = std::min(gray, qGray(image.pixel(x, y)));
+        return gray;
+    };
+    TLbSpeedButton& button = *form->calcbtn;
+    button.SetCaption(QStringLiteral("Record this tankful"));
+    const int enabled = darkest(button.Widget()->grab().toImage());
+    button.SetEnabled(false);
+    EXPECT_GT(darkest(button.Widget()->grab().toImage()), enabled + 40);
+}
+
 TEST_F(ControlFixture, ClosingTheMainFormAsksOnCloseThenTerminates) {
     std::vector<TForm::TCloseAction> answers{TForm::caNone, TForm::caHide};
     form->OnClose = [&](QObject*, TForm::TCloseAction& action) {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QEnterEvent>
 #include <QPainter>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 
 #include <cmath>
@@ -48,9 +49,32 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QColor DisabledCaptionColor() const;
+    QPixmap DisabledGlyph() const;
+
     TLbSpeedButton* m_button;
     bool m_hot = false;
 };
+
+// Half way from the caption's colour to the background: a disabled button looks disabled in
+// every palette, even one whose disabled text colour is its normal one, as a caption colour
+// set for the control makes it.
+QColor TLbButtonWidget::DisabledCaptionColor() const {
+    const QColor text = m_button->CaptionColor();
+    const QColor back = palette().color(QPalette::Button);
+    return QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
+                  (text.blue() + back.blue()) / 2);
+}
+
+// The picture greyed as the style greys a disabled button's icon.
+QPixmap TLbButtonWidget::DisabledGlyph() const {
+    const QPixmap& glyph = m_button->Glyph();
+    if (glyph.isNull())
+        return glyph;
+    QStyleOption option;
+    option.initFrom(this);
+    return style()->generatedIconPixmap(QIcon::Disabled, glyph, &option);
+}
 
 void TLbButtonWidget::paintEvent(QPaintEvent*) {
     m_button->MatchGlyphTo(devicePixelRatioF());
@@ -62,7 +86,7 @@ void TLbButtonWidget::paintEvent(QPaintEvent*) {
         option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
         style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
     }
-    const QPixmap& glyph = m_button->Glyph();
+    const QPixmap glyph = isEnabled() ? m_button->Glyph() : DisabledGlyph();
     const TLbSpeedButton::TContentExtent extent = m_button->ContentExtent();
     const int glyphHeight = LogicalSize(glyph.height(), glyph.devicePixelRatio());
     int x = (width() - extent.Width()) / 2;
@@ -71,8 +95,7 @@ void TLbButtonWidget::paintEvent(QPaintEvent*) {
         painter.drawPixmap(x + offset, (height() - glyphHeight) / 2 + offset, glyph);
     x += extent.Glyph + extent.Spacing;
     painter.setFont(m_button->CaptionFont());
-    painter.setPen(isEnabled() ? m_button->CaptionColor()
-                               : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(isEnabled() ? m_button->CaptionColor() : DisabledCaptionColor());
     painter.drawText(QRect(x + offset, offset, width() - x, height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_button->Caption());
 }
