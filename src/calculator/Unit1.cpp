@@ -210,6 +210,11 @@ void Tmainfrm::CreateCalculatorPage() {
     costlbl = CreateLabel(grp, QStringLiteral("costlbl"),
                           QStringLiteral("cost per kilometre or mile"), 208, 176);
     cost = CreateEdit(grp, QStringLiteral("cost"), 232, 192, 7);
+    for (const auto& [label, edit] :
+         {std::pair{begodolbl, begodo}, std::pair{endodolbl, endodo}, std::pair{filledlbl, filled},
+          std::pair{pricelbl, price}, std::pair{totallbl, total}, std::pair{distancelbl, distance},
+          std::pair{mpglbl, mpg}, std::pair{litreperkmlbl, litreperkm}, std::pair{costlbl, cost}})
+        label->SetFocusControl(edit);
 
     for (TLabel* label : {begodolbl, endodolbl, filledlbl, pricelbl})
         StyleInput(label);

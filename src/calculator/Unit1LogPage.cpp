@@ -80,6 +80,8 @@ void Tmainfrm::CreateLogPage() {
         CreateButton(loggrp, QStringLiteral("openlogbtn"), QStringLiteral("Open the log"), 192, {});
     for (TLabel* label : {vehiclelbl, lastlbl})
         StyleInput(label);
+    vehiclelbl->SetFocusControl(vehiclebox);
+    lastlbl->SetFocusControl(lastfills);
     // The log window's texts, translated with the form's.
     logtexts = new TLogWindowTexts(this);
     logtexts->SetName(QStringLiteral("logtexts"));
@@ -91,6 +93,7 @@ void Tmainfrm::CreateTotal(TLabel*& label, TEdit*& edit, const QString& name,
     label = CreateLabel(loggrp, name + QStringLiteral("lbl"), caption, 208, top);
     edit = CreateEdit(loggrp, name, 232, top + 16, tabOrder);
     StyleOutput(edit);
+    label->SetFocusControl(edit);
 }
 
 TFuelLog* Tmainfrm::OpenFuelLog() {

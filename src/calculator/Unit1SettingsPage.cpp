@@ -32,6 +32,8 @@ void Tmainfrm::CreateSettingsPage() {
 
     for (TLabel* label : {langlbl, decimalslbl})
         StyleInput(label);
+    langlbl->SetFocusControl(langbox);
+    decimalslbl->SetFocusControl(decimalsbox);
 }
 
 void Tmainfrm::ShowSettings() {

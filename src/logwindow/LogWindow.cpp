@@ -205,6 +205,7 @@ void TLogWindow::ShowTexts() {
     m_textsPending = false;
     const TLogWindowTexts& texts = LogTexts();
     setWindowTitle(FillLogText(texts.WindowTitle, {m_vehicle}));
+    m_table->setAccessibleName(windowTitle()); // what a screen reader calls the fill-ups
     m_add->setText(texts.AddFillUp);
     m_add->setToolTip(texts.AddFillUpTip);
     m_delete->setText(texts.Delete);

@@ -183,6 +183,8 @@ void TStatisticsPanel::ShowTexts() {
 
 // The labels and the lists' items, each list keeping its choice.
 void TStatisticsPanel::ShowItemTexts() {
+    // What a screen reader calls the table: the tab's name, without its key's mark.
+    m_table->setAccessibleName(QString(LogTexts().StatisticsTab).remove(u'&'));
     const TLogWindowTexts& texts = LogTexts();
     m_rangeLabel->setText(texts.StatsRange);
     m_yearLabel->setText(texts.StatsYear);

@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "support/AccessibleNames.h"
 
 #include "calculator/settings/SettingsFile.h"
 #include "localisation/TbsPolyglotManager.h"
@@ -471,6 +472,20 @@ TEST_F(MainForm, ClosingOtherwiseKeepsTheFieldsAndWritesTheBounds) {
 
 // Keys any desktop program answers: F1 shows how to calculate from any page, Ctrl+Q ends the
 // program as the title bar's close button does.
+// A screen reader names every input, result, list and button of every page, in the language
+// shown: the inputs by their labels.
+TEST_F(MainForm, EveryControlHasANameForAScreenReader) {
+    Start();
+    EXPECT_EQ(UnnamedControls(*form->Widget()), QStringList());
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(form->begodo->Widget());
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->text(QAccessible::Name), form->begodolbl->Caption());
+    form->begodolbl->SetCaption(QStringLiteral("Kilometerstand zu Beginn"));
+    EXPECT_EQ(reading->text(QAccessible::Name), "Kilometerstand zu Beginn");
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(form->mpg->Widget());
+    EXPECT_TRUE(result->state().readOnly) << "a result says it cannot be typed in";
+}
+
 TEST_F(MainForm, F1ShowsHowToCalculateAndCtrlQQuits) {
     Start();
     form->Show();

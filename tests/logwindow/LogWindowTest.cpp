@@ -2,15 +2,18 @@
 // at once, deletion and undo, CSV export and import, errors of the log, and the chart.
 
 #include "logwindow/LogWindow.h"
+#include "calculator/VehicleUnitsDialog.h"
 #include "calculator/logwindowhost/LogDisplay.h"
 #include "common/DecimalSeparator.h"
 #include "fuellog/TFuelLog.h"
 #include "logwindow/ConsumptionChart.h"
 #include "logwindow/CsvFilePicker.h"
+#include "logwindow/FillUpEntryDialog.h"
 #include "logwindow/ImportPreviewDialog.h"
 #include "logwindow/LogTableModel.h"
 #include "toolkit/Dialogs.h"
 
+#include "support/AccessibleNames.h"
 #include "support/HeldLog.h"
 #include "support/QtPrinters.h"
 #include "support/TableRows.h"
@@ -177,6 +180,16 @@ private:
     TCsvFilePicker m_previousPicker;
     TImportPreviewRunner m_previousRunner;
 };
+
+// A screen reader names every control of the window, its statistics and its entry.
+TEST_F(LogWindowTest, EveryControlHasANameForAScreenReader) {
+    Open();
+    EXPECT_EQ(UnnamedControls(*window), QStringList());
+    const TFillUpEntryDialog entry(*log, kCar, window.get());
+    EXPECT_EQ(UnnamedControls(entry), QStringList());
+    const TVehicleUnitsDialog units(kCar, {}, TConsumptionForm::LitresPer100Km);
+    EXPECT_EQ(UnnamedControls(units), QStringList());
+}
 
 TEST_F(LogWindowTest, OpensNoLargerThanTheScreenAndOnIt) {
     Open();

@@ -20,6 +20,19 @@ void TLabel::SetControlText(const QString& text) {
     Label()->setText(text);
     m_textSize.reset();
     AdjustSize();
+    NameFocusControl();
+}
+
+void TLabel::SetFocusControl(TControl* control) {
+    m_named = control != nullptr ? control->Widget() : nullptr;
+    NameFocusControl();
+}
+
+// Through the accessible name rather than as QLabel's buddy, which would take an "&" of a
+// translated caption for a mnemonic and draw it otherwise.
+void TLabel::NameFocusControl() {
+    if (m_named)
+        m_named->setAccessibleName(Label()->text());
 }
 
 void TLabel::FontChanged() {

@@ -2,7 +2,9 @@
 
 #include "toolkit/controls/TControl.h"
 
+#include <QPointer>
 #include <QSize>
+#include <QWidget>
 
 #include <optional>
 
@@ -20,6 +22,10 @@ public:
 
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool autoSize);
+    // The control this label names: a screen reader reads the caption as that control's
+    // name, in whatever language the caption is in. The label is drawn as before.
+    void SetFocusControl(TControl* control);
+
     // The size of the text in the font it is drawn with: what AutoSize gives the label.
     // Measured once per caption and font, since a long text is costly to lay out.
     QSize TextSize() const;
@@ -33,6 +39,9 @@ private:
     QLabel* Label() const;
     void AdjustSize();
 
+    void NameFocusControl();
+
     bool m_autoSize = true;
+    QPointer<QWidget> m_named; // the focus control's widget
     mutable std::optional<QSize> m_textSize;
 };

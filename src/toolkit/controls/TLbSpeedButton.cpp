@@ -137,6 +137,8 @@ void TLbSpeedButton::MatchGlyphTo(qreal devicePixelRatio) {
 
 void TLbSpeedButton::SetControlText(const QString& text) {
     m_caption = text;
+    // The caption is drawn, not the button's own text: a screen reader is told it.
+    Button()->setAccessibleName(text);
     Button()->update();
 }
 
