@@ -47,7 +47,7 @@ void Tmainfrm::CreateLogPage() {
     vehiclebox = CreateList(loggrp, QStringLiteral("vehiclebox"), 32, 0);
     vehiclebox->SetWidth(105);
     addvehiclebtn =
-        CreateButton(loggrp, QStringLiteral("addvehiclebtn"), QStringLiteral("Add…"), 141, {});
+        CreateButton(loggrp, QStringLiteral("addvehiclebtn"), QStringLiteral("&Add…"), 141, {});
     addvehiclebtn->SetBounds(141, 32, 60, 21);
 
     lastlbl = CreateLabel(loggrp, QStringLiteral("lastlbl"),
@@ -75,9 +75,12 @@ void Tmainfrm::CreateLogPage() {
     recordhint = CreateLabel(loggrp, QStringLiteral("recordhint"),
                              QStringLiteral("Calculate a tankful to record it."), 8, 200);
     recordbtn = CreateButton(loggrp, QStringLiteral("recordbtn"),
-                             QStringLiteral("Record this tankful"), 16, {});
-    openlogbtn =
-        CreateButton(loggrp, QStringLiteral("openlogbtn"), QStringLiteral("Open the log"), 192, {});
+                             QStringLiteral("&Record this tankful"), 16, {});
+    openlogbtn = CreateButton(loggrp, QStringLiteral("openlogbtn"), QStringLiteral("&Open the log"),
+                              192, {});
+    // The page is worked from the keyboard too, unlike the calculator's picture buttons.
+    for (TLbSpeedButton* button : {addvehiclebtn, recordbtn, openlogbtn})
+        button->SetTabStop(true);
     for (TLabel* label : {vehiclelbl, lastlbl})
         StyleInput(label);
     vehiclelbl->SetFocusControl(vehiclebox);

@@ -19,10 +19,12 @@
 
 #include <gmock/gmock.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -254,6 +256,35 @@ TEST_F(LogPage, RenamesDeletesAndRestoresTheChosenVehicle) {
     EXPECT_EQ(Totals()[0], "500.0 km");
     SetInputPresenter(previousInput);
     SetDialogPresenter(previousDialog);
+}
+
+// The page's buttons take the focus in turn and are pressed with Alt and their key, or with
+// Enter, unlike the calculator's picture buttons.
+TEST_F(LogPage, IsWorkedFromTheKeyboard) {
+    Start();
+    form->Show();
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    Type("1000", "1100", "10", "2");
+    QTest::keyClick(form->begodo->Widget(), Qt::Key_Return); // calculates
+    OpenLogPage();
+    form->vehiclebox->Widget()->setFocus();
+    QList<QWidget*> reached;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    for (TLbSpeedButton* button : {form->addvehiclebtn, form->recordbtn, form->openlogbtn})
+        EXPECT_TRUE(reached.contains(button->Widget())) << button->Name().toStdString();
+    EXPECT_EQ(form->calcbtn->Widget()->focusPolicy(), Qt::NoFocus);
+
+    ASSERT_TRUE(form->recordbtn->Enabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    // A button's key presses it as a click does, drawn down for a moment first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->recordbtn->Enabled(); }, 2000));
+    EXPECT_EQ(TFuelLog(LogPath()).FillUps().size(), 1) << "Alt+R recorded the tankful";
+    QAccessibleInterface* record = QAccessible::queryAccessibleInterface(form->recordbtn->Widget());
+    EXPECT_EQ(record->text(QAccessible::Name), "Record this tankful");
 }
 
 // The units dialog gives the vehicle its units and currency, kept in the log, and the program

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QStyleOptionButton>
 
@@ -44,8 +46,20 @@ protected:
         update();
         QAbstractButton::leaveEvent(event);
     }
-    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
-    void keyReleaseEvent(QKeyEvent* event) override { event->ignore(); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!m_button->TabStop())
+            event->ignore();
+        else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            click();
+        else
+            QAbstractButton::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (m_button->TabStop())
+            QAbstractButton::keyReleaseEvent(event);
+        else
+            event->ignore();
+    }
     void paintEvent(QPaintEvent*) override;
 
 private:
@@ -96,8 +110,16 @@ void TLbButtonWidget::paintEvent(QPaintEvent*) {
     x += extent.Glyph + extent.Spacing;
     painter.setFont(m_button->CaptionFont());
     painter.setPen(isEnabled() ? m_button->CaptionColor() : DisabledCaptionColor());
+    const int mnemonic = m_button->TabStop() ? Qt::TextShowMnemonic : 0;
     painter.drawText(QRect(x + offset, offset, width() - x, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_button->Caption());
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | mnemonic,
+                     m_button->Caption());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 TLbSpeedButton::TLbSpeedButton(TComponent* owner) : TControl(owner, new TLbButtonWidget(this)) {
@@ -137,9 +159,28 @@ void TLbSpeedButton::MatchGlyphTo(qreal devicePixelRatio) {
 
 void TLbSpeedButton::SetControlText(const QString& text) {
     m_caption = text;
-    // The caption is drawn, not the button's own text: a screen reader is told it.
-    Button()->setAccessibleName(text);
+    UpdateKeys();
     Button()->update();
+}
+
+void TLbSpeedButton::SetTabStop(bool tabStop) {
+    m_tabStop = tabStop;
+    Button()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    UpdateKeys();
+    Button()->update();
+}
+
+// The caption is drawn, not the button's own text: a screen reader is told it, without the
+// mark of a tab stop's key, which Alt presses.
+void TLbSpeedButton::UpdateKeys() {
+    QString spoken = m_caption;
+    if (m_tabStop) {
+        spoken.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        Button()->setShortcut(QKeySequence::mnemonic(m_caption));
+    } else {
+        Button()->setShortcut(QKeySequence());
+    }
+    Button()->setAccessibleName(spoken);
 }
 
 bool TLbSpeedButton::MouseInControl() const {

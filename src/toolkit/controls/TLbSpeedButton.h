@@ -49,6 +49,12 @@ public:
     };
     TContentExtent ContentExtent() const;
 
+    // By default the button takes no focus and is worked with the mouse alone. A tab stop
+    // takes the focus (and shows it), is pressed with Space or Enter, and an "&" of its
+    // caption marks the key that presses it with Alt, shown underlined.
+    bool TabStop() const { return m_tabStop; }
+    void SetTabStop(bool tabStop);
+
     // Clicks the button as the mouse would.
     void Click();
 
@@ -60,11 +66,13 @@ protected:
 
 private:
     friend class TLbButtonWidget;
+    void UpdateKeys();
     TLbButtonWidget* Button() const;
     // Draws the SVG picture anew when the glyph was made for another pixel ratio.
     void MatchGlyphTo(qreal devicePixelRatio);
 
     QString m_caption;
+    bool m_tabStop = false;
     QPixmap m_glyph;
     QString m_picturePath; // the SVG file of the glyph, when it came from one
     QSize m_pictureSize;
