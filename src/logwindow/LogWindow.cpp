@@ -88,6 +88,7 @@ void TLogWindow::PlaceOnScreen(const QWidget* parent) {
         return;
     }
     const QRect free = screen->availableGeometry();
+    FitLeastSizeTo(free.size() - kFrameRoom);
     resize(FirstSize(free.size() - kFrameRoom));
     const QPoint wanted = parent != nullptr ? parent->frameGeometry().center() - rect().center()
                                             : free.center() - rect().center();
@@ -95,6 +96,13 @@ void TLogWindow::PlaceOnScreen(const QWidget* parent) {
     const int bottom = free.bottom() - height() - kFrameRoom.height() + 1;
     move(std::clamp(wanted.x(), free.left(), std::max(free.left(), right)),
          std::clamp(wanted.y(), free.top(), std::max(free.top(), bottom)));
+}
+
+// A small screen, or a large scale, leaves less room than the window's least size: the
+// window may be made as small as the screen, the chart sharing its height with the table.
+void TLogWindow::FitLeastSizeTo(const QSize& room) {
+    setMinimumSize(kMinimumSize.boundedTo(room));
+    m_chart->setMinimumHeight(std::min(kChartMinimumHeight, room.height() / 2));
 }
 
 void TLogWindow::PlaceAt(const QRect& place) {

@@ -98,6 +98,7 @@ private:
     void CreateTable();
     QTabWidget* CreateLowerTabs();
     void PlaceOnScreen(const QWidget* parent);
+    void FitLeastSizeTo(const QSize& room);
     void FitColumns();
     void FitNote();
     QWidget* CreateButtons();

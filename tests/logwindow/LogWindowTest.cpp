@@ -201,6 +201,13 @@ TEST_F(LogWindowTest, OpensNoLargerThanTheScreenAndOnIt) {
     parent.setGeometry(screen.right() - 200, screen.top() + 40, 200, 200);
     const TLogWindow beside(*log, kCar, &parent);
     EXPECT_TRUE(screen.contains(beside.geometry())) << beside.geometry().x();
+    // So do its dialogs, the entry's least size and the units'.
+    const TFillUpEntryDialog entry(*log, kCar, window.get());
+    const TVehicleUnitsDialog units(kCar, {}, TConsumptionForm::LitresPer100Km);
+    for (const QDialog* dialog : std::initializer_list<const QDialog*>{&entry, &units}) {
+        EXPECT_LE(dialog->minimumSizeHint().width(), screen.width());
+        EXPECT_LE(dialog->minimumSizeHint().height(), screen.height());
+    }
 }
 
 // --- The table ----------------------------------------------------------------------------
