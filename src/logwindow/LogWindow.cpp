@@ -127,6 +127,7 @@ QTabWidget* TLogWindow::CreateLowerTabs() {
     m_chart->setMinimumHeight(kChartMinimumHeight);
     m_statistics = new TStatisticsPanel(m_log, m_vehicle, this);
     auto* lower = new QTabWidget(this);
+    m_lowerTabs = lower;
     lower->addTab(m_chart, QString());
     lower->addTab(m_statistics, QString());
     const auto nameTabs = [lower] {
@@ -340,6 +341,25 @@ void TLogWindow::CreateShortcuts() {
     closeAction->setShortcutContext(Qt::WindowShortcut);
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
     addAction(closeAction);
+    CreatePageKeys();
+}
+
+// The chart and the statistics turn with the keys that turn pages, wherever the focus is.
+void TLogWindow::CreatePageKeys() {
+    const auto turn = [this](QList<QKeySequence> keys, int step) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, step] {
+            const int count = m_lowerTabs->count();
+            m_lowerTabs->setCurrentIndex((m_lowerTabs->currentIndex() + step + count) % count);
+        });
+        addAction(action);
+    };
+    turn({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    turn(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        -1);
 }
 
 void TLogWindow::Reload() {

@@ -103,6 +103,7 @@ private:
     void FitNote();
     QWidget* CreateButtons();
     void CreateShortcuts();
+    void CreatePageKeys();
     void AfterChange();
     void UpdateButtons();
     void ShowUndoTip();
@@ -121,6 +122,7 @@ private:
     TConsumptionChart* m_chart = nullptr;
     QPushButton* m_add = nullptr;
     TStatisticsPanel* m_statistics = nullptr;
+    QTabWidget* m_lowerTabs = nullptr; // the chart and the statistics
     QPushButton* m_delete = nullptr;
     QPushButton* m_undo = nullptr;
     QPushButton* m_export = nullptr;

@@ -304,6 +304,12 @@ TEST_F(StatisticsPanelTest, FollowsTheLogAndTheConsumptionForm) {
     EXPECT_NE(QApplication::focusWidget(), &window.Table());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(tabs->currentWidget(), &window.Statistics());
+    // The page keys turn them from the table too.
+    window.Table().setFocus();
+    QTest::keyClick(&window.Table(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    QTest::keyClick(&window.Table(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentWidget(), &window.Statistics());
 }
 
 // Tab goes through the choices in reading order, and each label's key reaches its control.
