@@ -159,7 +159,7 @@ void Tmainfrm::ShowTotals(const TFuelTotals& totals, const TVehicleUnits& units)
     };
     const QString distance = UnitSymbol(units.Distance);
     const QString fuel = UnitSymbol(units.Fuel);
-    const QString money = units.Currency.isEmpty() ? QString() : CurrencySymbol(units.Currency);
+    const QString money = MoneySymbol(units.Currency);
     const bool any = totals.FillUps > 0;
     totdist->SetText(
         text(any ? std::optional(totals.All.Distance) : std::nullopt, &ShownDistance, distance));

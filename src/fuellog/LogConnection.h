@@ -9,6 +9,12 @@
 
 #include <initializer_list>
 
+// An empty text, never a null one, which SQLite would store as NULL in a column that takes
+// none.
+inline QString NonNull(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // One SQLite connection to a fuel log file, under a connection name no other open log
 // shares, so two logs (or two windows on one log) never use each other's connection. Every
 // statement is a constant text and every value is bound, never spliced into it. A failed

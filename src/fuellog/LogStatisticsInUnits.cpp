@@ -44,3 +44,18 @@ TStatsInUnits MergeStatistics(const QList<TVehicleStats>& vehicles, const TVehic
     }
     return merged;
 }
+
+TStatsInUnits WholeOf(const TStatsInUnits& periods) {
+    TStatsInUnits whole = periods;
+    whole.Periods.clear();
+    if (periods.Periods.isEmpty())
+        return whole;
+    TPeriodStats sum;
+    for (const TPeriodStats& period : periods.Periods) {
+        sum.FillUps += period.FillUps;
+        sum.All += period.All;
+        sum.Settled += period.Settled;
+    }
+    whole.Periods.append(sum);
+    return whole;
+}

@@ -32,3 +32,7 @@ struct TVehicleStats {
 // is not used) and added up period by period, in the periods' order. The costs are added when
 // every vehicle counted pays in the same currency, or all in none.
 TStatsInUnits MergeStatistics(const QList<TVehicleStats>& vehicles, const TVehicleUnits& target);
+
+// The whole of `periods` as one period (named ""), as the statistics of the whole range give
+// it: the periods share the range out, so their sums add up to its sums.
+TStatsInUnits WholeOf(const TStatsInUnits& periods);

@@ -21,11 +21,6 @@ const QString kInsertFillUp =
                    " total_text, total_value, partial, note, missed)"
                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-// An empty text, never a null one, which SQLite would store as NULL.
-QString NonNull(const QString& text) {
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 // The years an ISO 8601 date of four digits can hold.
 bool IsStorableDate(const QDate& date) {
     return date.isValid() && date.year() >= 1 && date.year() <= 9999;
@@ -186,9 +181,8 @@ qint64 TFuelLog::Insert(QSqlQuery& prepared, const TFillUp& f, qint64 vehicleId,
 // made under the default name when the log has none.
 qint64 TFuelLog::VehicleId(const QString& name) {
     if (name.isEmpty()) {
-        const QVariant first =
-            m_connection->Value(QStringLiteral("SELECT id FROM vehicles ORDER BY id LIMIT 1"));
-        return first.isValid() ? first.toLongLong() : VehicleId(m_defaultVehicle);
+        const std::optional<qint64> first = FirstVehicleId();
+        return first ? *first : VehicleId(m_defaultVehicle);
     }
     if (const std::optional<qint64> existing = FindVehicle(name))
         return *existing;

@@ -193,6 +193,7 @@ private:
     std::optional<qint64> FindVehicle(const QString& name) const;
     // FindVehicle, or the first vehicle for an empty name.
     std::optional<qint64> FindVehicleOrFirst(const QString& name) const;
+    std::optional<qint64> FirstVehicleId() const; // the vehicle that comes first, if any
     TDateNeighbours NeighboursOf(qint64 vehicleId, const QDate& date) const;
     std::optional<TFillUp> FirstFillUp(const QString& where, qint64 vehicleId,
                                        const QDate& date) const;

@@ -12,6 +12,10 @@ std::optional<qint64> TFuelLog::FindVehicleOrFirst(const QString& name) const {
     if (!name.isEmpty() || !m_connection)
         return FindVehicle(name);
     ThrowIfDamaged();
+    return FirstVehicleId();
+}
+
+std::optional<qint64> TFuelLog::FirstVehicleId() const {
     const QVariant first =
         m_connection->Value(QStringLiteral("SELECT id FROM vehicles ORDER BY id LIMIT 1"));
     return first.isValid() ? std::optional(first.toLongLong()) : std::nullopt;
@@ -63,8 +67,7 @@ qint64 TFuelLog::AddReading(const TFillUp& fillUp) {
         changed.Note(vehicleId, {date, after.BeginOdometer.Value, after.Id});
         m_connection->Run(
             QStringLiteral("UPDATE fillups SET begin_text = ?, begin_value = ? WHERE id = ?"),
-            {reading.Text.isNull() ? QStringLiteral("") : reading.Text, reading.Value, after.Id},
-            TLogFault::WriteFailed);
+            {NonNull(reading.Text), reading.Value, after.Id}, TLogFault::WriteFailed);
         changed.Note(vehicleId, {date, reading.Value, after.Id});
     }
     changed.Resegment(*m_connection);

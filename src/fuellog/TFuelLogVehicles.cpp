@@ -54,12 +54,11 @@ void TFuelLog::SetVehicleUnits(const QString& vehicle, const TVehicleUnits& unit
 }
 
 void TFuelLog::WriteVehicleUnits(qint64 vehicleId, const TVehicleUnits& units) {
-    m_connection->Run(QStringLiteral("UPDATE vehicles SET distance_unit = ?, fuel_unit = ?,"
-                                     " currency = ? WHERE id = ?"),
-                      {StorageCode(units.Distance), StorageCode(units.Fuel),
-                       units.Currency.isNull() ? QString(QLatin1String("")) : units.Currency,
-                       vehicleId},
-                      TLogFault::WriteFailed);
+    m_connection->Run(
+        QStringLiteral("UPDATE vehicles SET distance_unit = ?, fuel_unit = ?,"
+                       " currency = ? WHERE id = ?"),
+        {StorageCode(units.Distance), StorageCode(units.Fuel), NonNull(units.Currency), vehicleId},
+        TLogFault::WriteFailed);
 }
 
 int TFuelLog::FillUpCount(const QString& vehicle) const {

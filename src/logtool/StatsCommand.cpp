@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kColumnCount = 8;
-// Money of a currency ISO 4217 gives no minor unit for, or of none.
-constexpr int kMoneyDecimals = 2;
 
 // "cost (EUR)", or "cost" without a currency.
 QString WithUnit(const char* name, const QString& unit) {
@@ -54,7 +52,7 @@ QStringList FieldsOf(const TPeriodStats& stats, const TStatsInUnits& all, TConsu
             QString::number(stats.FillUps),
             Figure(stats.All.Distance, 1),
             Figure(stats.All.Fuel, 2),
-            Figure(cost(stats.All.Cost), CurrencyDecimals(units.Currency).value_or(kMoneyDecimals)),
+            Figure(cost(stats.All.Cost), MoneyDecimals(units.Currency)),
             Figure(Consumption(stats.Settled.Distance, units.Distance, stats.Settled.Fuel,
                                units.Fuel, form),
                    2),

@@ -62,10 +62,6 @@ std::optional<double> CostPerDistanceOf(const TFuelSums& sums) {
     return sums.CostPerDistance();
 }
 
-QString WithUnit(const QString& text, const QString& unit) {
-    return unit.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, unit);
-}
-
 // An axis that holds every point of its lines with a little room, on round numbers.
 void FitValues(QValueAxis* axis, const QList<QPointF>& a, const QList<QPointF>& b) {
     double low = 0, high = 1;
@@ -106,17 +102,15 @@ TConsumptionChart::TConsumptionChart(QWidget* parent) : QChartView(parent) {
 // their units, which fit beside the chart at its least height in every language.
 void TConsumptionChart::ShowTexts() {
     const TLogWindowTexts& texts = LogTexts();
-    const QString money = m_units.Currency.isEmpty() ? QString() : CurrencySymbol(m_units.Currency);
-    const QString costUnit = money.isEmpty() ? UnitSymbol(m_units.Distance).prepend(u'/')
-                                             : money + u'/' + UnitSymbol(m_units.Distance);
+    const QString costUnit = MoneySymbol(m_units.Currency) + u'/' + UnitSymbol(m_units.Distance);
     m_fuelAxis->setTitleText(UnitSymbol(m_form));
     m_costAxis->setTitleText(costUnit);
     const QString average = FillLogText(texts.ChartAverage, {std::int64_t(AverageWindow)});
     m_lines[int(TChartLine::FuelPer100)]->setName(
-        WithUnit(texts.ChartFuelPer100, UnitSymbol(m_form)));
+        TextWithUnit(texts.ChartFuelPer100, UnitSymbol(m_form)));
     m_lines[int(TChartLine::FuelPer100Average)]->setName(average);
     m_lines[int(TChartLine::CostPerDistance)]->setName(
-        WithUnit(texts.ChartCostPerDistance, costUnit));
+        TextWithUnit(texts.ChartCostPerDistance, costUnit));
     m_lines[int(TChartLine::CostPerDistanceAverage)]->setName(average);
     ShowTitle();
 }

@@ -81,7 +81,7 @@ void TFillUpEntryDialog::CreateFields(QGridLayout& grid) {
     const TLogWindowTexts& texts = LogTexts();
     const TVehicleUnits units = m_log.VehicleUnits(m_vehicle);
     m_currency = units.Currency;
-    const QString money = m_currency.isEmpty() ? QString() : CurrencySymbol(m_currency);
+    const QString money = MoneySymbol(m_currency);
 
     // Typed whole as the table shows dates, year-month-day: a history is entered from the
     // keyboard one date after another, which a field of spin sections makes a puzzle.

@@ -224,7 +224,7 @@ QVariant TLogTableModel::Shown(const TLogRow& row, int column) const {
 
 // The unit a column's numbers are in, for its header; empty for a column without one.
 QString TLogTableModel::UnitOf(int column) const {
-    const QString money = m_units.Currency.isEmpty() ? QString() : CurrencySymbol(m_units.Currency);
+    const QString money = MoneySymbol(m_units.Currency);
     switch (column) {
     case BeginOdometerColumn:
     case EndOdometerColumn:

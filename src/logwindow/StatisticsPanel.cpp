@@ -31,10 +31,6 @@ constexpr int kChartMinimumWidth = 260;
 // Dates as the table of fill-ups writes them.
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
-QString WithUnit(const QString& name, const QString& unit) {
-    return unit.isEmpty() ? name : FillLogText(LogTexts().StatsWithUnit, {name, unit});
-}
-
 // Text of a figure, empty without a value.
 template <class Shown> QString Figure(std::optional<double> value, Shown shown) {
     return value ? shown(*value) : QString();
@@ -244,8 +240,8 @@ void TStatisticsPanel::Compute() {
     const TVehicleUnits target = UnitsOfForm(form);
     const TStatsRange range = ChosenRange();
     const TStatsInUnits periods = m_log.StatisticsInUnits(vehicle, range, Grouping(), target);
-    const TStatsInUnits whole =
-        m_log.StatisticsInUnits(vehicle, range, TStatsGrouping::Whole, target);
+    // The whole range from its periods, rather than a second pass over the log.
+    const TStatsInUnits whole = WholeOf(periods);
     ShowHeaders(periods, form);
     ShowTable(periods, whole, form);
     ShowChart(periods, form);
@@ -286,17 +282,16 @@ void TStatisticsPanel::ShowHeaders(const TStatsInUnits& stats, TConsumptionForm 
     const TLogWindowTexts& texts = LogTexts();
     const QString distance = UnitSymbol(stats.Units.Distance);
     const QString fuel = UnitSymbol(stats.Units.Fuel);
-    const QString money =
-        stats.Units.Currency.isEmpty() ? QString() : CurrencySymbol(stats.Units.Currency);
+    const QString money = MoneySymbol(stats.Units.Currency);
     const std::array<QString, ColumnCount> headers = {
         texts.StatsPeriod,
         texts.StatsFillUps,
-        WithUnit(texts.StatsDistance, distance),
-        WithUnit(texts.StatsFuel, fuel),
-        WithUnit(texts.StatsCost, money),
-        WithUnit(texts.StatsConsumption, UnitSymbol(form)),
-        WithUnit(FillLogText(texts.StatsCostPerDistance, {distance}), money),
-        WithUnit(FillLogText(texts.StatsPricePerUnit, {fuel}), money)};
+        TextWithUnit(texts.StatsDistance, distance),
+        TextWithUnit(texts.StatsFuel, fuel),
+        TextWithUnit(texts.StatsCost, money),
+        TextWithUnit(texts.StatsConsumption, UnitSymbol(form)),
+        TextWithUnit(FillLogText(texts.StatsCostPerDistance, {distance}), money),
+        TextWithUnit(FillLogText(texts.StatsPricePerUnit, {fuel}), money)};
     const QString why = MixedCurrenciesText(stats);
     for (int column = 0; column < ColumnCount; ++column) {
         QTableWidgetItem* header = m_table->horizontalHeaderItem(column);

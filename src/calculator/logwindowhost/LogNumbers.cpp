@@ -32,10 +32,6 @@ QString ShownCostPerDistance(double value) {
     return Fixed(value, kCostPerDistanceDecimals);
 }
 
-int MoneyDecimals(const QString& currency) {
-    return CurrencyDecimals(currency).value_or(kMoneyDecimals);
-}
-
 QString ShownMoney(double value, const QString& currency) {
     return Fixed(value, MoneyDecimals(currency));
 }

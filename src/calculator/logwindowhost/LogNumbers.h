@@ -17,17 +17,14 @@ inline constexpr int kFuelDecimals = 2;
 inline constexpr int kPriceDecimals = 3; // per litre or gallon, as pumps show it
 inline constexpr int kConsumptionDecimals = 2;
 inline constexpr int kCostPerDistanceDecimals = 3;
-// Money of a currency ISO 4217 gives no minor unit for, or of none.
-inline constexpr int kMoneyDecimals = 2;
 
 QString ShownDistance(double value);
 QString ShownFuel(double value);
 QString ShownPrice(double value);
 QString ShownConsumption(double value);
 QString ShownCostPerDistance(double value);
-// With the currency's own decimals (0 for JPY, 3 for KWD).
+// With the currency's own decimals (MoneyDecimals: 0 for JPY, 3 for KWD).
 QString ShownMoney(double value, const QString& currency);
-int MoneyDecimals(const QString& currency);
 
 // The consumption of `fuel` over `distance`, both in `units`, in `form`; nothing where the
 // form cannot say it (no distance, or no fuel for the forms that divide by it).

@@ -44,3 +44,7 @@ QString FillLogText(const QString& pattern, std::initializer_list<TLogTextArg> a
     }
     return ToQString(Format(AsU16(pattern), filled));
 }
+
+QString TextWithUnit(const QString& text, const QString& unit) {
+    return unit.isEmpty() ? text : FillLogText(LogTexts().StatsWithUnit, {text, unit});
+}

@@ -377,3 +377,7 @@ const TLogWindowTexts& LogTexts();
 // `pattern` with each "%s" or "%d" replaced by the next argument.
 using TLogTextArg = std::variant<QString, std::int64_t>;
 QString FillLogText(const QString& pattern, std::initializer_list<TLogTextArg> args);
+
+// `text` with `unit` after it through StatsWithUnit ("Distance (km)"); `text` alone without a
+// unit.
+QString TextWithUnit(const QString& text, const QString& unit);

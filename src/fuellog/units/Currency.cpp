@@ -85,6 +85,11 @@ std::optional<int> CurrencyDecimals(const QString& code) {
     return *found;
 }
 
+int MoneyDecimals(const QString& code) {
+    constexpr int kUsualDecimals = 2;
+    return CurrencyDecimals(code).value_or(kUsualDecimals);
+}
+
 QString CurrencySymbol(const QString& code, const QLocale& userLocale) {
     static const QList<QLocale> everyLocale =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
@@ -97,4 +102,8 @@ QString CurrencySymbol(const QString& code, const QLocale& userLocale) {
     if (symbol.isEmpty())
         symbol = SymbolInAny(everyLocale, code);
     return symbol.isEmpty() ? code : symbol;
+}
+
+QString MoneySymbol(const QString& code, const QLocale& userLocale) {
+    return code.isEmpty() ? QString() : CurrencySymbol(code, userLocale);
 }

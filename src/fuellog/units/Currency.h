@@ -21,6 +21,13 @@ bool IsCurrencyCode(const QString& code);
 // EUR, 0 for JPY, 3 for KWD); nothing for a code that is not known.
 std::optional<int> CurrencyDecimals(const QString& code);
 
+// The decimals money of `code` is shown with: CurrencyDecimals, else 2, as for a code that is
+// not known or for no currency at all.
+int MoneyDecimals(const QString& code);
+
+// CurrencySymbol of `code`, or nothing for no currency (an empty code).
+QString MoneySymbol(const QString& code, const QLocale& userLocale = QLocale());
+
 // The symbol shown with an amount ("€", "$", "CHF"): that of the user's locale when its
 // currency is `code`, else that of another locale of the user's language whose currency it
 // is, else that of any such locale; the code itself when no locale has a symbol for it.
